@@ -15,7 +15,7 @@
 #include "platform/direct_input.h"
 #include "platform/font.h"
 #include "platform/player_controller.h"
-#include "world/world.h"
+#include "world/world_registry.h"
 
 CGameApp* g_app = nullptr;
 CPlayerController* g_pads[MAX_PADS];

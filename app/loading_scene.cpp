@@ -12,7 +12,7 @@
 #include "host/resources.h"
 #include "platform/direct_music.h"
 #include "platform/sprite.h"
-#include "world/world.h"
+#include "world/world_registry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The real clock over SDL's timer subsystem.
 #include "host/sdl/sdl_clock.h"
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 namespace host {
 
