@@ -1,7 +1,7 @@
 // The texture, sound and 3D sound banks.
 #include "app/resource_banks.h"
 
-#include "platform/sound.h"
+#include "platform/sound_buffer.h"
 #include "platform/texture.h"
 
 CD3Dtexture* g_textures[TEXTURE_BANK_SIZE];

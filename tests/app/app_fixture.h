@@ -5,12 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
 #include "app/game_app.h"
 #include "app/startup.h"
 #include "app/work_dir_fixture.h"
+#include "host/fake/fake_audio.h"
 #include "host/fake/fake_clock.h"
 #include "host/fake/fake_graphics.h"
 #include "host/fake/fake_input.h"
+#include "host/fake/fake_music.h"
 #include "host/fake/fake_window.h"
 #include "platform/direct3d.h"
 
@@ -21,6 +28,8 @@ protected:
         host::SetClock(&clock);
         host::SetGraphics(&graphics);
         host::SetInput(&input);
+        host::SetAudio(&audio);
+        host::SetMusic(&music);
         host::SetWindowSystem(&windows);
         SetScreenSize(640, 480);
         if (startPlatform) {
@@ -32,6 +41,8 @@ protected:
         g_app = nullptr;
         ReleaseDirectX();
         host::SetWindowSystem(nullptr);
+        host::SetMusic(nullptr);
+        host::SetAudio(nullptr);
         host::SetInput(nullptr);
         host::SetGraphics(nullptr);
         host::SetClock(nullptr);
@@ -40,11 +51,28 @@ protected:
 
     host::FakeDevice& Device() { return *graphics.device; }
 
+    // A short 8-bit mono WAV file at the loose path a logical name falls back to.
+    static void WriteLooseWav(const std::string& logicalName) {
+        std::string path = logicalName;
+        std::replace(path.begin(), path.end(), '\\', '/');
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::string samples(64, '\x80');
+        auto le32 = [](std::uint32_t v) {
+            return std::string{char(v & 0xFF), char(v >> 8 & 0xFF), char(v >> 16 & 0xFF), char(v >> 24 & 0xFF)};
+        };
+        std::string wav = "RIFF" + le32(36 + samples.size()) + "WAVEfmt " + le32(16);
+        wav += std::string("\x01\x00\x01\x00", 4) + le32(22050) + le32(22050) + std::string("\x01\x00\x08\x00", 4);
+        wav += "data" + le32(samples.size()) + samples;
+        WriteWholeFile(path, wav);
+    }
+
     // Cleared by a test's constructor that starts the platform itself.
     bool startPlatform = true;
     host::FakeClock clock;
     host::FakeGraphics graphics;
     host::FakeInput input;
+    host::FakeAudio audio;
+    host::FakeMusic music;
     host::FakeWindowSystem windows;
     host::FakeWindow window;
 };
