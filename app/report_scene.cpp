@@ -9,7 +9,7 @@
 #include "app/resource_banks.h"
 #include "platform/direct3d.h"
 #include "platform/direct_music.h"
-#include "platform/direct_sound.h"
+#include "platform/sound_buffer.h"
 #include "platform/font.h"
 
 namespace {
@@ -39,7 +39,7 @@ LoadCounts CountLoadedData() {
     counts.sounds = CountLoadedIds(g_sounds, LOADED_SOUND_IDS);
     counts.sounds3D = CountLoadedIds(g_sounds3D, LOADED_SOUND3D_IDS);
     for (int slot = 0; slot < LOADED_MUSIC_SLOTS; ++slot) {
-        if (g_directMusic != nullptr && g_directMusic->IsSlotLoaded(slot)) {
+        if (g_directMusic != nullptr && g_directMusic->HasPiece(slot)) {
             ++counts.music;
         }
     }

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -97,6 +99,17 @@ protected:
         return false;
     }
 
+    // Starts the program and waits until it has loaded and shows its first
+    // scene; returns whether the white loading screen was seen on the way.
+    bool StartAndWaitForFirstScene(X11WindowProbe& probe) {
+        EXPECT_TRUE(probe.Connected());
+        Start();
+        EXPECT_TRUE(WaitForWindow(probe)) << "the program ended before showing its window";
+        bool sawLoadingScreen = false;
+        EXPECT_TRUE(WaitForReportScene(probe, &sawLoadingScreen)) << "the loaded data was never shown";
+        return sawLoadingScreen;
+    }
+
     // The program's exit status after the close request; -1 when it hangs.
     int CloseAndWait(const X11WindowProbe& probe) {
         EXPECT_TRUE(probe.RequestClose());
@@ -128,11 +141,8 @@ protected:
 TEST_F(GameRunTest, StartsLoadsEverythingAndClosesCleanly) {
     CopyPack();
     X11WindowProbe probe;
-    ASSERT_TRUE(probe.Connected());
-    Start();
-    ASSERT_TRUE(WaitForWindow(probe)) << "the program ended before showing its window";
-    bool sawLoadingScreen = false;
-    ASSERT_TRUE(WaitForReportScene(probe, &sawLoadingScreen));
+    bool sawLoadingScreen = StartAndWaitForFirstScene(probe);
+    ASSERT_FALSE(HasFailure());
     if (!sawLoadingScreen) {
         std::printf("note: the loading screen passed too quickly to be seen\n");
     }
@@ -162,11 +172,8 @@ TEST_F(GameRunTest, StartsLoadsEverythingAndClosesCleanly) {
 
 TEST_F(GameRunTest, WithoutThePackLogsTheFailuresAndStillEndsCleanly) {
     X11WindowProbe probe;
-    ASSERT_TRUE(probe.Connected());
-    Start();
-    ASSERT_TRUE(WaitForWindow(probe)) << "the program ended before showing its window";
-    bool sawLoadingScreen = false;
-    ASSERT_TRUE(WaitForReportScene(probe, &sawLoadingScreen));
+    StartAndWaitForFirstScene(probe);
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(CloseAndWait(probe), 0);
 
     std::string log = ReadFile(dir_ / "dxerror.log");
