@@ -17,8 +17,14 @@ cairo_status_t AppendToBytes(void* closure, const unsigned char* data, unsigned 
 
 void SetColour(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
-PangoLayout* MakeLayout(cairo_t* cr, double pixelSize, const std::string& utf8, bool bold) {
+PangoLayout* MakeLayout(cairo_t* cr, double pixelSize, const std::string& utf8, bool bold, bool hardEdges) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, hardEdges ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
+    cairo_font_options_destroy(options);
+    pango_layout_context_changed(layout);
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, "IPAPGothic");
     pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
@@ -43,6 +49,10 @@ Canvas::~Canvas() {
 }
 
 void Canvas::FillKey(ColourKey key) {
+    // Over an opaque key colour, soft edges would leave key-tinted fringes
+    // that the game never makes transparent: draw hard edges instead.
+    hardEdges_ = key != ColourKey::None;
+    cairo_set_antialias(cr_, hardEdges_ ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
     cairo_save(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
     switch (key) {
@@ -83,7 +93,7 @@ void Canvas::CellGrid(int cellW, int cellH, int count, Rgba line, Rgba label) {
 
 void Canvas::Text(double x, double y, double pixelSize, const std::string& utf8, Rgba colour, TextAlign align,
                   bool bold) {
-    PangoLayout* layout = MakeLayout(cr_, pixelSize, utf8, bold);
+    PangoLayout* layout = MakeLayout(cr_, pixelSize, utf8, bold, hardEdges_);
     int w = 0, h = 0;
     pango_layout_get_pixel_size(layout, &w, &h);
     double left = x;
@@ -98,7 +108,7 @@ void Canvas::Text(double x, double y, double pixelSize, const std::string& utf8,
 }
 
 void Canvas::TextInBox(double x, double y, double w, double h, const std::string& utf8, Rgba colour, bool bold) {
-    PangoLayout* layout = MakeLayout(cr_, 100.0, utf8, bold);
+    PangoLayout* layout = MakeLayout(cr_, 100.0, utf8, bold, hardEdges_);
     PangoRectangle ink{};
     pango_layout_get_pixel_extents(layout, &ink, nullptr);
     if (ink.width > 0 && ink.height > 0) {
