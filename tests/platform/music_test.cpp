@@ -3,6 +3,7 @@
 #include "platform/direct_music.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,18 +81,17 @@ TEST_F(MusicTest, WithoutAPerformancePiecesFailToDownload) {
 
 struct LoadFailure {
     const char* what;
-    host::FakeMusicStep step;  // the step made to fail, or none
+    std::optional<host::FakeMusicStep> step;  // the step made to fail
     const char* path;
     std::vector<std::string> lines;
 };
 
 TEST_F(MusicTest, FailedLoadsLogTheirLineLeaveTheSlotEmptyAndReleaseThePath) {
     WriteWholeFile("midi/009.mid", "RIFF not a midi file");
-    const host::FakeMusicStep NONE = host::FakeMusicStep(-1);
     const LoadFailure cases[] = {
-        {"missing file", NONE, "midi\\050.mid", {P + "CDirectMusic::Play:ファイルがロードできません。"}},
-        {"null path", NONE, nullptr, {P + "CDirectMusic::Play:ファイルがロードできません。"}},
-        {"not a MIDI file", NONE, "midi\\009.mid", {}},
+        {"missing file", std::nullopt, "midi\\050.mid", {P + "CDirectMusic::Play:ファイルがロードできません。"}},
+        {"null path", std::nullopt, nullptr, {P + "CDirectMusic::Play:ファイルがロードできません。"}},
+        {"not a MIDI file", std::nullopt, "midi\\009.mid", {}},
         {"parameter", host::FAKE_MUSIC_MIDI_PARAMETER, "midi\\000.mid",
          {P + "CDirectMusic::Play:パラメータの設定に失敗しました。"}},
         {"download", host::FAKE_MUSIC_DOWNLOAD, "midi\\000.mid", {P + "CDirectMusic::Play:ダウンロードに失敗しました。"}},
@@ -102,13 +102,13 @@ TEST_F(MusicTest, FailedLoadsLogTheirLineLeaveTheSlotEmptyAndReleaseThePath) {
         g_errorLogStarted = false;
         std::filesystem::remove("dxerror.log");
         ASSERT_TRUE(g_directMusic->Play(3, "midi\\001.mid"));  // the slot held a piece
-        fake.Fail(c.step);
+        if (c.step) fake.Fail(*c.step);
         EXPECT_FALSE(g_directMusic->Play(3, c.path));
         EXPECT_EQ(LogLines(), c.lines);
         EXPECT_TRUE(fake.pieces.empty());
         EXPECT_EQ(g_dataExtractor, nullptr);
         EXPECT_FALSE(g_directMusic->PlaySlot(3, false));
-        fake.Fail(c.step, false);
+        if (c.step) fake.Fail(*c.step, false);
     }
 }
 
