@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/assetgen/battle_art.h"
 #include "tools/assetgen/pictures/picture_spec.h"
 
 namespace tools {
@@ -19,7 +20,7 @@ std::vector<PictureEntry> StagePictures() {
     std::vector<PictureEntry> out;
     for (int s = 1; s <= 3; ++s) {
         const std::string f = Folder(s);
-        AddPlaceholder(out, Region(f + "bg.png", 512, 256, kKeyMagenta, 270, 210, "backdrop"));
+        out.push_back({Region(f + "bg.png", 512, 256, kKeyMagenta, 270, 210, "backdrop"), DrawBattleArt});
         AddPlaceholder(out, Region(f + "intro.png", 128, 128, kKeyBlack, 128, 100, "stage thumbnail"));
         for (int i = 1; i <= 3; ++i) {
             AddPlaceholder(out, Whole(f + "vesk" + std::to_string(i) + ".png", 64, 64, kKeyMagenta, "bottle " + std::to_string(i)));
@@ -34,7 +35,7 @@ std::vector<PictureEntry> StagePictures() {
         for (int k = 0; k < kMapChipCount[s - 1]; ++k) {
             char name[32];
             std::snprintf(name, sizeof name, "mapchip%03d.png", k);
-            AddPlaceholder(out, Whole(f + name, 32, 32, kKeyBlack, std::to_string(k)));
+            out.push_back({Whole(f + name, 32, 32, kKeyBlack, std::to_string(k)), DrawBattleArt});
         }
     }
     const std::string f = Folder(1);
