@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace tools {
@@ -122,6 +123,25 @@ void Canvas::TextInBox(double x, double y, double w, double h, const std::string
         cairo_restore(cr_);
     }
     g_object_unref(layout);
+}
+
+void Canvas::ReplaceKeyColour(int x, int y, int w, int h, ColourKey key) {
+    std::uint32_t keyPixel = 0;
+    switch (key) {
+        case ColourKey::None: return;
+        case ColourKey::Black: keyPixel = 0xFF000000u; break;
+        case ColourKey::Magenta: keyPixel = 0xFFFF00FFu; break;
+        case ColourKey::Green: keyPixel = 0xFF00FF00u; break;
+    }
+    cairo_surface_flush(surface_);
+    unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    for (int row = std::max(0, y); row < std::min(height_, y + h); ++row) {
+        auto* pixels = reinterpret_cast<std::uint32_t*>(data + row * stride);
+        for (int col = std::max(0, x); col < std::min(width_, x + w); ++col)
+            if (pixels[col] == keyPixel) pixels[col] ^= 0x00000100u;  // green 1 off the key
+    }
+    cairo_surface_mark_dirty(surface_);
 }
 
 Bytes Canvas::EncodePng() const {

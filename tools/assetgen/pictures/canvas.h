@@ -47,6 +47,10 @@ public:
     void TextInBox(double x, double y, double w, double h, const std::string& utf8, Rgba colour,
                    bool bold = true);
 
+    // Nudges every pixel of the rectangle that is exactly the opaque key
+    // colour off it, so that drawn content never turns transparent.
+    void ReplaceKeyColour(int x, int y, int w, int h, ColourKey key);
+
     // The PNG file of the picture.
     Bytes EncodePng() const;
 

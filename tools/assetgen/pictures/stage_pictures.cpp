@@ -1,10 +1,12 @@
 // The stages' pictures: backdrop, map chips, bottles, obstacles, thumbnail
-// and the first stage's scenery. First versions: plain shapes in each
+// and the first stage's scenery. The backdrops and map chips are finished
+// (stage_art.cpp); the rest are first versions: plain shapes in each
 // stage's palette, drawn where and at the size the game reads them.
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "tools/assetgen/battle_art.h"
 #include "tools/assetgen/pictures/picture_spec.h"
 
 namespace tools {
@@ -13,125 +15,21 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 struct Palette {
-    Rgba skyTop, skyBottom, ground, groundTop, stone, accent, liquid;
+    Rgba ground, groundTop, stone, accent;
 };
 
 const Palette kPalettes[3] = {
-    {{0.35, 0.6, 0.95}, {0.8, 0.9, 1.0}, {0.45, 0.32, 0.2}, {0.3, 0.7, 0.25}, {0.6, 0.6, 0.58}, {0.9, 0.8, 0.3},
-     {0.2, 0.85, 0.8}},
-    {{0.15, 0.12, 0.3}, {0.45, 0.35, 0.55}, {0.5, 0.5, 0.55}, {0.75, 0.75, 0.8}, {0.7, 0.68, 0.72},
-     {0.85, 0.2, 0.25}, {0.3, 0.6, 1.0}},
-    {{0.95, 0.6, 0.3}, {1.0, 0.9, 0.6}, {0.75, 0.58, 0.35}, {0.9, 0.78, 0.5}, {0.7, 0.55, 0.4}, {1.0, 0.5, 0.1},
-     {0.9, 0.3, 0.7}},
+    {{0.45, 0.32, 0.2}, {0.3, 0.7, 0.25}, {0.6, 0.6, 0.58}, {0.9, 0.8, 0.3}},
+    {{0.5, 0.5, 0.55}, {0.75, 0.75, 0.8}, {0.7, 0.68, 0.72}, {0.85, 0.2, 0.25}},
+    {{0.22, 0.2, 0.35}, {0.35, 0.3, 0.5}, {0.4, 0.38, 0.55}, {0.4, 0.95, 1.0}},
 };
 
-// What each map-chip picture shows, by picture number (the stage files use
-// 0 ground top, 1 ground fill, 2..4 platform, 5 edge wall, then decorations).
-enum class Chip { GroundTop, GroundFill, PlatformLeft, Platform, PlatformRight, Wall, Pillar, PillarTop, Window,
-                  Vine, Stones, Grass, Lamp };
-
-const std::vector<Chip> kChips[3] = {
-    {Chip::GroundTop, Chip::GroundFill, Chip::PlatformLeft, Chip::Platform, Chip::PlatformRight, Chip::Wall,
-     Chip::Pillar, Chip::PillarTop, Chip::Window, Chip::Vine, Chip::Stones, Chip::Grass, Chip::Lamp},
-    {Chip::GroundTop, Chip::GroundFill, Chip::PlatformLeft, Chip::Platform, Chip::PlatformRight, Chip::Wall,
-     Chip::Pillar, Chip::PillarTop, Chip::Window, Chip::Vine, Chip::Stones, Chip::Lamp},
-    {Chip::GroundTop, Chip::GroundFill, Chip::PlatformLeft, Chip::Platform, Chip::PlatformRight, Chip::Wall,
-     Chip::Pillar, Chip::PillarTop, Chip::Stones, Chip::Lamp},
-};
+// Map-chip pictures per stage; the stage files use exactly these.
+constexpr int kMapChipCount[3] = {13, 12, 10};
 
 std::string Folder(int stage) { return std::string("graphic\\stage\\0") + std::to_string(stage) + "\\"; }
 
 Rgba Shade(Rgba c, double f) { return {std::min(1.0, c.r * f) + 0.01, std::min(1.0, c.g * f) + 0.01, std::min(1.0, c.b * f) + 0.01, c.a}; }
-
-void VerticalGradient(Canvas& canvas, double x, double y, double w, double h, Rgba top, Rgba bottom) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, top.a);
-    cairo_pattern_add_color_stop_rgba(g, 1, bottom.r, bottom.g, bottom.b, bottom.a);
-    cairo_set_source(canvas.cr(), g);
-    cairo_rectangle(canvas.cr(), x, y, w, h);
-    cairo_fill(canvas.cr());
-    cairo_pattern_destroy(g);
-}
-
-PictureDrawer MapChip(Chip chip, const Palette& p) {
-    return [chip, p](Canvas& c, const PictureSpec& spec) {
-        c.FillKey(spec.key);
-        switch (chip) {
-            case Chip::GroundTop:
-                c.FillRect(0, 0, 32, 32, p.ground);
-                c.FillRect(0, 0, 32, 9, p.groundTop);
-                c.FillRect(0, 9, 32, 2, Shade(p.groundTop, 0.6));
-                break;
-            case Chip::GroundFill:
-                c.FillRect(0, 0, 32, 32, p.ground);
-                c.FillRect(5, 8, 6, 4, Shade(p.ground, 0.8));
-                c.FillRect(20, 21, 7, 4, Shade(p.ground, 0.8));
-                break;
-            case Chip::PlatformLeft:
-            case Chip::Platform:
-            case Chip::PlatformRight: {
-                const double left = chip == Chip::PlatformLeft ? 3 : 0;
-                const double right = chip == Chip::PlatformRight ? 29 : 32;
-                c.FillRect(left, 0, right - left, 12, p.stone);
-                c.FillRect(left, 0, right - left, 3, Shade(p.stone, 1.25));
-                c.FillRect(left, 10, right - left, 2, Shade(p.stone, 0.55));
-                break;
-            }
-            case Chip::Wall:
-                c.FillRect(0, 0, 32, 32, Shade(p.stone, 0.7));
-                c.OutlineRect(0, 0, 32, 16, Shade(p.stone, 0.45));
-                c.OutlineRect(8, 16, 24, 16, Shade(p.stone, 0.45));
-                break;
-            case Chip::Pillar:
-                c.FillRect(9, 0, 14, 32, p.stone);
-                c.FillRect(9, 0, 3, 32, Shade(p.stone, 1.2));
-                break;
-            case Chip::PillarTop:
-                c.FillRect(9, 8, 14, 24, p.stone);
-                c.FillRect(5, 4, 22, 6, Shade(p.stone, 1.2));
-                break;
-            case Chip::Window:
-                c.FillRect(8, 6, 16, 22, Shade(p.stone, 0.6));
-                c.FillRect(10, 8, 12, 18, Shade(p.skyBottom, 0.8));
-                break;
-            case Chip::Vine:
-                for (int i = 0; i < 4; ++i) c.FillRect(14 + (i % 2) * 3, i * 8, 3, 8, Shade(p.groundTop, 0.8));
-                break;
-            case Chip::Stones:
-                c.FillRect(0, 0, 32, 32, p.ground);
-                c.FillRect(4, 10, 10, 7, p.stone);
-                c.FillRect(18, 20, 9, 6, Shade(p.stone, 0.8));
-                break;
-            case Chip::Grass:
-                c.FillRect(0, 0, 32, 32, p.ground);
-                for (int i = 0; i < 6; ++i) c.FillRect(2 + i * 5, 2, 2, 6, p.groundTop);
-                break;
-            case Chip::Lamp:
-                c.FillRect(15, 10, 3, 22, Shade(p.stone, 0.5));
-                c.FillRect(11, 4, 11, 8, p.accent);
-                break;
-        }
-    };
-}
-
-PictureDrawer Backdrop(const Palette& p, bool withHills) {
-    return [p, withHills](Canvas& c, const PictureSpec& spec) {
-        c.FillKey(spec.key);
-        VerticalGradient(c, 0, 0, spec.contentW, spec.contentH, p.skyTop, p.skyBottom);
-        if (withHills) {
-            cairo_t* cr = c.cr();
-            cairo_move_to(cr, 0, spec.contentH * 0.75);
-            for (int x = 0; x <= spec.contentW; x += 10)
-                cairo_line_to(cr, x, spec.contentH * (0.72 + 0.05 * std::sin(x * 0.05)));
-            cairo_line_to(cr, spec.contentW, spec.contentH);
-            cairo_line_to(cr, 0, spec.contentH);
-            cairo_close_path(cr);
-            const Rgba hill = Shade(p.skyBottom, 0.7);
-            cairo_set_source_rgba(cr, hill.r, hill.g, hill.b, 1);
-            cairo_fill(cr);
-        }
-    };
-}
 
 // A bottle `size` texels tall centred in a 64x64 picture (or quadrant).
 void DrawBottle(Canvas& c, double cx, double cy, double size, Rgba liquid, bool empty) {
@@ -269,14 +167,25 @@ void DrawWater(Canvas& c, const PictureSpec& spec) {
     }
 }
 
-PictureDrawer Thumbnail(int stage, const Palette& p) {
-    return [stage, p](Canvas& c, const PictureSpec& spec) {
+// The stage select's thumbnail: the stage's backdrop in small, named.
+PictureDrawer Thumbnail(int stage) {
+    return [stage](Canvas& c, const PictureSpec& spec) {
         c.FillKey(spec.key);
-        VerticalGradient(c, 0, 0, spec.contentW, spec.contentH, p.skyTop, p.skyBottom);
-        c.FillRect(0, spec.contentH - 20, spec.contentW, 20, p.ground);
-        c.FillRect(0, spec.contentH - 20, spec.contentW, 5, p.groundTop);
-        c.FillRect(40, spec.contentH - 45, 48, 5, p.stone);
-        c.TextInBox(8, 8, spec.contentW - 16, 30, "STAGE " + std::to_string(stage), {1, 1, 1});
+        cairo_surface_t* backdrop = art::MakeBattlePicture(Folder(stage) + "bg.png");
+        if (backdrop) {
+            cairo_t* cr = c.cr();
+            cairo_save(cr);
+            cairo_rectangle(cr, 0, 0, spec.contentW, spec.contentH);
+            cairo_clip(cr);
+            cairo_scale(cr, spec.contentW / 270.0, spec.contentH / 210.0);
+            cairo_set_source_surface(cr, backdrop, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            cairo_surface_destroy(backdrop);
+        }
+        c.TextInBox(8, 6, spec.contentW - 16, 26, "STAGE " + std::to_string(stage), {1, 1, 1});
+        c.ReplaceKeyColour(0, 0, spec.contentW, spec.contentH, spec.key);
     };
 }
 
@@ -288,8 +197,8 @@ std::vector<PictureEntry> StagePictures() {
     for (int s = 1; s <= 3; ++s) {
         const std::string f = Folder(s);
         const Palette& p = kPalettes[s - 1];
-        out.push_back({Region(f + "bg.png", 512, 256, kKeyMagenta, 270, 210, "backdrop"), Backdrop(p, s != 1)});
-        out.push_back({Region(f + "intro.png", 128, 128, kKeyBlack, 128, 100, "stage thumbnail"), Thumbnail(s, p)});
+        out.push_back({Region(f + "bg.png", 512, 256, kKeyMagenta, 270, 210, "backdrop"), DrawBattleArt});
+        out.push_back({Region(f + "intro.png", 128, 128, kKeyBlack, 128, 100, "stage thumbnail"), Thumbnail(s)});
         // Bottles are small, medium and large: 31, 47 and 63 texels across.
         for (int i = 1; i <= 3; ++i) {
             const double size = 15 + 16 * i;
@@ -304,11 +213,10 @@ std::vector<PictureEntry> StagePictures() {
         out.push_back({Whole(f + "obj2.png", 64, 64, kKeyMagenta, "obstacle"), Crate(63, p)});
         out.push_back({Whole(f + "objchip1.png", 64, 64, kKeyMagenta, "debris"), Debris(p, true)});
         out.push_back({Whole(f + "objchip2.png", 64, 64, kKeyMagenta, "debris"), Debris(p, false)});
-        const std::vector<Chip>& chips = kChips[s - 1];
-        for (std::size_t k = 0; k < chips.size(); ++k) {
+        for (int k = 0; k < kMapChipCount[s - 1]; ++k) {
             char name[32];
-            std::snprintf(name, sizeof name, "mapchip%03zu.png", k);
-            out.push_back({Whole(f + name, 32, 32, kKeyBlack, "map chip"), MapChip(chips[k], p)});
+            std::snprintf(name, sizeof name, "mapchip%03d.png", k);
+            out.push_back({Whole(f + name, 32, 32, kKeyBlack, std::to_string(k)), DrawBattleArt});
         }
     }
     const std::string f = Folder(1);
