@@ -15,7 +15,6 @@
 #include "platform/direct_input.h"
 #include "platform/font.h"
 #include "platform/player_controller.h"
-#include "world/world_registry.h"
 
 CGameApp* g_app = nullptr;
 CPlayerController* g_pads[MAX_PADS];
@@ -147,7 +146,6 @@ CGameApp::~CGameApp() {
         pad = nullptr;
     }
     g_padCount = 0;
-    ClearWorld();
     FreeGameData();
     FreeTextures();
     FreeSounds();
