@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "app/data_directory.h"
 #include "app/game_log.h"
 
 std::unique_ptr<CDataEntry> g_dataTable[DATA_BUCKET_COUNT];
@@ -15,6 +16,8 @@ FILE* g_dataFile = nullptr;
 std::unique_ptr<CDataExtractor> g_dataExtractor;
 
 namespace {
+
+constexpr const char* PACK_PATH = "quorvenix2.dat";
 
 // The bytes each type loses in the pack, put back around the entry.
 const std::string PNG_HEAD("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00", 18);
@@ -46,14 +49,14 @@ std::string LooseFilePath(const char* name) {
     return path;
 }
 
-}  // namespace
-
 void ClearDataTable() {
     // Unlink chains one node at a time so long chains do not recurse deeply.
     for (auto& head : g_dataTable) {
         while (head) head = std::move(head->next);
     }
 }
+
+}  // namespace
 
 unsigned int HashDataName(const char* name) {
     uint32_t sum = 0;
@@ -78,6 +81,22 @@ CDataEntry* FindDataEntry(const char* name) {
     for (CDataEntry* entry = g_dataTable[HashDataName(name)].get(); entry; entry = entry->next.get())
         if (entry->name == name) return entry;
     return nullptr;
+}
+
+void RegisterDataTable() {
+    for (int i = 0; i < g_dataDirectoryRowCount; ++i) {
+        const DataDirectoryRow& row = g_dataDirectoryRows[i];
+        AddDataEntry(row.start, row.end, row.name, DATA_TYPE_NONE);
+    }
+}
+
+void OpenDataFile() {
+    ClearDataTable();
+    RegisterDataTable();
+    g_dataExtractor.reset();
+    if (g_dataFile) std::fclose(g_dataFile);
+    g_dataFile = std::fopen(PACK_PATH, "rb");
+    if (!g_dataFile) WriteGameLog(std::string(PACK_PATH) + " not found; loose data files are used");
 }
 
 void CloseDataFile() {

@@ -36,8 +36,6 @@ unsigned int HashDataName(const char* name);
 void AddDataEntry(int start, int end, const char* name, int type);
 // The entry of exactly this name (case-sensitive), or null.
 CDataEntry* FindDataEntry(const char* name);
-// Deletes every directory entry.
-void ClearDataTable();
 // Adds every row of the built-in directory in pack order.
 void RegisterDataTable();
 // Empties the directory, registers the built-in one and opens the pack.

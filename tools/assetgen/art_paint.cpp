@@ -1,0 +1,164 @@
+// Painting helpers shared by the battle and stage pictures.
+#include "tools/assetgen/art_paint.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace art {
+
+Rgba Mix(const Rgba& from, const Rgba& to, double t) {
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
+            from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
+}
+
+cairo_surface_t* NewCanvas(int width, int height) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return s;
+}
+
+namespace {
+uint32_t* PixelAt(cairo_surface_t* canvas, int x, int y) {
+    int w = cairo_image_surface_get_width(canvas);
+    int h = cairo_image_surface_get_height(canvas);
+    if (x < 0 || y < 0 || x >= w || y >= h) return nullptr;
+    unsigned char* data = cairo_image_surface_get_data(canvas);
+    int stride = cairo_image_surface_get_stride(canvas);
+    return reinterpret_cast<uint32_t*>(data + y * stride) + x;
+}
+
+uint32_t ToByte(double v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255.0)); }
+}  // namespace
+
+void PutPixel(cairo_surface_t* canvas, int x, int y, const Rgba& c) {
+    cairo_surface_flush(canvas);
+    uint32_t* p = PixelAt(canvas, x, y);
+    if (!p) return;
+    double a = Clamp01(c.a);
+    *p = ToByte(a) << 24 | ToByte(c.r * a) << 16 | ToByte(c.g * a) << 8 | ToByte(c.b * a);
+    cairo_surface_mark_dirty(canvas);
+}
+
+void BlendPixel(cairo_surface_t* canvas, int x, int y, const Rgba& c) {
+    cairo_surface_flush(canvas);
+    uint32_t* p = PixelAt(canvas, x, y);
+    if (!p) return;
+    double a = Clamp01(c.a);
+    double da = (*p >> 24 & 255) / 255.0;
+    double dr = (*p >> 16 & 255) / 255.0, dg = (*p >> 8 & 255) / 255.0, db = (*p & 255) / 255.0;
+    double oa = a + da * (1 - a);
+    double orr = Clamp01(c.r) * a + dr * (1 - a);
+    double og = Clamp01(c.g) * a + dg * (1 - a);
+    double ob = Clamp01(c.b) * a + db * (1 - a);
+    *p = ToByte(oa) << 24 | ToByte(orr) << 16 | ToByte(og) << 8 | ToByte(ob);
+    cairo_surface_mark_dirty(canvas);
+}
+
+double Clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+
+double SmoothStep(double edge0, double edge1, double v) {
+    double t = Clamp01((v - edge0) / (edge1 - edge0));
+    return t * t * (3 - 2 * t);
+}
+
+namespace {
+double Hash(int x, int y, unsigned seed) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+                 seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return (h & 0xFFFFFF) / static_cast<double>(0xFFFFFF);
+}
+}  // namespace
+
+double Noise2(double x, double y, unsigned seed) {
+    int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
+    double fx = x - xi, fy = y - yi;
+    double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+    double a = Hash(xi, yi, seed), b = Hash(xi + 1, yi, seed);
+    double c = Hash(xi, yi + 1, seed), d = Hash(xi + 1, yi + 1, seed);
+    return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
+}
+
+double Noise2Wrap(double x, double y, int period, unsigned seed) {
+    int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
+    double fx = x - xi, fy = y - yi;
+    double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+    auto wrap = [period](int v) { return ((v % period) + period) % period; };
+    double a = Hash(wrap(xi), wrap(yi), seed), b = Hash(wrap(xi + 1), wrap(yi), seed);
+    double c = Hash(wrap(xi), wrap(yi + 1), seed), d = Hash(wrap(xi + 1), wrap(yi + 1), seed);
+    double top = a + (b - a) * sx, bottom = c + (d - c) * sx;
+    return top + (bottom - top) * sy;
+}
+
+void SetSource(cairo_t* cr, const Rgba& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+namespace {
+// Builds the text path centred on (centreX, centreY) and strokes the outline.
+void TextPathWithOutline(cairo_t* cr, const std::string& text, const std::string& font,
+                         double centreX, double centreY, const Rgba& outline,
+                         double outlineWidth) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* desc = pango_font_description_from_string(font.c_str());
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    pango_layout_set_text(layout, text.c_str(), -1);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    cairo_move_to(cr, centreX - ink.x - ink.width / 2.0, centreY - ink.y - ink.height / 2.0);
+    pango_cairo_layout_path(cr, layout);
+    g_object_unref(layout);
+    if (outlineWidth > 0) {
+        SetSource(cr, outline);
+        cairo_set_line_width(cr, outlineWidth * 2);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+    }
+}
+}  // namespace
+
+void DrawTextCentered(cairo_t* cr, const std::string& text, const std::string& font,
+                      double centreX, double centreY, const Rgba& fill, const Rgba& outline,
+                      double outlineWidth) {
+    cairo_save(cr);
+    TextPathWithOutline(cr, text, font, centreX, centreY, outline, outlineWidth);
+    SetSource(cr, fill);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void DrawTextCenteredPattern(cairo_t* cr, const std::string& text, const std::string& font,
+                             double centreX, double centreY, cairo_pattern_t* fill,
+                             const Rgba& outline, double outlineWidth) {
+    cairo_save(cr);
+    TextPathWithOutline(cr, text, font, centreX, centreY, outline, outlineWidth);
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void FillThenStroke(cairo_t* cr, const Rgba& fill, const Rgba& line, double lineWidth) {
+    SetSource(cr, fill);
+    cairo_fill_preserve(cr);
+    SetSource(cr, line);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_stroke(cr);
+}
+
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    r = std::min(r, std::min(w, h) / 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+}  // namespace art

@@ -1,0 +1,57 @@
+// Small painting helpers for the battle and stage pictures: a transparent
+// ARGB canvas, straight-alpha pixel writes, soft shapes and outlined text.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+namespace art {
+
+// A colour with straight (not premultiplied) channels in 0..1.
+struct Rgba {
+    double r, g, b, a = 1.0;
+};
+
+Rgba Mix(const Rgba& from, const Rgba& to, double t);
+
+// A fully transparent ARGB32 surface; the caller destroys it.
+cairo_surface_t* NewCanvas(int width, int height);
+
+// Writes one pixel (straight alpha in, premultiplied storage), clipped.
+void PutPixel(cairo_surface_t* canvas, int x, int y, const Rgba& colour);
+
+// Blends a colour over one pixel ("over" operator), clipped.
+void BlendPixel(cairo_surface_t* canvas, int x, int y, const Rgba& colour);
+
+// Clamp and the smooth 0..1 step used by every soft edge.
+double Clamp01(double v);
+double SmoothStep(double edge0, double edge1, double v);
+
+// Deterministic value noise in 0..1 from integer lattice hashing.
+double Noise2(double x, double y, unsigned seed);
+
+// The same noise repeating every `period` lattice cells in x and y, for
+// tiles that must join seamlessly.
+double Noise2Wrap(double x, double y, int period, unsigned seed);
+
+// Text drawn with Pango at (x, y) = the centre of its ink box; an outline
+// of the given width (0 for none) is stroked under the fill.
+void DrawTextCentered(cairo_t* cr, const std::string& text, const std::string& font,
+                      double centreX, double centreY, const Rgba& fill,
+                      const Rgba& outline, double outlineWidth);
+
+// The same with a pattern (a gradient) as the fill.
+void DrawTextCenteredPattern(cairo_t* cr, const std::string& text, const std::string& font,
+                             double centreX, double centreY, cairo_pattern_t* fill,
+                             const Rgba& outline, double outlineWidth);
+
+void SetSource(cairo_t* cr, const Rgba& c);
+
+// Fills the current path, then strokes its outline.
+void FillThenStroke(cairo_t* cr, const Rgba& fill, const Rgba& line, double lineWidth);
+
+// Rounded rectangle path.
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
+
+}  // namespace art

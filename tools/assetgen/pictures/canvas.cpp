@@ -1,0 +1,135 @@
+// Cairo drawing surface helpers shared by the picture families.
+#include "tools/assetgen/pictures/canvas.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tools {
+namespace {
+
+cairo_status_t AppendToBytes(void* closure, const unsigned char* data, unsigned int length) {
+    auto* out = static_cast<Bytes*>(closure);
+    out->insert(out->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+void SetColour(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+PangoLayout* MakeLayout(cairo_t* cr, double pixelSize, const std::string& utf8, bool bold) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, "IPAPGothic");
+    pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font, pixelSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    pango_layout_set_text(layout, utf8.c_str(), -1);
+    return layout;
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height)
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      cr_(cairo_create(surface_)),
+      width_(width),
+      height_(height) {}
+
+Canvas::~Canvas() {
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+}
+
+void Canvas::FillKey(ColourKey key) {
+    cairo_save(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    switch (key) {
+        case ColourKey::None: cairo_set_source_rgba(cr_, 0, 0, 0, 0); break;
+        case ColourKey::Black: cairo_set_source_rgba(cr_, 0, 0, 0, 1); break;
+        case ColourKey::Magenta: cairo_set_source_rgba(cr_, 1, 0, 1, 1); break;
+        case ColourKey::Green: cairo_set_source_rgba(cr_, 0, 1, 0, 1); break;
+    }
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+}
+
+void Canvas::FillRect(double x, double y, double w, double h, Rgba colour) {
+    SetColour(cr_, colour);
+    cairo_rectangle(cr_, x, y, w, h);
+    cairo_fill(cr_);
+}
+
+void Canvas::OutlineRect(double x, double y, double w, double h, Rgba colour) {
+    cairo_save(cr_);
+    SetColour(cr_, colour);
+    cairo_set_line_width(cr_, 1.0);
+    cairo_rectangle(cr_, x + 0.5, y + 0.5, w - 1.0, h - 1.0);
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
+}
+
+void Canvas::CellGrid(int cellW, int cellH, int count, Rgba line, Rgba label) {
+    const int perRow = std::max(1, width_ / cellW);
+    const double labelSize = std::clamp(std::min(cellW, cellH) / 3.0, 6.0, 16.0);
+    for (int cell = 0; cell < count; ++cell) {
+        const int x = (cell % perRow) * cellW;
+        const int y = (cell / perRow) * cellH;
+        OutlineRect(x, y, cellW, cellH, line);
+        Text(x + 2, y + 1, labelSize, std::to_string(cell), label);
+    }
+}
+
+void Canvas::Text(double x, double y, double pixelSize, const std::string& utf8, Rgba colour, TextAlign align,
+                  bool bold) {
+    PangoLayout* layout = MakeLayout(cr_, pixelSize, utf8, bold);
+    int w = 0, h = 0;
+    pango_layout_get_pixel_size(layout, &w, &h);
+    double left = x;
+    if (align == TextAlign::Centre) left = x - w / 2.0;
+    if (align == TextAlign::Right) left = x - w;
+    cairo_save(cr_);
+    SetColour(cr_, colour);
+    cairo_move_to(cr_, left, y);
+    pango_cairo_show_layout(cr_, layout);
+    cairo_restore(cr_);
+    g_object_unref(layout);
+}
+
+void Canvas::TextInBox(double x, double y, double w, double h, const std::string& utf8, Rgba colour, bool bold) {
+    PangoLayout* layout = MakeLayout(cr_, 100.0, utf8, bold);
+    PangoRectangle ink{};
+    pango_layout_get_pixel_extents(layout, &ink, nullptr);
+    if (ink.width > 0 && ink.height > 0) {
+        const double scale = std::min(w / ink.width, h / ink.height);
+        cairo_save(cr_);
+        cairo_translate(cr_, x + (w - ink.width * scale) / 2.0, y + (h - ink.height * scale) / 2.0);
+        cairo_scale(cr_, scale, scale);
+        cairo_translate(cr_, -ink.x, -ink.y);
+        SetColour(cr_, colour);
+        pango_cairo_show_layout(cr_, layout);
+        cairo_restore(cr_);
+    }
+    g_object_unref(layout);
+}
+
+Bytes Canvas::EncodePng() const {
+    Bytes png;
+    cairo_surface_flush(surface_);
+    cairo_surface_write_to_png_stream(surface_, AppendToBytes, &png);
+    return png;
+}
+
+Rgba KeySafe(Rgba c, ColourKey key) {
+    const bool black = c.r == 0 && c.g == 0 && c.b == 0;
+    const bool magenta = c.r == 1 && c.g == 0 && c.b == 1;
+    const bool green = c.r == 0 && c.g == 1 && c.b == 0;
+    if ((key == ColourKey::Black && black) || (key == ColourKey::Magenta && magenta) ||
+        (key == ColourKey::Green && green)) {
+        c.g = c.g + (c.g > 0.5 ? -4 / 255.0 : 4 / 255.0);
+    }
+    return c;
+}
+
+}  // namespace tools

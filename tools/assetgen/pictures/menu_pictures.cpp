@@ -1,0 +1,34 @@
+// The menus' pictures: title sequence, menu captions and items, and the
+// winner screen.
+#include "tools/assetgen/pictures/picture_spec.h"
+
+namespace tools {
+
+std::vector<PictureEntry> MenuPictures() {
+    std::vector<PictureEntry> out;
+    AddPlaceholder(out, Region("graphic\\title.png", 1024, 512, kKeyBlack, 640, 480, "title"));
+    AddPlaceholder(out, Whole("graphic\\title_vesk.png", 256, 256, kKeyBlack, "vesk"));
+    AddPlaceholder(out, Whole("graphic\\title_ring.png", 256, 256, kKeyBlack, "ring"));
+    AddPlaceholder(out, Region("graphic\\titlelogo.png", 512, 256, kKeyBlack, 400, 210, "logo"));
+    AddPlaceholder(out, Region("graphic\\titlelogo_vesk.png", 128, 128, kKeyBlack, 105, 80, "word 1"));
+    AddPlaceholder(out, Cells("graphic\\titlelogo_tarn.png", 256, 512, kKeyBlack, 200, 170, 3, "word 2"));
+    AddPlaceholder(out, Region("graphic\\titlelogo_ossel.png", 128, 128, kKeyBlack, 105, 65, "word 3"));
+    AddPlaceholder(out, Cells("graphic\\title_index.png", 256, 512, kKeyMagenta, 192, 64, 5, "main menu items"));
+    // The menu background shows only its top left 320x240.
+    AddPlaceholder(out, Region("graphic\\menu.png", 512, 256, kKeyBlack, 320, 240, "menu background"));
+    AddPlaceholder(out, Cells("graphic\\menu_index_pl.png", 512, 64, kKeyBlack, 40, 40, 7, "control"));
+    // Read in cells of 96x40 and of 128x40: one cell per row keeps both alike.
+    AddPlaceholder(out, Cells("graphic\\menu_index_plnum.png", 128, 512, kKeyBlack, 128, 40, 8, "player"));
+    AddPlaceholder(out, Cells("graphic\\menu_index_honsu.png", 256, 512, kKeyBlack, 256, 64, 6, "rounds"));
+    AddPlaceholder(out, Whole("graphic\\menu_name_player.png", 256, 64, kKeyBlack, "players"));
+    AddPlaceholder(out, Whole("graphic\\menu_name_chara.png", 256, 64, kKeyBlack, "characters"));
+    AddPlaceholder(out, Whole("graphic\\menu_name_honsu.png", 256, 64, kKeyBlack, "rounds"));
+    AddPlaceholder(out, Whole("graphic\\menu_name_team.png", 256, 64, kKeyBlack, "teams"));
+    AddPlaceholder(out, Whole("graphic\\menu_name_stage.png", 256, 64, kKeyBlack, "stage"));
+    AddPlaceholder(out, Whole("graphic\\menu_name_etc.png", 256, 64, kKeyBlack, "options"));
+    AddPlaceholder(out, Region("graphic\\intro_back.png", 512, 256, kKeyMagenta, 320, 240, "winner background"));
+    AddPlaceholder(out, Region("graphic\\win_message.png", 512, 64, kKeyMagenta, 320, 64, "winner message"));
+    return out;
+}
+
+}  // namespace tools
