@@ -5,6 +5,8 @@
 #include "app/match_settings.h"
 #include "app/random.h"
 #include "battle/stage.h"
+#include "platform/camera.h"
+#include "platform/direct3d.h"
 #include "tests/world/fakes/test_bodies.h"
 #include "world/attack_object.h"
 #include "world/world_frame.h"
@@ -49,9 +51,14 @@ void BM_WorldFrame(benchmark::State& state) {
     CStage stage;
     stage.Load();
     g_stage = &stage;
+    g_screenWidth = 640;
+    g_screenHeight = 480;
+    CD3Dcamera_2D camera;  // every motion step projects through a camera
+    g_camera = &camera;
     FillWorld();
     for (auto _ : state) WorldStep();
     ClearWorld();
+    g_camera = nullptr;
     g_stage = nullptr;
 }
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond);

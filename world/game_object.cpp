@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/stage.h"
+#include "platform/camera.h"
 #include "world/chara.h"
 #include "world/world_registry.h"
 
@@ -161,7 +162,12 @@ void CGameObject::HomeWithAccel(float maxSpeed, float accel) {
 }
 
 void CGameObject::UpdateScreenPos() {
-    // Filled in with the camera projection.
+    if (!g_camera) return;
+    D3DXVECTOR3 screen;
+    g_camera->Project(&screen, pos[0], pos[1], pos[2]);
+    screenPos[0] = screen.x;
+    screenPos[1] = screen.y;
+    screenPos[2] = screen.z;
 }
 
 CEffectObject::CEffectObject() { kind = KIND_EFFECT; }

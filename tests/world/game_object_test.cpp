@@ -1,4 +1,6 @@
 // Histories, the capped motion step, homing and effect ageing.
+#include "platform/camera.h"
+#include "platform/direct3d.h"
 #include "tests/world/world_fixture.h"
 
 namespace {
@@ -147,6 +149,23 @@ TEST_F(GameObjectTest, PostUpdateForgetsATargetMarkedForRemoval) {
     fighter->Kill();
     seeker.PostUpdate();
     EXPECT_EQ(seeker.target, nullptr);
+}
+
+TEST_F(GameObjectTest, ScreenPositionFollowsEveryMotionStepThroughTheCamera) {
+    int savedWidth = g_screenWidth, savedHeight = g_screenHeight;
+    g_screenWidth = 640;
+    g_screenHeight = 480;
+    CD3Dcamera_2D camera;  // maps a point to the same pixel
+    g_camera = &camera;
+    CGameObject object;
+    object.SetPos(10, 20, 0);
+    object.SetVX(5);
+    object.Integrate();
+    g_camera = nullptr;
+    g_screenWidth = savedWidth;
+    g_screenHeight = savedHeight;
+    EXPECT_NEAR(object.screenPos[0], 15, 1e-3);
+    EXPECT_NEAR(object.screenPos[1], 20, 1e-3);
 }
 
 TEST_F(GameObjectTest, EffectAgeStopsAt99999) {
