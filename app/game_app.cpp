@@ -12,6 +12,7 @@
 #include "host/clock.h"
 #include "platform/camera.h"
 #include "platform/direct3d.h"
+#include "world/world_registry.h"
 #include "platform/direct_input.h"
 #include "platform/font.h"
 #include "platform/player_controller.h"
@@ -146,6 +147,7 @@ CGameApp::~CGameApp() {
         pad = nullptr;
     }
     g_padCount = 0;
+    ClearWorld();
     FreeGameData();
     FreeTextures();
     FreeSounds();

@@ -12,6 +12,7 @@
 #include "host/resources.h"
 #include "platform/direct_music.h"
 #include "platform/sprite.h"
+#include "world/world_registry.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int CSceneLoad::Update() {
         return EXIT_STAY;
     }
     OpenDataFile();
+    InitWorld();
     LoadGameData();
     SetDefaultPlayerSetups(g_padCount);
     SetDefaultOptions();
