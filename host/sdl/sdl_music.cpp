@@ -1,0 +1,109 @@
+// SDL_mixer's MIDI playback as the music engine.
+#include "host/sdl/sdl_music.h"
+
+#include <SDL2/SDL.h>
+#include <sys/stat.h>
+
+#include "host/sdl/sdl_mixer_device.h"
+
+namespace host {
+
+namespace {
+
+// Debian's General MIDI SoundFont (package fluid-soundfont-gm).
+constexpr const char* GM_SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+
+bool FileExists(const char* path) {
+    struct stat info;
+    return path && stat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Whether any of SDL_mixer's SoundFonts (a ';'-separated list) is there.
+bool AnySoundFont() {
+    bool found = false;
+    Mix_EachSoundFont(
+        [](const char* path, void* data) {
+            if (FileExists(path)) *static_cast<bool*>(data) = true;
+            return 1;
+        },
+        &found);
+    return found;
+}
+
+}  // namespace
+
+SdlMusic::~SdlMusic() { Close(); }
+
+bool SdlMusic::CreateLoader() {
+    if (!audioSystem) audioSystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (audioSystem && !midi) midi = (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) != 0;
+    return midi;
+}
+
+// The synthesiser needs a SoundFont: Debian's, unless SDL_SOUNDFONTS names others.
+bool SdlMusic::CreatePerformance() {
+    if (!midi) return false;
+    if (!SDL_getenv("SDL_SOUNDFONTS") && FileExists(GM_SOUNDFONT)) Mix_SetSoundFonts(GM_SOUNDFONT);
+    return AnySoundFont();
+}
+
+bool SdlMusic::InitAudio(Window*) {
+    if (!device) device = AcquireMixerDevice();
+    return device;
+}
+
+void SdlMusic::Close() {
+    StopAll();
+    for (auto& [id, piece] : pieces)
+        if (piece.music) Mix_FreeMusic(piece.music);
+    pieces.clear();
+    if (device) ReleaseMixerDevice();
+    device = false;
+    if (midi) Mix_Quit();
+    midi = false;
+    if (audioSystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioSystem = false;
+}
+
+int SdlMusic::LoadPiece(const std::uint8_t* data, std::size_t size) {
+    if (!midi || !device || size < 14 || SDL_memcmp(data, "MThd", 4) != 0) return 0;
+    Piece piece;
+    piece.bytes.assign(data, data + size);
+    SDL_RWops* rw = SDL_RWFromConstMem(piece.bytes.data(), int(piece.bytes.size()));
+    piece.music = rw ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
+    if (!piece.music) return 0;
+    pieces[nextId] = std::move(piece);
+    return nextId++;
+}
+
+// Standard MIDI files need nothing further, and the piece's instruments come
+// from the SoundFont as it plays.
+bool SdlMusic::SetMidiParameter(int piece) { return pieces.count(piece) != 0; }
+
+bool SdlMusic::Download(int piece) { return pieces.count(piece) != 0; }
+
+void SdlMusic::UnloadPiece(int piece) {
+    auto found = pieces.find(piece);
+    if (found == pieces.end()) return;
+    if (playing == piece) StopAll();
+    Mix_FreeMusic(found->second.music);
+    pieces.erase(found);
+}
+
+bool SdlMusic::PlayPiece(int piece, bool loop) {
+    auto found = pieces.find(piece);
+    if (found == pieces.end()) return false;
+    // -1 loops without end; 1 plays once.
+    if (Mix_PlayMusic(found->second.music, loop ? -1 : 1) != 0) return false;
+    playing = piece;
+    return true;
+}
+
+bool SdlMusic::IsPlaying(int piece) { return piece != 0 && piece == playing && Mix_PlayingMusic(); }
+
+void SdlMusic::StopAll() {
+    if (device) Mix_HaltMusic();
+    playing = 0;
+}
+
+}  // namespace host
