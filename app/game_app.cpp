@@ -12,7 +12,6 @@
 #include "host/clock.h"
 #include "platform/camera.h"
 #include "platform/direct3d.h"
-#include "world/world_registry.h"
 #include "platform/direct_input.h"
 #include "platform/font.h"
 #include "platform/player_controller.h"
@@ -147,7 +146,6 @@ CGameApp::~CGameApp() {
         pad = nullptr;
     }
     g_padCount = 0;
-    ClearWorld();
     FreeGameData();
     FreeTextures();
     FreeSounds();

@@ -12,7 +12,6 @@
 #include "host/resources.h"
 #include "platform/direct_music.h"
 #include "platform/sprite.h"
-#include "world/world_registry.h"
 
 namespace {
 
@@ -45,7 +44,6 @@ int CSceneLoad::Update() {
         return EXIT_STAY;
     }
     OpenDataFile();
-    InitWorld();
     LoadGameData();
     SetDefaultPlayerSetups(g_padCount);
     SetDefaultOptions();
