@@ -59,6 +59,13 @@ void AddItems(Window& w, bool& found) {
     }
 }
 
+// Moves a window's two edges and its centre along one axis.
+void Shift(float& low, float& high, float& centre, float d) {
+    low += d;
+    high += d;
+    centre += d;
+}
+
 float Ease(float current, float target, float divisor) {
     return current + (target - current) / divisor;
 }
@@ -186,22 +193,10 @@ void CD3Dcamera_battle::OnUpdate() {
         }
         // Push inside the limits; a window larger than them ends flush with
         // the right and top limits.
-        if (t.left < limitLeft) {
-            float d = limitLeft - t.left;
-            t.left += d, t.right += d, cx += d;
-        }
-        if (t.right > limitRight) {
-            float d = limitRight - t.right;
-            t.left += d, t.right += d, cx += d;
-        }
-        if (t.bottom < limitBottom) {
-            float d = limitBottom - t.bottom;
-            t.bottom += d, t.top += d, cy += d;
-        }
-        if (t.top > limitTop) {
-            float d = limitTop - t.top;
-            t.bottom += d, t.top += d, cy += d;
-        }
+        if (t.left < limitLeft) Shift(t.left, t.right, cx, limitLeft - t.left);
+        if (t.right > limitRight) Shift(t.left, t.right, cx, limitRight - t.right);
+        if (t.bottom < limitBottom) Shift(t.bottom, t.top, cy, limitBottom - t.bottom);
+        if (t.top > limitTop) Shift(t.bottom, t.top, cy, limitTop - t.top);
         windowLeft = Ease(windowLeft, t.left, divisor);
         windowRight = Ease(windowRight, t.right, divisor);
         windowBottom = Ease(windowBottom, t.bottom, divisor);

@@ -155,7 +155,7 @@ void CStage::LoadObjectGraphics() {
     char name[96];
     for (int i = 0; i < 10; ++i) {
         std::snprintf(name, sizeof name, "graphic\\stage\\%02d\\%s.png", stageNo, files[i]);
-        LoadTexture(35 + i, name, KEY_MAGENTA, static_cast<int>(D3DX_DEFAULT), true);
+        LoadTexture(35 + i, name, KEY_MAGENTA, D3DX_DEFAULT, true);
     }
     delete bgQuad;
     bgQuad = new CD3Dsprite3D(0, 1728, 2240, 0);
