@@ -112,6 +112,15 @@ TEST_F(MusicTest, FailedLoadsLogTheirLineLeaveTheSlotEmptyAndReleaseThePath) {
     }
 }
 
+TEST_F(MusicTest, ANullPathWhileAnotherEntryIsOutIsAFailedLoad) {
+    ASSERT_TRUE(CreateMusic(nullptr));
+    ASSERT_NE(ResolveDataPath("data\\charadata.dat"), nullptr);  // left out by someone else
+    EXPECT_FALSE(g_directMusic->Play(0, "midi\\000.mid"));
+    EXPECT_EQ(LogLines(), std::vector<std::string>{P + "CDirectMusic::Play:ファイルがロードできません。"});
+    EXPECT_TRUE(fake.pieces.empty());
+    EXPECT_TRUE(g_directMusic->Play(0, "midi\\000.mid"));
+}
+
 TEST_F(MusicTest, LoadingReadsTheWholeFileIntoItsSlotWithoutStartingIt) {
     ASSERT_TRUE(CreateMusic(nullptr));
     LoadSlots(3);

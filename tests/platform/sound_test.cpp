@@ -147,6 +147,18 @@ TEST_F(SoundTest, MissingFilesAndNullPathsAreFailedLoads) {
     EXPECT_EQ(g_dataExtractor, nullptr);
 }
 
+TEST_F(SoundTest, ANullPathWhileAnotherEntryIsOutIsAFailedLoad) {
+    ASSERT_TRUE(CreateSound(nullptr));
+    WriteSound(10);
+    ASSERT_NE(ResolveDataPath("data\\charadata.dat"), nullptr);  // left out by someone else
+    CDSBuffer sound;
+    EXPECT_FALSE(sound.DSBufferCreate(NAME));
+    EXPECT_EQ(LogLines(), std::vector<std::string>{P + "CDSBuffer::DSBufferCreate:セカンダリバッファが作成できません。"});
+    EXPECT_TRUE(fake.buffers.empty());
+    // The stray entry was released with the failed load, so the next one works.
+    EXPECT_TRUE(sound.DSBufferCreate(NAME));
+}
+
 struct BufferFailure {
     host::FakeAudioStep step;
     const char* line;

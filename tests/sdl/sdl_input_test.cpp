@@ -58,4 +58,93 @@ TEST(SdlInput, SetsUpWithoutFailuresAndReadsNothingWithoutAFocusedWindow) {
     EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
 }
 
+// A focused window and two virtual controllers, one SDL knows a mapping for
+// and one raw, attached before the input object enumerates them.
+class SdlControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+        window = SDL_CreateWindow("input", 0, 0, 64, 64, SDL_WINDOW_SHOWN);
+        ASSERT_NE(window, nullptr);
+        SDL_RaiseWindow(window);
+        SDL_SetWindowInputFocus(window);
+        for (int i = 0; i < 100 && !SDL_GetKeyboardFocus(); ++i) {
+            SDL_PumpEvents();
+            SDL_Delay(10);
+        }
+        ASSERT_NE(SDL_GetKeyboardFocus(), nullptr);
+        mapped = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                           SDL_CONTROLLER_BUTTON_MAX, 0);
+        raw = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 6, 1);
+        ASSERT_EQ(mapped, 0);
+        ASSERT_EQ(raw, 1);
+        ASSERT_FALSE(SDL_IsGameController(raw));
+        // Handles of our own to move the virtual sticks and buttons.
+        mappedStick = SDL_JoystickOpen(mapped);
+        rawStick = SDL_JoystickOpen(raw);
+        host::SetInput(&sdl);
+        ASSERT_TRUE(CreateInput(nullptr));
+    }
+    void TearDown() override {
+        ReleaseInput();
+        host::SetInput(nullptr);
+        SDL_JoystickClose(mappedStick);
+        SDL_JoystickClose(rawStick);
+        SDL_JoystickDetachVirtual(raw);
+        SDL_JoystickDetachVirtual(mapped);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+    }
+    // What the application's loop and the frame's poll do.
+    void Frame() {
+        SDL_PumpEvents();
+        g_directInput->Poll();
+    }
+    bool Down(int controller, int input) { return g_directInput->JoyDown(controller, input); }
+
+    host::SdlInput sdl;
+    SDL_Window* window = nullptr;
+    int mapped = -1, raw = -1;
+    SDL_Joystick* mappedStick = nullptr;
+    SDL_Joystick* rawStick = nullptr;
+};
+
+TEST_F(SdlControllerTest, MappedControllerStickDPadAndButtonsInTheGamesOrder) {
+    ASSERT_EQ(g_directInput->GetJoystickCount(), 2);
+    const int leftX = SDL_CONTROLLER_AXIS_LEFTX;  // the virtual controller's axes are in mapping order
+    SDL_JoystickSetVirtualAxis(mappedStick, leftX, -20000);
+    Frame();
+    EXPECT_TRUE(Down(0, 0));
+    EXPECT_FALSE(Down(0, 1));
+    SDL_JoystickSetVirtualAxis(mappedStick, leftX, 3000);  // inside the dead zone
+    Frame();
+    EXPECT_FALSE(Down(0, 0));
+    EXPECT_FALSE(Down(0, 1));
+
+    SDL_JoystickSetVirtualButton(mappedStick, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);
+    SDL_JoystickSetVirtualButton(mappedStick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualButton(mappedStick, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1);
+    Frame();
+    EXPECT_TRUE(Down(0, 2));
+    EXPECT_FALSE(Down(0, 3));
+    EXPECT_TRUE(Down(0, 4));  // button 0: A
+    EXPECT_TRUE(Down(0, 8));  // button 4: left shoulder
+    EXPECT_TRUE(g_directInput->JoyTriggered(0, 4));
+    for (int input : {5, 6, 7, 9, 10, 11}) EXPECT_FALSE(Down(0, input)) << input;
+    Frame();
+    EXPECT_FALSE(g_directInput->JoyTriggered(0, 4));
+}
+
+TEST_F(SdlControllerTest, RawJoystickAxesHatAndButtons) {
+    SDL_JoystickSetVirtualAxis(rawStick, 1, 30000);
+    SDL_JoystickSetVirtualHat(rawStick, 0, SDL_HAT_LEFT);
+    SDL_JoystickSetVirtualButton(rawStick, 3, 1);
+    Frame();
+    EXPECT_TRUE(Down(1, 3));
+    EXPECT_TRUE(Down(1, 0));
+    EXPECT_TRUE(Down(1, 7));
+    EXPECT_FALSE(Down(1, 4));
+    EXPECT_FALSE(Down(0, 3));
+}
+
 }  // namespace

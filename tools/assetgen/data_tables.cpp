@@ -2,6 +2,8 @@
 // reads the fields, with the ranges the game relies on.
 #include "tools/assetgen/data_tables.h"
 
+#include <algorithm>
+
 namespace tools {
 namespace {
 
@@ -100,6 +102,34 @@ CompiledTable RequireRecords(CompiledTable table, const std::string& sourceName,
 CompiledTable CompileCharacterTable(const std::string& sourceName, const std::string& text) {
     return RequireRecords(CompileRecords(sourceName, text, CharacterSchema()), sourceName, kCharacterCount,
                           "character");
+}
+
+std::vector<int> CharacterBodyHeights(const Bytes& table) {
+    std::vector<int> heights;
+    std::size_t at = 0;
+    auto readInt = [&](int& v) {
+        if (table.size() - at < 4) return false;
+        v = static_cast<int>(table[at] | (table[at + 1] << 8) | (table[at + 2] << 16) |
+                             (static_cast<std::uint32_t>(table[at + 3]) << 24));
+        at += 4;
+        return true;
+    };
+    // Each record: two texts, then overlayHalfW, overlayHalfH, baseMaxHp, bodyX, bodyY, ...
+    const std::size_t numbersPerRecord = CharacterSchema().size() - 2 + 3 * 5;  // five boxes of four
+    while (at < table.size()) {
+        int length = 0;
+        for (int text = 0; text < 2; ++text) {
+            if (!readInt(length)) return heights;
+            at += static_cast<std::size_t>(std::max(0, length));
+        }
+        const std::size_t recordStart = at;
+        int v = 0;
+        for (int i = 0; i < 5; ++i)
+            if (!readInt(v)) return heights;
+        heights.push_back(v);
+        at = recordStart + 4 * numbersPerRecord;
+    }
+    return heights;
 }
 
 CompiledTable CompileAttackTable(const std::string& sourceName, const std::string& text) {

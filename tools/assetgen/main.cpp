@@ -62,8 +62,11 @@ void AddMusic(AssetSet& set) {
 }
 
 void AddPictures(AssetSet& set) {
-    for (auto family : {FighterPictures, StagePictures, BattlePictures, MenuPictures}) {
-        for (const PictureEntry& entry : family()) {
+    const auto table = set.files().find("data\\charadata.dat");
+    const std::vector<int> bodyHeights =
+        table == set.files().end() ? std::vector<int>{} : CharacterBodyHeights(table->second);
+    for (const auto& family : {FighterPictures(bodyHeights), StagePictures(), BattlePictures(), MenuPictures()}) {
+        for (const PictureEntry& entry : family) {
             Canvas canvas(entry.spec.width, entry.spec.height);
             entry.draw(canvas, entry.spec);
             set.Add(entry.spec.name, canvas.EncodePng());

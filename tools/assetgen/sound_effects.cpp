@@ -51,9 +51,9 @@ Voice Attack(Voice v, double attack) {
 std::vector<SoundRecipe> MakeRecipes() {
     return {
         // Menus and banners.
-        {"wave\\000.wav", {Tone(W::Square, 0, 0.045, 1320, 1320, 0.25, 2)}},  // cursor tick
-        {"wave\\001.wav", {Tone(W::Square, 0, 0.06, 784, 784, 0.25, 0.5),       // confirm: rising pair
-                           Tone(W::Square, 0.06, 0.12, 1175, 1175, 0.25, 1.5)}},
+        {"wave\\000.wav", {Tone(W::Square, 0, 0.045, 1320, 1320, 0.45, 2)}},  // cursor tick
+        {"wave\\001.wav", {Tone(W::Square, 0, 0.06, 784, 784, 0.4, 0.5),       // confirm: rising pair
+                           Tone(W::Square, 0.06, 0.12, 1175, 1175, 0.4, 1.5)}},
         {"wave\\002.wav", {Tone(W::Triangle, 0, 0.16, 520, 260, 0.5, 1.2)}},   // cancel: falling
         {"wave\\003.wav", {Attack(Tone(W::Saw, 0, 0.55, 196, 196, 0.22, 1.2), 0.02),  // fight call: horn chord
                            Attack(Tone(W::Saw, 0, 0.55, 247, 247, 0.18, 1.2), 0.02),
@@ -76,9 +76,9 @@ std::vector<SoundRecipe> MakeRecipes() {
         {"wave\\3d_000.wav", {Tone(W::Sine, 0, 0.09, 150, 70, 0.6, 2),          // jump / land
                               Hiss(0, 0.06, 6000, 1500, 300, 0.35, 2)}},
         {"wave\\3d_001.wav", {Hiss(0, 0.25, 11025, 2500, 1200, 0.35, 1, 0.02)}},  // slide scrape
-        {"wave\\3d_002.wav", {Tone(W::Square, 0, 0.06, 988, 988, 0.2, 0.5),      // pickup arpeggio
-                              Tone(W::Square, 0.06, 0.06, 1319, 1319, 0.2, 0.5),
-                              Tone(W::Square, 0.12, 0.14, 1976, 1976, 0.2, 1.5)}},
+        {"wave\\3d_002.wav", {Tone(W::Square, 0, 0.06, 988, 988, 0.35, 0.5),      // pickup arpeggio
+                              Tone(W::Square, 0.06, 0.06, 1319, 1319, 0.35, 0.5),
+                              Tone(W::Square, 0.12, 0.14, 1976, 1976, 0.35, 1.5)}},
         {"wave\\3d_003.wav", {Tone(W::Sine, 0, 0.14, 220, 90, 0.6, 2), Hiss(0, 0.1, 11025, 5000, 800, 0.4, 2)}},
         {"wave\\3d_004.wav", {Tone(W::Sine, 0, 0.16, 180, 70, 0.6, 2), Hiss(0, 0.12, 9000, 4000, 600, 0.4, 2)}},
         {"wave\\3d_005.wav", {Tone(W::Sine, 0, 0.18, 150, 60, 0.65, 2), Hiss(0, 0.14, 8000, 3500, 500, 0.4, 2)}},
@@ -107,7 +107,7 @@ std::vector<SoundRecipe> MakeRecipes() {
                               Tone(W::Triangle, 0, 0.08, 3100, 3000, 0.2, 2)}},
         {"wave\\3d_014.wav", {Hiss(0, 0.32, 11025, 500, 6000, 0.5, 0.7, 0.05),     // dive swoosh
                               Tone(W::Saw, 0, 0.3, 300, 900, 0.12, 1)}},
-        {"wave\\3d_015.wav", {Tone(W::Square, 0, 0.08, 1600, 500, 0.25, 1.5)}},   // shot pew
+        {"wave\\3d_015.wav", {Tone(W::Square, 0, 0.08, 1600, 500, 0.45, 1.5)}},   // shot pew
         {"wave\\3d_016.wav", {Hiss(0, 0.25, 11025, 10000, 4000, 0.45, 2),           // bottle breaks
                               Tone(W::Triangle, 0, 0.3, 2637, 2637, 0.2, 2),
                               Tone(W::Triangle, 0.04, 0.26, 3520, 3520, 0.15, 2)}},

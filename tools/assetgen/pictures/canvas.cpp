@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace tools {
@@ -17,8 +18,14 @@ cairo_status_t AppendToBytes(void* closure, const unsigned char* data, unsigned 
 
 void SetColour(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
-PangoLayout* MakeLayout(cairo_t* cr, double pixelSize, const std::string& utf8, bool bold) {
+PangoLayout* MakeLayout(cairo_t* cr, double pixelSize, const std::string& utf8, bool bold, bool hardEdges) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, hardEdges ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
+    cairo_font_options_destroy(options);
+    pango_layout_context_changed(layout);
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, "IPAPGothic");
     pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
@@ -43,6 +50,10 @@ Canvas::~Canvas() {
 }
 
 void Canvas::FillKey(ColourKey key) {
+    // Over an opaque key colour, soft edges would leave key-tinted fringes
+    // that the game never makes transparent: draw hard edges instead.
+    hardEdges_ = key != ColourKey::None;
+    cairo_set_antialias(cr_, hardEdges_ ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
     cairo_save(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
     switch (key) {
@@ -83,7 +94,7 @@ void Canvas::CellGrid(int cellW, int cellH, int count, Rgba line, Rgba label) {
 
 void Canvas::Text(double x, double y, double pixelSize, const std::string& utf8, Rgba colour, TextAlign align,
                   bool bold) {
-    PangoLayout* layout = MakeLayout(cr_, pixelSize, utf8, bold);
+    PangoLayout* layout = MakeLayout(cr_, pixelSize, utf8, bold, hardEdges_);
     int w = 0, h = 0;
     pango_layout_get_pixel_size(layout, &w, &h);
     double left = x;
@@ -98,7 +109,7 @@ void Canvas::Text(double x, double y, double pixelSize, const std::string& utf8,
 }
 
 void Canvas::TextInBox(double x, double y, double w, double h, const std::string& utf8, Rgba colour, bool bold) {
-    PangoLayout* layout = MakeLayout(cr_, 100.0, utf8, bold);
+    PangoLayout* layout = MakeLayout(cr_, 100.0, utf8, bold, hardEdges_);
     PangoRectangle ink{};
     pango_layout_get_pixel_extents(layout, &ink, nullptr);
     if (ink.width > 0 && ink.height > 0) {
@@ -112,6 +123,25 @@ void Canvas::TextInBox(double x, double y, double w, double h, const std::string
         cairo_restore(cr_);
     }
     g_object_unref(layout);
+}
+
+void Canvas::ReplaceKeyColour(int x, int y, int w, int h, ColourKey key) {
+    std::uint32_t keyPixel = 0;
+    switch (key) {
+        case ColourKey::None: return;
+        case ColourKey::Black: keyPixel = 0xFF000000u; break;
+        case ColourKey::Magenta: keyPixel = 0xFFFF00FFu; break;
+        case ColourKey::Green: keyPixel = 0xFF00FF00u; break;
+    }
+    cairo_surface_flush(surface_);
+    unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    for (int row = std::max(0, y); row < std::min(height_, y + h); ++row) {
+        auto* pixels = reinterpret_cast<std::uint32_t*>(data + row * stride);
+        for (int col = std::max(0, x); col < std::min(width_, x + w); ++col)
+            if (pixels[col] == keyPixel) pixels[col] ^= 0x00000100u;  // green 1 off the key
+    }
+    cairo_surface_mark_dirty(surface_);
 }
 
 Bytes Canvas::EncodePng() const {

@@ -31,7 +31,7 @@ public:
     int height() const { return height_; }
 
     // Fills the whole picture with the opaque key colour (transparent black
-    // when there is no key).
+    // when there is no key); over a key colour later drawing has hard edges.
     void FillKey(ColourKey key);
     void FillRect(double x, double y, double w, double h, Rgba colour);
     // A one-texel outline just inside the rectangle.
@@ -47,6 +47,10 @@ public:
     void TextInBox(double x, double y, double w, double h, const std::string& utf8, Rgba colour,
                    bool bold = true);
 
+    // Nudges every pixel of the rectangle that is exactly the opaque key
+    // colour off it, so that drawn content never turns transparent.
+    void ReplaceKeyColour(int x, int y, int w, int h, ColourKey key);
+
     // The PNG file of the picture.
     Bytes EncodePng() const;
 
@@ -55,6 +59,7 @@ private:
     cairo_t* cr_;
     int width_;
     int height_;
+    bool hardEdges_ = false;
 };
 
 // An opaque colour that is never exactly the key colour.

@@ -2,6 +2,7 @@
 // cell grid and the region it reads; and the function that draws it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,12 @@ struct PictureSpec {
     int contentW = 0;       // region read, at the top left
     int contentH = 0;
     std::string depicts;    // short description, written on placeholders
+    std::string text;       // what the picture spells, drawn large over the region
+    std::vector<std::string> cellLabels;  // what each cell shows, drawn large in it
+    int labelWidth = 0;     // cell width the labels must fit in (0: the whole cell)
 };
 
-using PictureDrawer = void (*)(Canvas&, const PictureSpec&);
+using PictureDrawer = std::function<void(Canvas&, const PictureSpec&)>;
 
 struct PictureEntry {
     PictureSpec spec;
@@ -43,6 +47,12 @@ constexpr ColourKey kKeyMagenta = ColourKey::Magenta;
 constexpr ColourKey kKeyBlack = ColourKey::Black;
 constexpr ColourKey kKeyGreen = ColourKey::Green;
 
+// The same spec spelling `text`, or with a label per cell.
+PictureSpec Spelling(PictureSpec spec, std::string text);
+PictureSpec Labelled(PictureSpec spec, std::vector<std::string> labels, int labelWidth = 0);
+// "0".."9"
+std::vector<std::string> DigitLabels();
+
 // The honest placeholder: key background, the read region and cell grid
 // outlined, cells numbered, and what the picture is to show.
 void DrawPlaceholder(Canvas& canvas, const PictureSpec& spec);
@@ -51,7 +61,9 @@ void DrawPlaceholder(Canvas& canvas, const PictureSpec& spec);
 void AddPlaceholder(std::vector<PictureEntry>& out, PictureSpec spec);
 
 // The picture families, one file each.
-std::vector<PictureEntry> FighterPictures();
+// Fighters need each character's body height (the bodyY of its record):
+// the drawn feet stand bodyY texels below the middle of a body cell.
+std::vector<PictureEntry> FighterPictures(const std::vector<int>& bodyHeights);
 std::vector<PictureEntry> StagePictures();
 std::vector<PictureEntry> BattlePictures();
 std::vector<PictureEntry> MenuPictures();
