@@ -37,8 +37,12 @@ TEST_F(HitEffectTest, AHitSparkIsDrawnAtAgesZeroToTenAndStopsAtItsReach) {
         for (int i = 0; i < BURST_STREAKS; ++i) {
             const host::FakeDraw& d = Device().draws[before + i];
             float expected = (age == 0 ? 0 : (age == 10 ? 256 : -1));
-            if (expected >= 0) EXPECT_NEAR(Reach(d, 1000, 500) - burst->streakOffsets[i], expected, 0.01);
-            if (age == 10) EXPECT_EQ(d.vertices[0].diffuse & 0xFFFFFFu, 0u);  // black adds nothing
+            if (expected >= 0) {
+                EXPECT_NEAR(Reach(d, 1000, 500) - burst->streakOffsets[i], expected, 0.01);
+            }
+            if (age == 10) {
+                EXPECT_EQ(d.vertices[0].diffuse & 0xFFFFFFu, 0u);  // black adds nothing
+            }
             EXPECT_EQ(d.srcBlend, static_cast<std::uint32_t>(D3DBLEND_ONE));
             EXPECT_EQ(d.minFilter, static_cast<std::uint32_t>(D3DTEXF_LINEAR));
         }

@@ -33,8 +33,11 @@ TEST_F(RingTest, ARingGrowsFadesInItsSecondHalfAndEndsAtItsLifetime) {
         }
         ring->DrawLate();
         EXPECT_NEAR(LastScale(), 20.0f * age, 1e-3);
-        if (age <= 15) EXPECT_EQ(LastColour(), 0xFFFF8040u) << age;
-        if (age == 16) EXPECT_EQ(LastColour(), 0xFFEE773Bu);  // t = 14/15
+        if (age <= 15) {
+            EXPECT_EQ(LastColour(), 0xFFFF8040u) << age;
+        } else if (age == 16) {
+            EXPECT_EQ(LastColour(), 0xFFEE773Bu);  // t = 14/15
+        }
     }
     EXPECT_TRUE(ring->IsDead());
     EXPECT_EQ(LastDraw().srcBlend, static_cast<std::uint32_t>(D3DBLEND_ONE));

@@ -1,0 +1,67 @@
+// One battle frame of the world with full pools: 8 fighters, 512 attack
+// objects, 50 items and 50 obstacles. Reported per frame in microseconds.
+#include <benchmark/benchmark.h>
+
+#include "app/match_settings.h"
+#include "app/random.h"
+#include "battle/stage.h"
+#include "platform/camera.h"
+#include "platform/direct3d.h"
+#include "tests/world/fakes/test_bodies.h"
+#include "tests/world/fakes/test_stage.h"
+#include "world/attack_object.h"
+#include "world/world_frame.h"
+#include "world/world_registry.h"
+
+namespace {
+
+void FillWorld() {
+    InitWorld();
+    SetDefaultPlayerSetups(8);
+    ResetHandicaps();
+    for (PlayerSetup& player : g_players) player.control = CONTROL_HUMAN;
+    SeedRandom(7);
+    for (int slot = 0; slot < FIGHTER_SLOTS; ++slot) {
+        auto* fighter = new worldfake::TestFighter;
+        fighter->Setup(slot, 300 + 220 * static_cast<float>(slot), 417, 24, 60, 100, 100000);
+        SetFighter(slot, fighter);
+    }
+    for (int i = 0; i < ITEM_POOL_SIZE; ++i) {
+        auto* bottle = new worldfake::TestBottle(i % 3);
+        bottle->SetupBottle(RandomRange(150, 2100), RandomRange(420, 1200));
+        RegisterObject(bottle);
+    }
+    for (int i = 0; i < OBSTACLE_POOL_SIZE; ++i) {
+        auto* obstacle = new worldfake::TestObstacle;
+        obstacle->Setup(NO_TEAM, RandomRange(150, 2100), RandomRange(420, 1200), 31, 31, 200,
+                        1000000);
+        RegisterObject(obstacle);
+    }
+    for (int i = 0; i < ATTACK_POOL_SIZE; ++i) {
+        auto* attack = new CAttackObject(g_fighters[i % FIGHTER_SLOTS], -40, 40, 40, -40, 10, 0.5f,
+                                         6, 20, 5, true, false, false, 1 + i % 13, REACT_HIT, 0,
+                                         0, 3, 4, 1, 128, 128, 128, 1, 255, 255, 0, 255, 255, 255,
+                                         255, 255, 0);
+        attack->SetPos(RandomRange(150, 2100), RandomRange(380, 1000), 0);
+        attack->SetVX(RandomRange(-2, 2));
+        RegisterObject(attack);
+    }
+}
+
+void BM_WorldFrame(benchmark::State& state) {
+    worldfake::TestStage stage;
+    stage.Load();
+    g_stage = &stage;
+    g_screenWidth = 640;
+    g_screenHeight = 480;
+    CD3Dcamera_2D camera;  // every motion step projects through a camera
+    g_camera = &camera;
+    FillWorld();
+    for (auto _ : state) WorldStep();
+    ClearWorld();
+    g_camera = nullptr;
+    g_stage = nullptr;
+}
+BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,65 @@
+// A fresh world on the test map for each test, with bodies made to order.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/match_settings.h"
+#include "app/random.h"
+#include "battle/stage.h"
+#include "tests/world/fakes/test_bodies.h"
+#include "tests/world/fakes/test_stage.h"
+#include "tests/world/fakes/world_recorders.h"
+#include "world/world_registry.h"
+
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitWorld();
+        SetDefaultPlayerSetups(8);
+        SetDefaultOptions();
+        ResetHandicaps();
+        for (PlayerSetup& player : g_players) {
+            player.control = CONTROL_HUMAN;
+            player.winPoints = 0;
+            player.matchWinner = false;
+        }
+        g_teamMode = 0;
+        g_winPointsNeeded = 1;
+        g_lastPlayerSlot = 7;
+        stage = std::make_unique<worldfake::TestStage>();
+        stage->Load();
+        g_stage = stage.get();
+        worldfake::ClearRecord();
+        SeedRandom(12345);
+    }
+
+    void TearDown() override {
+        ClearWorld();
+        g_stage = nullptr;
+        ClearForcedRandomResults();
+    }
+
+    // A fighter in its slot, on its own team unless told otherwise.
+    worldfake::TestFighter* AddFighter(int slot, float x, float y, int team = -1) {
+        auto* fighter = new worldfake::TestFighter;
+        fighter->Setup(team < 0 ? slot : team, x, y);
+        SetFighter(slot, fighter);
+        return fighter;
+    }
+
+    worldfake::TestObstacle* AddObstacle(float x, float y) {
+        auto* obstacle = new worldfake::TestObstacle;
+        obstacle->Setup(NO_TEAM, x, y);
+        return RegisterAndKeep(obstacle);
+    }
+
+    worldfake::TestBottle* AddBottle(float x, float y, int size = 0) {
+        auto* bottle = new worldfake::TestBottle(size);
+        bottle->SetupBottle(x, y);
+        return RegisterAndKeep(bottle);
+    }
+
+    std::unique_ptr<CStage> stage;
+};

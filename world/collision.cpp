@@ -1,0 +1,251 @@
+// Hit rule, extra hits, push-apart and item pickup.
+#include "world/collision.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/random.h"
+#include "app/resource_banks.h"
+#include "battle/hit_effects.h"
+#include "battle/stage_objects.h"
+#include "world/actor.h"
+#include "world/attack_object.h"
+#include "world/chara.h"
+#include "world/world_registry.h"
+
+namespace {
+
+// 3D sounds of the contact passes.
+constexpr int SOUND_PICKUP = 2;
+constexpr int SOUND_BLOWN_CRASH = 3;
+constexpr int SOUND_SPIN_CRASH = 4;
+constexpr int SOUND_SPIN_CRASH_GUARDED = 5;
+constexpr int SOUND_BLOWN_CRASH_GUARDED = 6;
+constexpr int ITEM_BOTTLE = 1;
+
+// Live body at index i of a table, or null. The registry admits only actors
+// into the item and obstacle pools, so the cast is safe.
+CActor* LiveBody(CChara* const* list, int i) {
+    CChara* fighter = list[i];
+    return fighter && !fighter->IsDead() ? fighter : nullptr;
+}
+
+CActor* LiveBody(CGameObject* const* list, int i) {
+    CGameObject* object = list[i];
+    return object && !object->IsDead() ? static_cast<CActor*>(object) : nullptr;
+}
+
+// World edges of a body or a box, as the overlap tests compare them.
+struct Edges {
+    float left, right, top, bottom;
+};
+
+Edges BodyEdges(const CActor* body) {
+    return {body->GetLeft(), body->GetRight(), body->GetTop(), body->GetBottom()};
+}
+
+Edges BoxEdges(const CCollisionBox& box) {
+    return {box.GetWorldLeft(), box.GetWorldRight(), box.GetWorldTop(), box.GetWorldBottom()};
+}
+
+// Touching edges count as overlapping.
+bool EdgesOverlap(const Edges& a, const Edges& b) {
+    return !(b.right < a.left || b.left > a.right || b.top < a.bottom || b.bottom > a.top);
+}
+
+// What the hit pass asks of a body. Edges, team and hittability change only
+// when a hit lands (a drag, or whatever a move does on a hit), so the pass
+// takes them once and again after every hit: the same answers as asking each
+// time, without every attack asking every body.
+struct Target {
+    Edges edges;
+    int team;
+    bool hittable;
+};
+
+template <class Table>
+void CollideAttacksBodiesIn(Table bodies, int n) {
+    std::vector<Target> targets(static_cast<size_t>(std::max(n, 0)));
+    std::vector<Edges> boxEdges;
+    auto takeTargets = [&] {
+        for (int i = 0; i < n; ++i) {
+            CActor* body = LiveBody(bodies, i);
+            Target& target = targets[static_cast<size_t>(i)];
+            if (!body) {
+                target.hittable = false;
+                continue;
+            }
+            target = {BodyEdges(body), body->GetTeam(), body->bodyBox && body->CanBeHit()};
+        }
+    };
+    takeTargets();
+    for (CGameObject* entry : g_attacks) {
+        if (!entry || entry->IsDead()) continue;
+        auto* attack = static_cast<CAttackObject*>(entry);
+        if (!attack->IsActive() || attack->boxCount <= 0 || !attack->boxes) continue;
+        int team = attack->GetTeam();
+        auto takeBoxEdges = [&] {
+            boxEdges.clear();
+            for (int k = 0; k < attack->boxCount; ++k) boxEdges.push_back(BoxEdges(attack->boxes[k]));
+        };
+        takeBoxEdges();
+        // Checked once: an attack marked by one of its hits still meets the
+        // remaining bodies of this table.
+        for (int i = 0; i < n; ++i) {
+            const Target& target = targets[static_cast<size_t>(i)];
+            if (!target.hittable || target.team == team) continue;
+            bool overlaps = false;
+            for (const Edges& box : boxEdges) overlaps = overlaps || EdgesOverlap(target.edges, box);
+            if (!overlaps) continue;
+            CActor* body = LiveBody(bodies, i);
+            if (body && TryHit(body, attack)) {
+                takeTargets();
+                takeBoxEdges();
+                team = attack->GetTeam();
+            }
+        }
+    }
+}
+
+// Edges are taken once per entry and again for the two bodies of every
+// contact, the only thing in this pass that moves bodies.
+template <class TableA, class TableB>
+void CollideBodiesIn(TableA listA, TableB listB, int n, int m) {
+    bool sameTable = static_cast<const void*>(listA) == static_cast<const void*>(listB);
+    std::vector<Edges> edgesA(static_cast<size_t>(std::max(n, 0)));
+    std::vector<Edges> edgesB(static_cast<size_t>(std::max(m, 0)));
+    for (int i = 0; i < n; ++i) {
+        if (CActor* a = LiveBody(listA, i)) edgesA[static_cast<size_t>(i)] = BodyEdges(a);
+    }
+    for (int j = 0; j < m; ++j) {
+        if (CActor* b = LiveBody(listB, j)) edgesB[static_cast<size_t>(j)] = BodyEdges(b);
+    }
+    std::vector<Edges>& sideB = sameTable ? edgesA : edgesB;
+    for (int i = 0; i < n; ++i) {
+        for (int j = sameTable ? i + 1 : 0; j < m; ++j) {
+            // Entry i is looked at again for every j: a pair before may have
+            // knocked it out or marked it.
+            CActor* a = LiveBody(listA, i);
+            if (!a) break;
+            CActor* b = LiveBody(listB, j);
+            if (!b || a == b) continue;
+            if (!EdgesOverlap(edgesA[static_cast<size_t>(i)], sideB[static_cast<size_t>(j)])) continue;
+            ResolveContact(a, b);
+            edgesA[static_cast<size_t>(i)] = BodyEdges(a);
+            sideB[static_cast<size_t>(j)] = BodyEdges(b);
+        }
+    }
+}
+
+bool SameSide(const CActor* a, const CActor* b) {
+    // A body of no team clashes with anyone, another body of no team included.
+    int teamA = a->GetTeam(), teamB = b->GetTeam();
+    return teamA != NO_TEAM && teamB != NO_TEAM && teamA == teamB;
+}
+
+int ExtraHitDamage(const CActor* flyer) {
+    return -static_cast<int>(RandomRange(0.8f, 1.0f) * flyer->weight);
+}
+
+}  // namespace
+
+bool BoxOverlap(const CActor* a, const CActor* b) {
+    return EdgesOverlap(BodyEdges(a), BodyEdges(b));
+}
+
+bool HitTestAttack(const CActor* body, const CAttackObject* attack) {
+    if (!body->bodyBox || attack->boxCount <= 0 || !attack->boxes) return false;
+    Edges edges = BodyEdges(body);
+    for (int i = 0; i < attack->boxCount; ++i) {
+        if (EdgesOverlap(edges, BoxEdges(attack->boxes[i]))) return true;
+    }
+    return false;
+}
+
+bool TryHit(CActor* body, CAttackObject* attack) {
+    if (body == attack->GetOwner()) return false;
+    if (!attack->AddVictim(body)) return false;
+    attack->ApplyHit(body);
+    return true;
+}
+
+void CollideAttacksBodies(CChara* const* bodies, int n) { CollideAttacksBodiesIn(bodies, n); }
+void CollideAttacksBodies(CGameObject* const* bodies, int n) { CollideAttacksBodiesIn(bodies, n); }
+
+bool TryExtraHit(CActor* flyer, CActor* other) {
+    if (!flyer->CanBeHit() || !other->CanBeHit()) return false;
+    if (!flyer->CanExtraHit() || !other->CanExtraHit()) return false;
+    if (SameSide(flyer, other)) return false;
+    int flight = flyer->GetReaction();
+    if (flight != REACT_BLOWN && flight != REACT_SPIN) return false;
+    float vx = flyer->GetVX(), vy = flyer->GetVY();
+    if (vx * vx + vy * vy < 4.0f) return false;
+    if (flyer->HasContact(other) || other->HasContact(flyer)) return false;
+
+    // Taken before the flyer's own hit, which may halve its speed if it
+    // still carries a guard flag from this frame.
+    int facing = flyer->GetFacing();
+    int duration = static_cast<int>(flyer->weight / 2);
+    flyer->TakeHit(vx, vy, ExtraHitDamage(flyer), flight, facing, duration, true, 0);
+    other->TakeHit(vx, vy, ExtraHitDamage(flyer), flight, facing, duration, true, 0);
+
+    flyer->AddContact(other);
+    other->AddContact(flyer);
+    other->MergeContacts(flyer->contacts);
+    flyer->MergeContacts(other->contacts);
+
+    float x = other->GetX(), y = other->GetY(), z = other->GetZ();
+    if (other->IsGuarding()) {
+        int sound = flight == REACT_BLOWN ? SOUND_BLOWN_CRASH_GUARDED : SOUND_SPIN_CRASH_GUARDED;
+        PlaySound3D(sound, x, y, z, 0, 0, 0, false);
+        SpawnGuardSpark(x, y, z);
+    } else {
+        PlaySound3D(flight == REACT_BLOWN ? SOUND_BLOWN_CRASH : SOUND_SPIN_CRASH, x, y, z, 0, 0, 0,
+                    false);
+        SpawnHitSpark(x, y, z, 255, 255, 0);
+    }
+    return true;
+}
+
+void ResolveContact(CActor* a, CActor* b) {
+    if (TryExtraHit(a, b) || TryExtraHit(b, a)) return;
+    if (!a->IsSolid() || !b->IsSolid()) return;
+    if (b->GetX() < a->GetX()) {
+        a->pos[0] += 1;
+        b->pos[0] -= 1;
+    } else if (b->GetX() > a->GetX()) {
+        a->pos[0] -= 1;
+        b->pos[0] += 1;
+    }
+}
+
+void CollideBodies(CChara* const* listA, CChara* const* listB, int n, int m) {
+    CollideBodiesIn(listA, listB, n, m);
+}
+void CollideBodies(CChara* const* listA, CGameObject* const* listB, int n, int m) {
+    CollideBodiesIn(listA, listB, n, m);
+}
+void CollideBodies(CGameObject* const* listA, CGameObject* const* listB, int n, int m) {
+    CollideBodiesIn(listA, listB, n, m);
+}
+
+void PickUpItem(CChara* fighter, CActor* item) {
+    auto* bottle = dynamic_cast<CItemBase*>(item);
+    if (!bottle || bottle->itemType != ITEM_BOTTLE) return;
+    fighter->GainMP(bottle->mp);
+    bottle->OnPickedUp();
+    PlaySound3D(SOUND_PICKUP, bottle->GetX(), bottle->GetY(), bottle->GetZ(), bottle->GetVX(),
+                bottle->GetVY(), 0, false);
+}
+
+void CollideItems() {
+    for (int i = 0; i < FIGHTER_SLOTS; ++i) {
+        for (int j = 0; j < ITEM_POOL_SIZE; ++j) {
+            CActor* body = LiveBody(g_fighters, i);
+            if (!body || body->knockedOut || !body->CanPickUp()) break;
+            CActor* item = LiveBody(g_items, j);
+            if (!item || !item->IsSolid()) continue;
+            if (BoxOverlap(body, item)) PickUpItem(g_fighters[i], item);
+        }
+    }
+}

@@ -1,0 +1,25 @@
+// Singly linked lists of game objects: an attack's victims, a body's
+// teammates and contacts. A list owns its links, never the listed objects.
+#pragma once
+
+class CGameObject;
+
+class CObjectLink {
+public:
+    CObjectLink() = default;
+    virtual ~CObjectLink() = default;
+
+    CGameObject* object = nullptr;  // not owned
+    CObjectLink* next = nullptr;
+    unsigned char active = 0;       // meaning given by the list's owner
+};
+
+// A new link holding object at the head (newest first); returns it.
+CObjectLink* PushLink(CObjectLink*& head, CGameObject* object);
+// The first link holding object, or null.
+CObjectLink* FindLink(CObjectLink* head, const CGameObject* object);
+// Deletes every link, leaving the head empty.
+void ClearLinks(CObjectLink*& head);
+// Unlinks link from its predecessor (null: it is the head) and deletes it;
+// returns the link that followed it.
+CObjectLink* RemoveLink(CObjectLink*& head, CObjectLink* previous, CObjectLink* link);
