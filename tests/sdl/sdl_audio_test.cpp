@@ -31,9 +31,10 @@ std::string Name(const char* format, int n) {
     return name;
 }
 
-// The mean size of the mixed 16-bit samples over the next ms milliseconds:
-// silence (or a synthesiser without instruments) stays near 0.
-double MeanLoudnessOver(Uint32 ms) {
+// The mean size of the next mixed 16-bit stereo samples, over `frames`
+// frames of output however slowly the machine mixes them: silence (or a
+// synthesiser without instruments) stays near 0.
+double MeanLoudnessOver(long long frames) {
     static std::atomic<long long> sum, count;
     sum = 0;
     count = 0;
@@ -46,7 +47,8 @@ double MeanLoudnessOver(Uint32 ms) {
             count += len / 2;
         },
         nullptr);
-    SDL_Delay(ms);
+    const Uint32 start = SDL_GetTicks();
+    while (count < 2 * frames && SDL_GetTicks() - start < 10000) SDL_Delay(5);
     Mix_SetPostMix(nullptr, nullptr);
     return count ? double(sum) / double(count) : 0.0;
 }
@@ -95,7 +97,7 @@ TEST_F(SdlAudioTest, EverySoundOfThePackLoadsAndPlays) {
     }
     EXPECT_EQ(sounds.size(), 34u);
     EXPECT_GT(Mix_Playing(-1), 0);
-    EXPECT_GT(MeanLoudnessOver(150), AUDIBLE);
+    EXPECT_GT(MeanLoudnessOver(4096), AUDIBLE);
     // A looping sound keeps sounding; a replayed one starts over.
     EXPECT_TRUE(sounds[1]->Play(true));
     EXPECT_TRUE(sounds[1]->Play(false));
@@ -111,7 +113,7 @@ TEST_F(SdlAudioTest, EveryPieceLoadsAndStartsAndTheWinnerPieceEndsByItself) {
         ASSERT_TRUE(g_directMusic->PlaySlot(slot, slot != 1));
         EXPECT_TRUE(g_directMusic->IsPlaying());
         // The synthesiser has its instruments: the piece is heard.
-        EXPECT_GT(MeanLoudnessOver(400), AUDIBLE);
+        EXPECT_GT(MeanLoudnessOver(16384), AUDIBLE);
     }
     ASSERT_TRUE(g_directMusic->PlaySlot(1, false));
     const Uint32 start = SDL_GetTicks();

@@ -62,17 +62,30 @@ TEST(SdlInput, SetsUpWithoutFailuresAndReadsNothingWithoutAFocusedWindow) {
 // and one raw, attached before the input object enumerates them.
 class SdlControllerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    // One window for the suite: X hands focus to a fresh window only after a
+    // while, so it is asked for until it comes.
+    static void SetUpTestSuite() {
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
         window = SDL_CreateWindow("input", 0, 0, 64, 64, SDL_WINDOW_SHOWN);
-        ASSERT_NE(window, nullptr);
-        SDL_RaiseWindow(window);
-        SDL_SetWindowInputFocus(window);
-        for (int i = 0; i < 100 && !SDL_GetKeyboardFocus(); ++i) {
+        for (int i = 0; window && i < 500 && !SDL_GetKeyboardFocus(); ++i) {
+            if (i % 50 == 0) {
+                SDL_RaiseWindow(window);
+                SDL_SetWindowInputFocus(window);
+            }
             SDL_PumpEvents();
             SDL_Delay(10);
         }
+    }
+    static void TearDownTestSuite() {
+        if (window) SDL_DestroyWindow(window);
+        window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void SetUp() override {
+        ASSERT_NE(window, nullptr) << SDL_GetError();
         ASSERT_NE(SDL_GetKeyboardFocus(), nullptr);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
         mapped = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                            SDL_CONTROLLER_BUTTON_MAX, 0);
         raw = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 6, 1);
@@ -92,8 +105,7 @@ protected:
         SDL_JoystickClose(rawStick);
         SDL_JoystickDetachVirtual(raw);
         SDL_JoystickDetachVirtual(mapped);
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
     // What the application's loop and the frame's poll do.
     void Frame() {
@@ -102,8 +114,8 @@ protected:
     }
     bool Down(int controller, int input) { return g_directInput->JoyDown(controller, input); }
 
+    static inline SDL_Window* window = nullptr;
     host::SdlInput sdl;
-    SDL_Window* window = nullptr;
     int mapped = -1, raw = -1;
     SDL_Joystick* mappedStick = nullptr;
     SDL_Joystick* rawStick = nullptr;
