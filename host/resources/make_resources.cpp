@@ -4,7 +4,9 @@
 // Usage: make_resources OUTPUT.cpp
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -24,17 +26,23 @@ void PutLe32(Bytes* out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out->push_back((v >> (i * 8)) & 0xFF);
 }
 
-// A 6 x 6 x 6 colour cube and 40 greys: enough for a flat picture with
-// antialiased text.
-std::vector<std::uint32_t> MakePalette() {
+// The picture's 256 most frequent colours: its flat areas and gradient
+// come through exactly, antialiased edges take their nearest neighbour.
+std::vector<std::uint32_t> MakePalette(cairo_surface_t* surface) {
+    int width = cairo_image_surface_get_width(surface);
+    int height = cairo_image_surface_get_height(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* pixels = cairo_image_surface_get_data(surface);
+    std::map<std::uint32_t, int> counts;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            ++counts[reinterpret_cast<const std::uint32_t*>(pixels + y * stride)[x] & 0xFFFFFF];
+    std::vector<std::pair<int, std::uint32_t>> byCount;
+    for (auto [colour, count] : counts) byCount.push_back({-count, colour});
+    std::sort(byCount.begin(), byCount.end());
     std::vector<std::uint32_t> palette;
-    for (int r = 0; r < 6; ++r)
-        for (int g = 0; g < 6; ++g)
-            for (int b = 0; b < 6; ++b) palette.push_back(r * 51 << 16 | g * 51 << 8 | b * 51);
-    for (int i = 0; i < 40; ++i) {
-        unsigned v = (i + 1) * 255 / 41;
-        palette.push_back(v << 16 | v << 8 | v);
-    }
+    for (std::size_t i = 0; i < byCount.size() && i < 256; ++i) palette.push_back(byCount[i].second);
+    while (palette.size() < 256) palette.push_back(0);
     return palette;
 }
 
@@ -60,7 +68,7 @@ Bytes EncodeBmp8(cairo_surface_t* surface) {
     int height = cairo_image_surface_get_height(surface);
     int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* pixels = cairo_image_surface_get_data(surface);
-    std::vector<std::uint32_t> palette = MakePalette();
+    std::vector<std::uint32_t> palette = MakePalette(surface);
     int rowBytes = (width + 3) & ~3;
     Bytes out;
     out.push_back('B');

@@ -2,8 +2,6 @@
 // layer started on it, in a fresh working directory for the error log.
 #pragma once
 
-#include <png.h>
-
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -12,6 +10,7 @@
 
 #include "app/work_dir_fixture.h"
 #include "host/fake/fake_graphics.h"
+#include "png_file.h"
 #include "host/fake/fake_window.h"
 #include "platform/camera.h"
 #include "platform/direct3d.h"
@@ -47,15 +46,8 @@ protected:
         return lines;
     }
 
-    // Writes an RGBA picture as a PNG file.
     static void WritePng(const std::string& path, int w, int h, const std::vector<std::uint32_t>& argb) {
-        png_image image;
-        std::memset(&image, 0, sizeof image);
-        image.version = PNG_IMAGE_VERSION;
-        image.width = w;
-        image.height = h;
-        image.format = PNG_FORMAT_BGRA;
-        ASSERT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, argb.data(), 0, nullptr));
+        ASSERT_TRUE(WritePngFile(path, w, h, argb));
     }
 
     host::FakeGraphics fake;

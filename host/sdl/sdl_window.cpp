@@ -1,0 +1,55 @@
+// The program window on SDL2 (see sdl_window.h).
+#include "host/sdl/sdl_window.h"
+
+namespace host {
+
+SdlWindow::SdlWindow(SDL_Window* window, bool fullScreen) : window_(window), fullScreen_(fullScreen) {}
+
+SdlWindow::~SdlWindow() {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::PollEvent(WindowEvent* event) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT ||
+            (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            *event = {WINDOW_EVENT_CLOSE, WINDOW_KEY_OTHER, false};
+            return true;
+        }
+        if (e.type == SDL_KEYDOWN) {
+            WindowKey key = e.key.keysym.sym == SDLK_ESCAPE ? WINDOW_KEY_ESCAPE
+                            : e.key.keysym.sym == SDLK_F1   ? WINDOW_KEY_F1
+                                                            : WINDOW_KEY_OTHER;
+            *event = {WINDOW_EVENT_KEY_DOWN, key, e.key.repeat != 0};
+            return true;
+        }
+    }
+    return false;
+}
+
+void SdlWindow::ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+Window* SdlWindowSystem::CreateWindow(const WindowDesc& desc) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    Uint32 flags = SDL_WINDOW_OPENGL | (desc.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = SDL_CreateWindow(desc.title ? desc.title : "", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, desc.clientWidth, desc.clientHeight, flags);
+    if (!window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    if (desc.iconPixels && desc.iconWidth > 0 && desc.iconHeight > 0) {
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint32_t*>(desc.iconPixels), desc.iconWidth, desc.iconHeight, 32,
+            desc.iconWidth * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (icon) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+    return new SdlWindow(window, desc.fullScreen);
+}
+
+}  // namespace host

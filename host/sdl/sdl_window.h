@@ -1,0 +1,33 @@
+// The program window on SDL2, made for OpenGL drawing.
+#pragma once
+
+#include <SDL.h>
+
+#include "host/window.h"
+
+namespace host {
+
+class SdlWindow : public Window {
+public:
+    SdlWindow(SDL_Window* window, bool fullScreen);
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    bool PollEvent(WindowEvent* event) override;
+    void ShowCursor(bool show) override;
+
+    SDL_Window* GetSdlWindow() const { return window_; }
+    bool IsFullScreen() const { return fullScreen_; }
+
+private:
+    SDL_Window* window_;
+    bool fullScreen_;
+};
+
+class SdlWindowSystem : public WindowSystem {
+public:
+    Window* CreateWindow(const WindowDesc& desc) override;
+};
+
+}  // namespace host
