@@ -46,6 +46,7 @@ TEST(SdlInput, EveryKeyOfBothKeyMapsReachesItsKeyCode) {
 TEST(SdlInput, SetsUpWithoutFailuresAndReadsNothingWithoutAFocusedWindow) {
     const auto log = std::filesystem::current_path() / "dxerror.log";
     std::filesystem::remove(log);
+    ASSERT_EQ(SDL_GetKeyboardFocus(), nullptr);  // no window of ours has focus
     host::SdlInput sdl;
     host::SetInput(&sdl);
     EXPECT_TRUE(CreateInput(nullptr));
@@ -127,6 +128,7 @@ TEST_F(SdlControllerTest, RawJoystickAxesHatAndButtons) {
 }
 
 TEST_F(SdlControllerTest, TheInputObjectFindsBothAndReadsNothingInTheBackground) {
+    ASSERT_EQ(SDL_GetKeyboardFocus(), nullptr);  // no window of ours has focus
     host::SdlInput sdl;
     host::SetInput(&sdl);
     EXPECT_TRUE(CreateInput(nullptr));
@@ -134,7 +136,6 @@ TEST_F(SdlControllerTest, TheInputObjectFindsBothAndReadsNothingInTheBackground)
     SDL_JoystickSetVirtualButton(mappedStick, SDL_CONTROLLER_BUTTON_A, 1);
     SDL_JoystickUpdate();
     g_directInput->Poll();
-    ASSERT_EQ(SDL_GetKeyboardFocus(), nullptr);  // no window of ours has focus
     EXPECT_FALSE(g_directInput->JoyDown(0, 4));
     ReleaseInput();
     host::SetInput(nullptr);
