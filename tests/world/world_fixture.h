@@ -9,6 +9,7 @@
 #include "app/random.h"
 #include "battle/stage.h"
 #include "tests/world/fakes/test_bodies.h"
+#include "tests/world/fakes/test_stage.h"
 #include "tests/world/fakes/world_recorders.h"
 #include "world/world_registry.h"
 
@@ -27,7 +28,7 @@ protected:
         g_teamMode = 0;
         g_winPointsNeeded = 1;
         g_lastPlayerSlot = 7;
-        stage = std::make_unique<CStage>();
+        stage = std::make_unique<worldfake::TestStage>();
         stage->Load();
         g_stage = stage.get();
         worldfake::ClearRecord();
