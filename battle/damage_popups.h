@@ -1,5 +1,7 @@
-// Screen-space popups over a body: damage, heal and MP numbers and the GUARD
-// sign; and the option-driven exaggeration of the numbers shown for damage.
+// Popups over a body in screen pixels at its projected position: the
+// damage, heal and MP numbers and the GUARD sign. A popup pops in large,
+// shrinks to size, holds, rises and fades. Also the option-driven
+// exaggeration of the numbers shown for damage.
 #pragma once
 
 #include "world/game_object.h"
@@ -7,7 +9,6 @@
 class CD3Dsprite2D;
 class CNumberSprite;
 
-// Phases of a popup.
 enum PopupPhase {
     POPUP_POP_IN = 0,
     POPUP_HOLD = 1,
@@ -15,27 +16,30 @@ enum PopupPhase {
     POPUP_FADE = 3,
 };
 
-// Pops in large, shrinks, stays, rises and fades; drawn at its screen position.
 class CEffectPopup : public CEffectObject {
 public:
-    CEffectPopup();
-    ~CEffectPopup() override;
+    CEffectPopup() = default;
+    ~CEffectPopup() override = default;
 
+    // Phases 0 to 2 in the first pass.
     void Draw() override;
+    // The fading popup in the late pass, over everything else.
     void DrawLate() override;
+    // Steps the phases: 11 frames of pop-in, 80 of hold, 40 of rise, 16 of fade.
     void Behave() override;
+
     virtual void SetPosition(float x, float y, float z);
-    virtual void DrawPopup();
-    virtual void DrawPopupLate();
-    virtual void ApplyScale();
-    virtual void ApplyAlpha();
+    virtual void DrawPopup() {}
+    virtual void DrawPopupLate() {}
+    virtual void ApplyScale() {}
+    virtual void ApplyAlpha() {}
 
     int phase = POPUP_POP_IN;
-    float scale = 1.0f;
+    float scale = 1;
     int alpha = 255;
 };
 
-// A number: colour 0 white for damage, 2 green for healing, 3 light blue for MP.
+// A number in colour 0 white (damage), 2 green (healing) or 3 light blue (MP).
 class CEffectDamageNum : public CEffectPopup {
 public:
     CEffectDamageNum(float x, float y, float z, int value, int colour);
@@ -63,6 +67,6 @@ public:
     CD3Dsprite2D* quad = nullptr;
 };
 
-// The number shown for a damage, a heal or a combo total under the
+// The number shown for a damage, heal or combo total under the
 // damage-exaggeration option.
 int ExaggerateDamage(int value);

@@ -1,6 +1,7 @@
-// The stage of a round: its 35 x 27 map of 64-unit cells and the services
-// every body asks of it (gravity, the map cell under its feet, dust, start
-// positions), and the rules by which bottles and obstacles come in.
+// The stage base: the 35 x 27 cell map read from the stage file, drawn in a
+// back and a front chip layer around the objects, its collision layer, the
+// background picture, gravity and dust for the bodies, the fighters' start
+// positions and the timers that bring vesk bottles and obstacles in.
 #pragma once
 
 class CActor;
@@ -8,7 +9,7 @@ class CChara;
 class CD3Dsprite3D;
 class CGameObject;
 
-// Collision value of a map cell.
+// The value of a collision cell.
 enum MapCell {
     CELL_EMPTY = 0,     // nothing to stand on
     CELL_PLATFORM = 1,  // landed on from above, dropped through
@@ -17,33 +18,40 @@ enum MapCell {
 
 constexpr int MAP_COLUMNS = 35;
 constexpr int MAP_ROWS = 27;
+constexpr int MAP_CELL_SIZE = 64;
+constexpr int STAGE_CHIP_TYPES = 64;
+constexpr int STAGE_CHIP_PICTURES = 32;
 
-// One entry of the stage's chip table.
+// One entry of the chip table.
 struct ChipType {
-    int attribute = 0;  // the MapCell value the chip puts into the collision layer
-    int picture = -1;   // map-chip quad that draws it; -1 invisible
+    int attribute;  // the MapCell the chip puts into the collision layer
+    int picture;    // index of the chip quad that draws it, -1 when invisible
 };
 
 class CStage {
 public:
     CStage();
     virtual ~CStage();
+    CStage(const CStage&) = delete;
+    CStage& operator=(const CStage&) = delete;
 
-    // Reads the stage file and the stage's pictures.
+    // Reads the stage file and the stage's pictures; derived stages call it
+    // first and then load their own scenery.
     virtual void Load();
     // Once per battle frame, first thing: the spawn timers.
     virtual void Update();
+    // The background at z 100, before the camera shake is applied.
     virtual void DrawBackground();
-    // Once per round, from the intro: the first bottles and obstacles.
+    // Once per round, at intro frame 150.
     virtual void StartSpawning();
-    // Sets the object's vertical acceleration to -1 per frame squared.
-    virtual void ApplyGravity(CGameObject* object);
-    // Puffs at the feet of a body that lands or takes off.
+    virtual void ApplyGravity(CGameObject* obj);
+    // Four puffs under a body that lands or takes off.
     virtual void SpawnFootDust(CActor* body);
-    // A puff behind a sliding or dashing body.
+    // One puff behind a body that slides or dashes.
     virtual void SpawnTrailDust(CActor* body);
     virtual void SpawnObstacle();
     virtual void SpawnBottle();
+    // An obstacle or bottle has left the stage.
     virtual void OnObstacleGone();
     virtual void OnBottleGone();
     // Start position and facing of the fighter of a player slot.
@@ -51,46 +59,44 @@ public:
     virtual void RearmObstacleTimer();
     virtual void RearmBottleTimer();
 
+    // The back layer (after the background, before the objects) and the
+    // front layer (after the objects' first pass), inside the camera window.
     void DrawBackLayer();
     void DrawFrontLayer();
-    // The collision value of a cell; column clamped to 0..34, row to 0..26.
+    // The collision value of a cell, column clamped to 0..34, row to 0..26.
     int GetCell(int column, int row) const;
     void SetChipType(int index, int attribute, int picture);
     void LoadObjectGraphics();
     void LoadMapChips(int count);
-    int GetMusic() const;
+    int GetMusic() const { return music; }
 
-    ChipType chipTypes[64];
-    CD3Dsprite3D* chipQuads[32] = {};
-    CD3Dsprite3D* bgQuad = nullptr;
-    int backLayer[MAP_COLUMNS][MAP_ROWS] = {};   // chip numbers, column first, row 0 at the bottom
-    int frontLayer[MAP_COLUMNS][MAP_ROWS] = {};
-    int collision[MAP_COLUMNS][MAP_ROWS] = {};   // MapCell values
-    bool spawning = false;
-    int obstacleCount = 0;
-    int obstacleMax = 0;
-    int obstacleTimer = 0;
-    int obstacleHigh = 0;
-    int obstacleLow = 0;
-    int obstacleNext = 0;
-    int bottleCount = 0;
-    int bottleMax = 0;
-    int bottleTimer = 0;
-    int bottleHigh = 0;
-    int bottleLow = 0;
-    int bottleNext = 0;
-    int stageNo = 1;
-    int music = 2;
-    int dustR = 0;
-    int dustG = 0;
-    int dustB = 0;
-    int visibleX0 = 0;
-    int visibleX1 = 0;
-    int visibleY0 = 0;
-    int visibleY1 = 0;
+    ChipType chipTypes[STAGE_CHIP_TYPES];
+    CD3Dsprite3D* chipQuads[STAGE_CHIP_PICTURES];
+    CD3Dsprite3D* bgQuad;
+    int backLayer[MAP_COLUMNS][MAP_ROWS];
+    int frontLayer[MAP_COLUMNS][MAP_ROWS];
+    int collision[MAP_COLUMNS][MAP_ROWS];
+    bool spawning;
+    // Obstacles on the stage, most at once, frames since the last rearm,
+    // the interval bounds and the timer value at which the next is due.
+    int obstacleCount, obstacleMax, obstacleTimer, obstacleHigh, obstacleLow, obstacleNext;
+    int bottleCount, bottleMax, bottleTimer, bottleHigh, bottleLow, bottleNext;
+    int stageNo;  // 1..3, set by the derived stage; names the file and folder
+    int music;    // music slot of the round
+    int dustR, dustG, dustB;
+    int visibleX0, visibleX1, visibleY0, visibleY1;
+
+private:
+    // The map, table, maxima and dust of a stage without a usable file.
+    void ResetToEmpty();
+    // The chip type a layer's chip number names; unknown numbers are empty.
+    const ChipType& ChipOf(int chip) const;
+    void DrawLayer(const int (&layer)[MAP_COLUMNS][MAP_ROWS], float z);
+
+    int chipTypeCount;  // chip types the file defined, at most 64
 };
 
 // The running stage, or null.
 extern CStage* g_stage;
-// The stage's ground friction; 0.5 until a stage file sets it.
+// Deceleration of sliding bodies; 0.5 at program start, set by each stage file.
 extern float g_groundFriction;

@@ -1,27 +1,80 @@
-// The head-up block of one fighter: face and number, HP and MP bars with loss
-// trails, won-round marks, computer badge, combo total and hit count.
+// The head-up block of one fighter at the screen edge: face and player
+// number, HP and MP bars with their loss trails, the won-round marks, the
+// computer badge, the team icon, the running combo's damage total and hit
+// count, and the knock-out stamp. Drawn in screen pixels.
 #pragma once
 
 #include "world/game_object.h"
 
 class CChara;
+class CD3Dsprite2D;
+class CNumberSprite;
 
 class CStatusPanel : public CObjBase {
 public:
-    explicit CStatusPanel(CChara* owner);
+    explicit CStatusPanel(CChara* ownerArg);
     ~CStatusPanel() override;
+    CStatusPanel(const CStatusPanel&) = delete;
+    CStatusPanel& operator=(const CStatusPanel&) = delete;
 
-    // Animates and draws the panel.
+    // Animates and draws the panel; resets it first if that never ran.
     void Draw() override;
     // Layout and values for a new round.
     void Reset();
     // A gain grows in; a loss leaves a trail for duration + 50 frames.
     void OnHPChange(int amount, int duration);
+    // A gain grows in; a loss leaves a trail for 50 frames.
     void OnMPChange(int amount);
-    // A loss adds to the running combo's total and hit count.
+    // A loss adds its shown size to the combo's total and one hit.
     void AddCombo(int amount);
     // Status 1 starts the blink of the newest won mark.
     void OnWinPoint(int status);
 
-    CChara* owner = nullptr;  // not owned
+    CChara* owner;  // not owned
+    CD3Dsprite2D* numberQuad;
+    CD3Dsprite2D* faceQuad;
+    CD3Dsprite2D* hpBar;
+    CD3Dsprite2D* mpBar;
+    CD3Dsprite2D* hpTrailQuad;
+    CD3Dsprite2D* mpTrailQuad;
+    CD3Dsprite2D* winPointQuad;
+    CD3Dsprite2D* comBadge;
+    CD3Dsprite2D* teamIcon;  // team mode only
+    CD3Dsprite2D* damageCaption;
+    CD3Dsprite2D* hitCaption;
+    CD3Dsprite2D* stampLeft;
+    CD3Dsprite2D* stampRight;
+    CNumberSprite* damageNumber;
+    CNumberSprite* hitNumber;
+    bool initialised;
+    float x, y;  // top-left corner
+    float width, halfWidth;
+    float barLength, barOffset;
+    float hpFraction, hpTrailFraction;
+    float hpGrowth;  // HP gained and not yet shown
+    float hpStep;    // HP animated per frame: max HP / 100
+    float hpTrail;   // HP lost and still shown as trail
+    int hpTrailWait;
+    int damageTotal;
+    int hitCount;
+    int comboTimer;
+    float mpFraction, mpTrailFraction, mpGrowth, mpTrail;
+    int mpTrailWait;
+    bool secondMpPicture;
+    bool greyed;
+    int stampState, stampTimer;  // 0 none, 1 left half lands, 2 right half, 3 settle, 4 shown
+    float stampRotation[2];
+    float stampLeftX, stampRightX, stampLeftY, stampRightY;
+    int winBlink;  // -1 off
+    int marksShown;
+
+private:
+    void TintAll(int r, int g, int b);
+    void SetWinPointTexels(int start);
+    // The bar's quad cut to a fraction of the bar length; returns the width.
+    float DrawBar(CD3Dsprite2D* quad, float fraction, float height, float left, float top);
+    void DrawStampHalf(int half);
+    void Animate();
+
+    float stampScale[2];  // the halves land from 4 times their size to 1.3
 };

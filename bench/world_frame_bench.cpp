@@ -8,6 +8,7 @@
 #include "platform/camera.h"
 #include "platform/direct3d.h"
 #include "tests/world/fakes/test_bodies.h"
+#include "tests/world/fakes/test_stage.h"
 #include "world/attack_object.h"
 #include "world/world_frame.h"
 #include "world/world_registry.h"
@@ -48,7 +49,7 @@ void FillWorld() {
 }
 
 void BM_WorldFrame(benchmark::State& state) {
-    CStage stage;
+    worldfake::TestStage stage;
     stage.Load();
     g_stage = &stage;
     g_screenWidth = 640;

@@ -10,6 +10,7 @@
 #include "battle/stage.h"
 #include "tests/world/fakes/sound_recorder.h"
 #include "tests/world/fakes/test_bodies.h"
+#include "tests/world/fakes/test_stage.h"
 #include "tests/world/fakes/world_recorders.h"
 #include "world/world_registry.h"
 
@@ -28,7 +29,7 @@ protected:
         g_teamMode = 0;
         g_winPointsNeeded = 1;
         g_lastPlayerSlot = 7;
-        stage = std::make_unique<CStage>();
+        stage = std::make_unique<worldfake::TestStage>();
         stage->Load();
         g_stage = stage.get();
         sounds.Start();

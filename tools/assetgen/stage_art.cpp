@@ -64,15 +64,22 @@ cairo_surface_t* PaintTile(const PixelFn& fn) {
     return s;
 }
 
-// Earth or stone that tiles in both directions, with a few embedded pebbles.
+// Earth or stone that tiles in both directions, with a few embedded
+// pebbles (wrapped at the tile's edges so the tiles join).
 Rgba GroundFillAt(const StageTheme& t, int x, int y) {
     double n = 0.6 * Noise2Wrap(x / 8.0, y / 8.0, 4, t.seed) +
                0.4 * Noise2Wrap(x / 4.0, y / 4.0, 8, t.seed + 1);
     Rgba c = Mix(t.fillDark, t.fillLight, n);
-    double pebble = Noise2Wrap(x / 5.0, y / 5.0, 6, t.seed + 2);
-    if (pebble > 0.78) c = Mix(c, Mix(t.wallLight, t.fillLight, 0.4), 0.7);
-    if (pebble > 0.78 && Noise2Wrap((x + 1) / 5.0, (y + 1) / 5.0, 6, t.seed + 2) <= 0.78)
-        c = Mix(c, t.fillDark, 0.5);
+    static const double pebbles[4][4] = {{6, 7, 3.5, 2.5}, {22, 4, 2.5, 2}, {15, 20, 4, 2.8}, {28, 26, 3, 2.2}};
+    for (const auto& p : pebbles) {
+        double dx = std::remainder(x + 0.5 - p[0], kTile) / p[2];
+        double dy = std::remainder(y + 0.5 - p[1], kTile) / p[3];
+        double r = dx * dx + dy * dy;
+        if (r <= 1) {
+            Rgba stone = Mix(Mix(t.wallLight, t.fillLight, 0.4), t.wallDark, Clamp01(0.35 + 0.45 * dx + 0.5 * dy));
+            c = r > 0.75 ? Mix(stone, t.fillDark, 0.5) : stone;
+        }
+    }
     if (t.number == 2) {
         // Stage 2's ground is laid in courses of dressed stone.
         bool joint = (y % 16 == 15) || ((x + (y / 16) * 16) % 32 == 31);

@@ -1,5 +1,6 @@
 // What the world asked of its neighbours during a test: 3D sounds, hit-effect
-// spawns, popups and dust. Filled by the test versions of those neighbours.
+// spawns, popups and dust. Sounds and dust come from the test versions of
+// the banks and the stage; spawns and popups are read from the effect pool.
 #pragma once
 
 #include <vector>

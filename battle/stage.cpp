@@ -1,0 +1,309 @@
+// The stage base (see stage.h).
+#include "battle/stage.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "app/binary_io.h"
+#include "app/data_file.h"
+#include "app/match_settings.h"
+#include "app/random.h"
+#include "app/resource_banks.h"
+#include "battle/hit_effects.h"
+#include "battle/stage_spawn.h"
+#include "platform/camera.h"
+#include "platform/sprite.h"
+#include "world/actor.h"
+#include "world/chara.h"
+#include "world/world_registry.h"
+
+CStage* g_stage = nullptr;
+float g_groundFriction = 0.5f;
+
+namespace {
+
+constexpr uint32_t KEY_MAGENTA = 0xFFFF00FF;
+constexpr uint32_t KEY_BLACK = 0xFF000000;
+// Bytes of the file outside its chip table: counts, two layers, settings.
+constexpr long FILE_FIXED_BYTES = 1946;
+constexpr int LAYER_BYTES = MAP_COLUMNS * MAP_ROWS;
+constexpr int TIMER_CAP = 99999;
+// SpawnObstacle and SpawnBottle are each called this often at the start;
+// each call beyond the maximum is refused.
+constexpr int START_SPAWN_CALLS = 10;
+const ChipType EMPTY_CHIP{CELL_EMPTY, -1};
+
+void ReadLayer(FILE* file, int (&layer)[MAP_COLUMNS][MAP_ROWS]) {
+    // The top row comes first in the file.
+    for (int row = MAP_ROWS - 1; row >= 0; --row) {
+        for (int column = 0; column < MAP_COLUMNS; ++column) {
+            int byte = std::fgetc(file);
+            layer[column][row] = byte == EOF ? 0 : byte;
+        }
+    }
+}
+
+long FileSize(FILE* file) {
+    long here = std::ftell(file);
+    std::fseek(file, 0, SEEK_END);
+    long size = std::ftell(file);
+    std::fseek(file, here, SEEK_SET);
+    return size;
+}
+
+// One puff of dust in the stage's colour, registered in the world.
+void DustPuff(int spread, float x, float y, float z, int r, int g, int b) {
+    CGameObject* puff = CreateSmokeSmall(spread, 0, 1.0f, 1.0f, 2.0f, 20, x, y, z, r, g, b);
+    if (puff) RegisterObject(puff);
+}
+
+}  // namespace
+
+CStage::CStage()
+    : chipQuads{}, bgQuad(nullptr), spawning(false),
+      obstacleCount(0), obstacleMax(0), obstacleTimer(0), obstacleHigh(0), obstacleLow(0),
+      obstacleNext(0), bottleCount(0), bottleMax(0), bottleTimer(0), bottleHigh(0),
+      bottleLow(0), bottleNext(0), stageNo(1), music(2),
+      visibleX0(0), visibleX1(0), visibleY0(0), visibleY1(0) {
+    ResetToEmpty();
+}
+
+CStage::~CStage() {
+    for (CD3Dsprite3D*& quad : chipQuads) {
+        delete quad;
+        quad = nullptr;
+    }
+    delete bgQuad;
+}
+
+void CStage::ResetToEmpty() {
+    std::fill(std::begin(chipTypes), std::end(chipTypes), EMPTY_CHIP);
+    chipTypeCount = 0;
+    std::memset(backLayer, 0, sizeof backLayer);
+    std::memset(frontLayer, 0, sizeof frontLayer);
+    std::memset(collision, 0, sizeof collision);
+    obstacleMax = obstacleLow = obstacleHigh = 0;
+    bottleMax = bottleLow = bottleHigh = 0;
+    dustR = dustG = dustB = 128;
+}
+
+const ChipType& CStage::ChipOf(int chip) const {
+    return chip >= 0 && chip < chipTypeCount ? chipTypes[chip] : EMPTY_CHIP;
+}
+
+void CStage::SetChipType(int index, int attribute, int picture) {
+    if (index < 0 || index >= STAGE_CHIP_TYPES) return;
+    chipTypes[index] = {attribute, picture};
+}
+
+void CStage::Load() {
+    char name[64];
+    std::snprintf(name, sizeof name, "data\\stage%02d.dat", stageNo);
+    const char* path = ResolveDataPath(name);
+    FILE* file = path ? std::fopen(path, "rb") : nullptr;
+    if (!file) {
+        ReleaseDataPath();
+        return;
+    }
+    int pictureCount = ReadInt(file);
+    int typeCount = ReadInt(file);
+    // A short file or a negative count would leave the map half read.
+    if (typeCount < 0 || FileSize(file) < FILE_FIXED_BYTES + 8L * typeCount) {
+        std::fclose(file);
+        ReleaseDataPath();
+        return;
+    }
+    for (int i = 0; i < typeCount; ++i) {
+        int attribute = ReadInt(file);
+        int picture = ReadInt(file);
+        SetChipType(i, attribute, picture);
+    }
+    chipTypeCount = std::min(typeCount, STAGE_CHIP_TYPES);
+    ReadLayer(file, backLayer);
+    ReadLayer(file, frontLayer);
+    for (int column = 0; column < MAP_COLUMNS; ++column) {
+        for (int row = 0; row < MAP_ROWS; ++row) {
+            int back = ChipOf(backLayer[column][row]).attribute;
+            int front = ChipOf(frontLayer[column][row]).attribute;
+            collision[column][row] = back > front ? back : front;
+        }
+    }
+    bottleMax = ReadInt(file);
+    bottleLow = ReadInt(file);
+    bottleHigh = ReadInt(file);
+    obstacleMax = ReadInt(file);
+    obstacleLow = ReadInt(file);
+    obstacleHigh = ReadInt(file);
+    dustR = ReadInt(file);
+    dustG = ReadInt(file);
+    dustB = ReadInt(file);
+    g_groundFriction = ReadFloat(file);
+    ReadInt(file);  // reserved
+    music = ReadInt(file);
+    std::fclose(file);
+    ReleaseDataPath();
+    LoadObjectGraphics();
+    LoadMapChips(pictureCount);
+}
+
+void CStage::LoadObjectGraphics() {
+    static const char* const files[] = {"vesk1",      "vesk2",      "vesk3", "veskempty1",
+                                        "veskempty2", "veskempty3", "obj1",  "obj2",
+                                        "objchip1",   "objchip2"};
+    char name[96];
+    for (int i = 0; i < 10; ++i) {
+        std::snprintf(name, sizeof name, "graphic\\stage\\%02d\\%s.png", stageNo, files[i]);
+        LoadTexture(35 + i, name, KEY_MAGENTA, D3DX_DEFAULT, true);
+    }
+    delete bgQuad;
+    bgQuad = new CD3Dsprite3D(0, 1728, 2240, 0);
+    std::snprintf(name, sizeof name, "graphic\\stage\\%02d\\bg.png", stageNo);
+    bgQuad->LoadTexture(name, KEY_MAGENTA, D3DX_DEFAULT);
+    bgQuad->SetUV(0, 0, 270, 210);
+    bgQuad->SetSmooth(true);
+}
+
+void CStage::LoadMapChips(int count) {
+    if (count < 1) return;
+    char name[96];
+    for (int k = 0; k < std::min(count, STAGE_CHIP_PICTURES); ++k) {
+        delete chipQuads[k];
+        chipQuads[k] = new CD3Dsprite3D(-32, 32, 32, -32);
+        std::snprintf(name, sizeof name, "graphic\\stage\\%02d\\mapchip%03d.png", stageNo, k);
+        chipQuads[k]->LoadTexture(name, KEY_BLACK, 10);
+        chipQuads[k]->SetUV(0, 0, 32, 32);
+    }
+}
+
+void CStage::Update() {
+    if (!spawning) return;
+    if (obstacleTimer < TIMER_CAP) ++obstacleTimer;
+    if (bottleTimer < TIMER_CAP) ++bottleTimer;
+    if (obstacleTimer >= obstacleNext) SpawnObstacle();
+    if (bottleTimer >= bottleNext) SpawnBottle();
+}
+
+void CStage::DrawBackground() {
+    if (bgQuad) bgQuad->Draw(0, 0, 100);
+}
+
+void CStage::DrawBackLayer() {
+    if (g_camera) {
+        auto cell = [](float v, int last) {
+            return std::clamp(static_cast<int>(v / MAP_CELL_SIZE), 0, last);
+        };
+        visibleX0 = cell(g_camera->windowLeft, MAP_COLUMNS - 1);
+        visibleX1 = cell(g_camera->windowRight, MAP_COLUMNS - 1);
+        visibleY0 = cell(g_camera->windowBottom, MAP_ROWS - 1);
+        visibleY1 = cell(g_camera->windowTop, MAP_ROWS - 1);
+    }
+    DrawLayer(backLayer, 50);
+}
+
+void CStage::DrawFrontLayer() { DrawLayer(frontLayer, -50); }
+
+void CStage::DrawLayer(const int (&layer)[MAP_COLUMNS][MAP_ROWS], float z) {
+    for (int i = visibleX0; i <= visibleX1; ++i) {
+        for (int j = visibleY0; j <= visibleY1; ++j) {
+            int picture = ChipOf(layer[i][j]).picture;
+            if (picture < 0 || picture >= STAGE_CHIP_PICTURES || !chipQuads[picture]) continue;
+            chipQuads[picture]->Draw(MAP_CELL_SIZE * i + 32.0f, MAP_CELL_SIZE * j + 32.0f, z);
+        }
+    }
+}
+
+int CStage::GetCell(int column, int row) const {
+    return collision[std::clamp(column, 0, MAP_COLUMNS - 1)][std::clamp(row, 0, MAP_ROWS - 1)];
+}
+
+void CStage::ApplyGravity(CGameObject* obj) {
+    if (obj) obj->SetAY(-1.0f);
+}
+
+void CStage::SpawnFootDust(CActor* body) {
+    if (!body) return;
+    for (int i = 0; i < 4; ++i) {
+        float x = RandomRange(body->GetLeft(), body->GetRight());
+        DustPuff(0, x, body->GetBottom(), body->GetZ(), dustR, dustG, dustB);
+    }
+}
+
+void CStage::SpawnTrailDust(CActor* body) {
+    if (!body) return;
+    float vx = body->GetVX();
+    if (vx == 0) return;
+    if (vx > 0) {
+        float x = body->GetLeft() + RandomRange(0, 16);
+        DustPuff(1, x, body->GetBottom(), body->GetZ(), dustR, dustG, dustB);
+    } else {
+        float x = body->GetRight() + RandomRange(-16, 0);
+        DustPuff(3, x, body->GetBottom(), body->GetZ(), dustR, dustG, dustB);
+    }
+}
+
+void CStage::StartSpawning() {
+    if (spawning) return;
+    spawning = true;
+    obstacleCount = bottleCount = 0;
+    obstacleTimer = bottleTimer = 0;
+    obstacleNext = bottleNext = 0;
+    for (int i = 0; i < START_SPAWN_CALLS; ++i) SpawnObstacle();
+    for (int i = 0; i < START_SPAWN_CALLS; ++i) SpawnBottle();
+}
+
+void CStage::SpawnObstacle() {
+    if (obstacleCount >= obstacleMax) return;
+    // A full pool deletes the new object; the stage counts it all the same.
+    if (CGameObject* obstacle = NewStageObstacle(1)) RegisterObject(obstacle);
+    ++obstacleCount;
+    RearmObstacleTimer();
+}
+
+void CStage::SpawnBottle() {
+    if (bottleCount >= bottleMax) return;
+    if (CGameObject* bottle = NewStageBottle(1)) RegisterObject(bottle);
+    ++bottleCount;
+    RearmBottleTimer();
+}
+
+void CStage::RearmObstacleTimer() {
+    obstacleNext = static_cast<int>(RandomRange(static_cast<float>(obstacleLow), static_cast<float>(obstacleHigh)));
+    obstacleTimer = 0;
+}
+
+void CStage::RearmBottleTimer() {
+    bottleNext = static_cast<int>(RandomRange(static_cast<float>(bottleLow), static_cast<float>(bottleHigh)));
+    bottleTimer = 0;
+}
+
+void CStage::OnObstacleGone() {
+    // At the maximum the timer starts afresh, so the next obstacle comes one
+    // full interval after room was made.
+    if (obstacleCount == obstacleMax) RearmObstacleTimer();
+    obstacleCount = std::max(0, obstacleCount - 1);
+}
+
+void CStage::OnBottleGone() {
+    if (bottleCount == bottleMax) RearmBottleTimer();
+    bottleCount = std::max(0, bottleCount - 1);
+}
+
+void CStage::PlaceFighter(int slot, CChara* fighter) {
+    if (!fighter) return;
+    float x;
+    int firstLeft;  // slots from this one on face left
+    if (g_lastPlayerSlot <= 1) {
+        x = 128.0f * slot + 1004;
+        firstLeft = 1;
+    } else if (g_lastPlayerSlot <= 3) {
+        x = 128.0f * slot + 876;
+        firstLeft = 2;
+    } else {
+        x = 128.0f * slot + 620;
+        firstLeft = 4;
+    }
+    fighter->PlaceOnFloor(x, 384, 0);
+    fighter->facing = slot < firstLeft ? DIR_RIGHT : DIR_LEFT;
+}
