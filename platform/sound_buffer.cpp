@@ -44,6 +44,9 @@ bool CDSBuffer::DSBufferCreate(const char* path) {
 }
 
 bool CDSBuffer::MakeBuffer(const char* path, bool with3D, const char* failure) {
+    // A buffer left unfilled by an earlier attempt is made afresh.
+    if (buffer) host::GetAudio()->ReleaseBuffer(buffer);
+    buffer = 0;
     // The reader is declared after the path, so it closes before the path is released.
     ResolvedPath file(path);
     CWaveReader reader;

@@ -79,7 +79,7 @@ private:
     Sound3DSource source;
 };
 
-// How a 3D sound is heard from the listener. The original game never
-// committed its deferred 3D settings, so every 3D sound was heard centred at
+// How a 3D sound is heard from the listener. The game was tuned with its 3D
+// parameters kept but never applied, so every 3D sound is heard centred at
 // full volume; this is the one place to change that.
 host::SoundPlacement PlaceSound3D(const SoundListener& listener, const Sound3DSource& source);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "host/d3dx_math.h"
+#include "host/letterbox.h"
 #include "host/sdl/gl_font.h"
 
 namespace host {
@@ -386,9 +387,8 @@ bool GlDevice::Present() {
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
     // The frame scaled to fit, keeping its 4:3 shape, bars around it.
-    float scale = std::min(static_cast<float>(drawableWidth) / width_, static_cast<float>(drawableHeight) / height_);
-    int w = static_cast<int>(width_ * scale), h = static_cast<int>(height_ * scale);
-    int x = (drawableWidth - w) / 2, y = (drawableHeight - h) / 2;
+    RECT fit = LetterboxRect(drawableWidth, drawableHeight, width_, height_);
+    int x = fit.left, y = fit.top, w = fit.right - fit.left, h = fit.bottom - fit.top;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, drawableWidth, drawableHeight);
     glClearColor(0, 0, 0, 1);

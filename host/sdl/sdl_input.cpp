@@ -116,55 +116,60 @@ bool SdlInput::PollController(int index) { return ValidIndex(index); }
 
 bool SdlInput::AcquireController(int index) { return ValidIndex(index); }
 
-int SdlInput::ScaledAxis(const Controller& c, int axis, int raw) const {
-    const Axis& a = c.axes[axis];
-    return ScaleStickAxis(raw, a.min, a.max, a.deadZone);
-}
-
 bool SdlInput::ReadController(int index, JoystickState* state) {
     if (!ValidIndex(index) || !HasFocus()) return false;
     const Controller& c = controllers[index];
-    std::memset(state, 0, sizeof *state);
-    if (c.pad && SDL_GameControllerGetAttached(c.pad)) {
-        ReadMapped(c, state);
-        return true;
-    }
-    if (c.joystick && SDL_JoystickGetAttached(c.joystick)) {
-        ReadRaw(c, state);
-        return true;
-    }
-    return false;
+    const bool attached = c.pad ? SDL_GameControllerGetAttached(c.pad) == SDL_TRUE
+                                : c.joystick && SDL_JoystickGetAttached(c.joystick) == SDL_TRUE;
+    if (!attached) return false;
+    ReadSdlController(c.pad, c.joystick, c.axes[0], c.axes[1], state);
+    return true;
 }
+
+namespace {
+
+int Scaled(const SdlAxis& a, int raw) { return ScaleStickAxis(raw, a.min, a.max, a.deadZone); }
 
 // The left stick is x and y; the D-pad counts as full deflection, as the
 // D-pads of older controllers reported through the same two axes.
-void SdlInput::ReadMapped(const Controller& c, JoystickState* state) const {
-    state->x = ScaledAxis(c, 0, SDL_GameControllerGetAxis(c.pad, SDL_CONTROLLER_AXIS_LEFTX));
-    state->y = ScaledAxis(c, 1, SDL_GameControllerGetAxis(c.pad, SDL_CONTROLLER_AXIS_LEFTY));
-    if (SDL_GameControllerGetButton(c.pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) state->x = c.axes[0].min;
-    if (SDL_GameControllerGetButton(c.pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) state->x = c.axes[0].max;
-    if (SDL_GameControllerGetButton(c.pad, SDL_CONTROLLER_BUTTON_DPAD_UP)) state->y = c.axes[1].min;
-    if (SDL_GameControllerGetButton(c.pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) state->y = c.axes[1].max;
+void ReadMapped(SDL_GameController* pad, const SdlAxis& x, const SdlAxis& y, JoystickState* state) {
+    state->x = Scaled(x, SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
+    state->y = Scaled(y, SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY));
+    if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) state->x = x.min;
+    if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) state->x = x.max;
+    if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP)) state->y = y.min;
+    if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) state->y = y.max;
     int k = 0;
     for (SDL_GameControllerButton button : BUTTON_ORDER)
-        state->buttons[k++] = SDL_GameControllerGetButton(c.pad, button) ? 0x80 : 0;
+        state->buttons[k++] = SDL_GameControllerGetButton(pad, button) ? 0x80 : 0;
 }
 
 // Without a mapping: raw axes 0 and 1, the first hat as the D-pad, raw buttons.
-void SdlInput::ReadRaw(const Controller& c, JoystickState* state) const {
-    const int axes = SDL_JoystickNumAxes(c.joystick);
-    if (axes > 0) state->x = ScaledAxis(c, 0, SDL_JoystickGetAxis(c.joystick, 0));
-    if (axes > 1) state->y = ScaledAxis(c, 1, SDL_JoystickGetAxis(c.joystick, 1));
-    if (SDL_JoystickNumHats(c.joystick) > 0) {
-        const Uint8 hat = SDL_JoystickGetHat(c.joystick, 0);
-        if (hat & SDL_HAT_LEFT) state->x = c.axes[0].min;
-        if (hat & SDL_HAT_RIGHT) state->x = c.axes[0].max;
-        if (hat & SDL_HAT_UP) state->y = c.axes[1].min;
-        if (hat & SDL_HAT_DOWN) state->y = c.axes[1].max;
+void ReadRaw(SDL_Joystick* joystick, const SdlAxis& x, const SdlAxis& y, JoystickState* state) {
+    const int axes = SDL_JoystickNumAxes(joystick);
+    if (axes > 0) state->x = Scaled(x, SDL_JoystickGetAxis(joystick, 0));
+    if (axes > 1) state->y = Scaled(y, SDL_JoystickGetAxis(joystick, 1));
+    if (SDL_JoystickNumHats(joystick) > 0) {
+        const Uint8 hat = SDL_JoystickGetHat(joystick, 0);
+        if (hat & SDL_HAT_LEFT) state->x = x.min;
+        if (hat & SDL_HAT_RIGHT) state->x = x.max;
+        if (hat & SDL_HAT_UP) state->y = y.min;
+        if (hat & SDL_HAT_DOWN) state->y = y.max;
     }
-    int buttons = SDL_JoystickNumButtons(c.joystick);
+    int buttons = SDL_JoystickNumButtons(joystick);
     if (buttons > 128) buttons = 128;
-    for (int b = 0; b < buttons; ++b) state->buttons[b] = SDL_JoystickGetButton(c.joystick, b) ? 0x80 : 0;
+    for (int b = 0; b < buttons; ++b) state->buttons[b] = SDL_JoystickGetButton(joystick, b) ? 0x80 : 0;
+}
+
+}  // namespace
+
+void ReadSdlController(SDL_GameController* pad, SDL_Joystick* joystick, const SdlAxis& x, const SdlAxis& y,
+                       JoystickState* state) {
+    std::memset(state, 0, sizeof *state);
+    if (pad)
+        ReadMapped(pad, x, y, state);
+    else if (joystick)
+        ReadRaw(joystick, x, y, state);
 }
 
 void SdlInput::ReleaseController(int index) {

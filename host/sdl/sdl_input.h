@@ -9,6 +9,16 @@
 
 namespace host {
 
+// The range and dead zone an axis was given.
+struct SdlAxis {
+    int min = -32768, max = 32767, deadZone = 0;
+};
+
+// One controller's state: through SDL's mapping when there is one (pad),
+// else from the raw joystick; the stick's x and y in their axes' ranges.
+void ReadSdlController(SDL_GameController* pad, SDL_Joystick* joystick, const SdlAxis& x, const SdlAxis& y,
+                       JoystickState* state);
+
 class SdlInput : public Input {
 public:
     static constexpr int MAX_CONTROLLERS = 16;
@@ -37,21 +47,15 @@ public:
     void ReleaseController(int index) override;
 
 private:
-    struct Axis {
-        int min = -32768, max = 32767, deadZone = 0;
-    };
     struct Controller {
         int deviceIndex = -1;
         SDL_GameController* pad = nullptr;  // when SDL knows a mapping
         SDL_Joystick* joystick = nullptr;   // raw, otherwise
-        Axis axes[MAX_AXES];
+        SdlAxis axes[MAX_AXES];
     };
 
     static bool HasFocus();
     bool ValidIndex(int index) const { return index >= 0 && index < controllerCount; }
-    int ScaledAxis(const Controller& c, int axis, int raw) const;
-    void ReadMapped(const Controller& c, JoystickState* state) const;
-    void ReadRaw(const Controller& c, JoystickState* state) const;
 
     bool open = false;
     bool keyboard = false;

@@ -184,8 +184,11 @@ TEST_F(SoundTest, EachFailingBufferStepWritesItsLineAndLeavesTheSoundUnloaded) {
             EXPECT_EQ(LogLines(), std::vector<std::string>{P + c.line});
             EXPECT_EQ(fake.buffers.size(), c.bufferMade ? 1u : 0u);
             EXPECT_EQ(g_dataExtractor, nullptr);
+            // Once the step works again the sound is made afresh.
+            fake.Fail(c.step, false);
+            EXPECT_TRUE(sound.DSBufferCreate(NAME));
+            EXPECT_EQ(fake.buffers.size(), 1u);
         }
-        fake.Fail(c.step, false);
     }
 }
 

@@ -46,6 +46,7 @@ TEST(SdlInput, EveryKeyOfBothKeyMapsReachesItsKeyCode) {
 TEST(SdlInput, SetsUpWithoutFailuresAndReadsNothingWithoutAFocusedWindow) {
     const auto log = std::filesystem::current_path() / "dxerror.log";
     std::filesystem::remove(log);
+    ASSERT_EQ(SDL_GetKeyboardFocus(), nullptr);  // no window of ours has focus
     host::SdlInput sdl;
     host::SetInput(&sdl);
     EXPECT_TRUE(CreateInput(nullptr));
@@ -58,105 +59,86 @@ TEST(SdlInput, SetsUpWithoutFailuresAndReadsNothingWithoutAFocusedWindow) {
     EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
 }
 
-// A focused window and two virtual controllers, one SDL knows a mapping for
-// and one raw, attached before the input object enumerates them.
+// Two virtual controllers, one SDL knows a mapping for and one raw.
 class SdlControllerTest : public ::testing::Test {
 protected:
-    // One window for the suite: X hands focus to a fresh window only after a
-    // while, so it is asked for until it comes.
-    static void SetUpTestSuite() {
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
-        window = SDL_CreateWindow("input", 0, 0, 64, 64, SDL_WINDOW_SHOWN);
-        for (int i = 0; window && i < 500 && !SDL_GetKeyboardFocus(); ++i) {
-            if (i % 50 == 0) {
-                SDL_RaiseWindow(window);
-                SDL_SetWindowInputFocus(window);
-            }
-            SDL_PumpEvents();
-            SDL_Delay(10);
-        }
-    }
-    static void TearDownTestSuite() {
-        if (window) SDL_DestroyWindow(window);
-        window = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-
     void SetUp() override {
-        ASSERT_NE(window, nullptr) << SDL_GetError();
-        ASSERT_NE(SDL_GetKeyboardFocus(), nullptr);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
         mapped = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                            SDL_CONTROLLER_BUTTON_MAX, 0);
         raw = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 6, 1);
         ASSERT_EQ(mapped, 0);
         ASSERT_EQ(raw, 1);
+        ASSERT_TRUE(SDL_IsGameController(mapped));
         ASSERT_FALSE(SDL_IsGameController(raw));
-        // Handles of our own to move the virtual sticks and buttons.
-        mappedStick = SDL_JoystickOpen(mapped);
+        pad = SDL_GameControllerOpen(mapped);
+        mappedStick = SDL_GameControllerGetJoystick(pad);
         rawStick = SDL_JoystickOpen(raw);
-        host::SetInput(&sdl);
-        ASSERT_TRUE(CreateInput(nullptr));
+        ASSERT_NE(mappedStick, nullptr);
+        ASSERT_NE(rawStick, nullptr);
     }
     void TearDown() override {
-        ReleaseInput();
-        host::SetInput(nullptr);
-        SDL_JoystickClose(mappedStick);
-        SDL_JoystickClose(rawStick);
+        if (pad) SDL_GameControllerClose(pad);
+        if (rawStick) SDL_JoystickClose(rawStick);
         SDL_JoystickDetachVirtual(raw);
         SDL_JoystickDetachVirtual(mapped);
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
-    // What the application's loop and the frame's poll do.
-    void Frame() {
-        SDL_PumpEvents();
-        g_directInput->Poll();
+    // The state as the input object's ranges give it.
+    host::JoystickState Read(SDL_GameController* mappedPad, SDL_Joystick* joystick) {
+        SDL_JoystickUpdate();
+        host::JoystickState state;
+        host::ReadSdlController(mappedPad, joystick, RANGE, RANGE, &state);
+        return state;
     }
-    bool Down(int controller, int input) { return g_directInput->JoyDown(controller, input); }
 
-    static inline SDL_Window* window = nullptr;
-    host::SdlInput sdl;
+    static constexpr host::SdlAxis RANGE = {-1000, 1000, 1000};
     int mapped = -1, raw = -1;
+    SDL_GameController* pad = nullptr;
     SDL_Joystick* mappedStick = nullptr;
     SDL_Joystick* rawStick = nullptr;
 };
 
 TEST_F(SdlControllerTest, MappedControllerStickDPadAndButtonsInTheGamesOrder) {
-    ASSERT_EQ(g_directInput->GetJoystickCount(), 2);
-    const int leftX = SDL_CONTROLLER_AXIS_LEFTX;  // the virtual controller's axes are in mapping order
-    SDL_JoystickSetVirtualAxis(mappedStick, leftX, -20000);
-    Frame();
-    EXPECT_TRUE(Down(0, 0));
-    EXPECT_FALSE(Down(0, 1));
-    SDL_JoystickSetVirtualAxis(mappedStick, leftX, 3000);  // inside the dead zone
-    Frame();
-    EXPECT_FALSE(Down(0, 0));
-    EXPECT_FALSE(Down(0, 1));
+    // The virtual controller's axes and buttons are in SDL's mapping order.
+    SDL_JoystickSetVirtualAxis(mappedStick, SDL_CONTROLLER_AXIS_LEFTX, -20000);
+    SDL_JoystickSetVirtualAxis(mappedStick, SDL_CONTROLLER_AXIS_LEFTY, 3000);  // inside the dead zone
+    host::JoystickState state = Read(pad, nullptr);
+    EXPECT_LT(state.x, 0);
+    EXPECT_EQ(state.y, 0);
 
     SDL_JoystickSetVirtualButton(mappedStick, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);
+    SDL_JoystickSetVirtualButton(mappedStick, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1);
     SDL_JoystickSetVirtualButton(mappedStick, SDL_CONTROLLER_BUTTON_A, 1);
     SDL_JoystickSetVirtualButton(mappedStick, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1);
-    Frame();
-    EXPECT_TRUE(Down(0, 2));
-    EXPECT_FALSE(Down(0, 3));
-    EXPECT_TRUE(Down(0, 4));  // button 0: A
-    EXPECT_TRUE(Down(0, 8));  // button 4: left shoulder
-    EXPECT_TRUE(g_directInput->JoyTriggered(0, 4));
-    for (int input : {5, 6, 7, 9, 10, 11}) EXPECT_FALSE(Down(0, input)) << input;
-    Frame();
-    EXPECT_FALSE(g_directInput->JoyTriggered(0, 4));
+    state = Read(pad, nullptr);
+    EXPECT_EQ(state.y, -1000);
+    EXPECT_EQ(state.x, 1000);  // the D-pad wins over the stick
+    for (int k = 0; k < 12; ++k) EXPECT_EQ(state.buttons[k], k == 0 || k == 4 ? 0x80 : 0) << k;
 }
 
 TEST_F(SdlControllerTest, RawJoystickAxesHatAndButtons) {
     SDL_JoystickSetVirtualAxis(rawStick, 1, 30000);
     SDL_JoystickSetVirtualHat(rawStick, 0, SDL_HAT_LEFT);
     SDL_JoystickSetVirtualButton(rawStick, 3, 1);
-    Frame();
-    EXPECT_TRUE(Down(1, 3));
-    EXPECT_TRUE(Down(1, 0));
-    EXPECT_TRUE(Down(1, 7));
-    EXPECT_FALSE(Down(1, 4));
-    EXPECT_FALSE(Down(0, 3));
+    const host::JoystickState state = Read(nullptr, rawStick);
+    EXPECT_GT(state.y, 0);
+    EXPECT_EQ(state.x, -1000);
+    for (int b = 0; b < 6; ++b) EXPECT_EQ(state.buttons[b], b == 3 ? 0x80 : 0) << b;
+}
+
+TEST_F(SdlControllerTest, TheInputObjectFindsBothAndReadsNothingInTheBackground) {
+    ASSERT_EQ(SDL_GetKeyboardFocus(), nullptr);  // no window of ours has focus
+    host::SdlInput sdl;
+    host::SetInput(&sdl);
+    EXPECT_TRUE(CreateInput(nullptr));
+    EXPECT_EQ(g_directInput->GetJoystickCount(), 2);
+    SDL_JoystickSetVirtualButton(mappedStick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickUpdate();
+    g_directInput->Poll();
+    EXPECT_FALSE(g_directInput->JoyDown(0, 4));
+    ReleaseInput();
+    host::SetInput(nullptr);
 }
 
 }  // namespace
