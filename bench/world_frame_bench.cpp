@@ -4,8 +4,10 @@
 
 #include "app/match_settings.h"
 #include "app/random.h"
+#include "battle/battle_camera.h"
 #include "battle/stage.h"
-#include "platform/camera.h"
+#include "host/fake/fake_graphics.h"
+#include "host/fake/fake_window.h"
 #include "platform/direct3d.h"
 #include "tests/world/fakes/test_bodies.h"
 #include "tests/world/fakes/test_stage.h"
@@ -48,19 +50,28 @@ void FillWorld() {
     }
 }
 
+// The frame as a battle runs it: a drawing device for the effects the hits
+// make, and the battle camera that every motion step projects through.
 void BM_WorldFrame(benchmark::State& state) {
+    host::FakeGraphics graphics;
+    host::FakeWindow window;
+    host::SetGraphics(&graphics);
+    if (!CreateGraphics(&window, true)) {
+        state.SkipWithError("no drawing device");
+        return;
+    }
     worldfake::TestStage stage;
     stage.Load();
     g_stage = &stage;
-    g_screenWidth = 640;
-    g_screenHeight = 480;
-    CD3Dcamera_2D camera;  // every motion step projects through a camera
+    CD3Dcamera_battle camera;
     g_camera = &camera;
     FillWorld();
     for (auto _ : state) WorldStep();
     ClearWorld();
     g_camera = nullptr;
     g_stage = nullptr;
+    ReleaseGraphics();
+    host::SetGraphics(nullptr);
 }
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond);
 
