@@ -20,6 +20,7 @@
 #include "host/fake/fake_music.h"
 #include "host/fake/fake_window.h"
 #include "platform/direct3d.h"
+#include "platform/wav_bytes.h"
 
 class AppTest : public WorkDirTest {
 protected:
@@ -56,14 +57,7 @@ protected:
         std::string path = logicalName;
         std::replace(path.begin(), path.end(), '\\', '/');
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::string samples(64, '\x80');
-        auto le32 = [](std::uint32_t v) {
-            return std::string{char(v & 0xFF), char(v >> 8 & 0xFF), char(v >> 16 & 0xFF), char(v >> 24 & 0xFF)};
-        };
-        std::string wav = "RIFF" + le32(36 + samples.size()) + "WAVEfmt " + le32(16);
-        wav += std::string("\x01\x00\x01\x00", 4) + le32(22050) + le32(22050) + std::string("\x01\x00\x08\x00", 4);
-        wav += "data" + le32(samples.size()) + samples;
-        WriteWholeFile(path, wav);
+        WriteWholeFile(path, wav_bytes::Wave(64));
     }
 
     // Cleared by a test's constructor that starts the platform itself.

@@ -113,6 +113,8 @@ TEST_F(StartupTest, ClosingTheWindowTearsEverythingDownAndEndsWithZero) {
         return true;
     };
     EXPECT_EQ(GameMain(), 0);
+    // Between frames the loop slept instead of polling flat out.
+    EXPECT_GT(clock.sleptMs, 0);
     EXPECT_STREQ(scripted.made.title, "クオルベニクス");
     EXPECT_EQ(scripted.made.clientWidth, 640);
     EXPECT_EQ(scripted.made.clientHeight, 480);

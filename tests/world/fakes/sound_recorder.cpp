@@ -10,6 +10,7 @@
 #include "app/resource_banks.h"
 #include "platform/direct_sound.h"
 #include "platform/sound_buffer.h"
+#include "tests/platform/wav_bytes.h"
 #include "tests/world/fakes/world_recorders.h"
 
 namespace worldfake {
@@ -19,23 +20,12 @@ namespace {
 // The 3D sound ids the loading scene fills.
 constexpr int SOUND3D_IDS = 26;
 
-std::string Le32(std::uint32_t v) {
-    return {char(v & 0xFF), char(v >> 8 & 0xFF), char(v >> 16 & 0xFF), char(v >> 24 & 0xFF)};
-}
-
-// A few samples of 8-bit mono silence.
-std::string ShortWav() {
-    std::string samples(16, '\x80');
-    return "RIFF" + Le32(36 + samples.size()) + "WAVEfmt " + Le32(16) + std::string("\x01\x00\x01\x00", 4) +
-           Le32(22050) + Le32(22050) + std::string("\x01\x00\x08\x00", 4) + "data" + Le32(samples.size()) + samples;
-}
-
 }  // namespace
 
 void SoundRecorder::Start() {
     wavPath = (std::filesystem::temp_directory_path() / ("qx-world-sound-" + std::to_string(getpid()) + ".wav"))
                   .string();
-    std::ofstream(wavPath, std::ios::binary) << ShortWav();
+    std::ofstream(wavPath, std::ios::binary) << wav_bytes::Wave(16);
     host::SetAudio(this);
     CreateSound(nullptr);
     for (int id = 0; id < SOUND3D_IDS; ++id) {
