@@ -255,6 +255,23 @@ TEST_F(GameAppTest, SwitchesSetThePaceAndTheMenuEndsTheProgram) {
     EXPECT_EQ(Device().texts.back().text.rfind("FPS", 0), 0u);
 }
 
+TEST_F(GameAppTest, WithoutADeviceOrInputFramesStillRunAndOnlyKeyboardPadsExist) {
+    ReleaseDirectX();
+    graphics.fail.displayMode = true;
+    input.Fail(host::FAKE_INPUT_OPEN);
+    input.attached = 3;
+    InitDirectX(&window, true);
+    ASSERT_EQ(g_direct3d->device, nullptr);
+    MakeRoot();
+    EXPECT_EQ(g_padCount, 2);
+    for (std::uint32_t t = 1; t <= 100; ++t) {
+        clock.now = t;
+        g_app->Update();
+    }
+    EXPECT_EQ(CountLog("update 0"), 3);
+    EXPECT_EQ(CountLog("draw 0"), 3);
+}
+
 TEST_F(GameAppTest, EscapeAndF1ReachTheSceneOncePerKeyPress) {
     MakeRoot();
     auto key = [](host::WindowKey which, bool repeat) {

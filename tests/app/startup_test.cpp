@@ -10,6 +10,7 @@
 #include "app/app_fixture.h"
 #include "app/report_scene.h"
 #include "platform/direct_input.h"
+#include "platform/direct_music.h"
 #include "platform/error_log.h"
 
 namespace {
@@ -94,13 +95,26 @@ TEST_F(StartupTest, AFailingPlatformObjectLogsItsLinesThenTheSummary) {
     ReleaseDirectX();
     EXPECT_EQ(ReadWholeFile("dxerror.log"), "");
 
-    input.Fail(host::FAKE_INPUT_OPEN);
+    // A working graphics device but a sound device that fails at its second step.
+    audio.Fail(host::FAKE_AUDIO_COOPERATIVE_LEVEL);
     EXPECT_FALSE(InitDirectX(&window, true));
-    EXPECT_NE(g_direct3d, nullptr);
-    EXPECT_NE(g_directInput, nullptr);
+    EXPECT_NE(g_direct3d->device, nullptr);
+    EXPECT_EQ(Lines(ReadWholeFile("dxerror.log")),
+              (std::vector<std::string>{"DirectSound エラー : CDirectSound::Init:協調レベルの設定に失敗しました。",
+                                        "DirectXの処理でエラーが発生しました。"}));
+    ReleaseDirectX();
+
+    // Every object is attempted whatever failed before it.
+    g_errorLogStarted = false;
+    audio.Fail(host::FAKE_AUDIO_COOPERATIVE_LEVEL, false);
+    input.Fail(host::FAKE_INPUT_OPEN);
+    graphics.fail.displayMode = true;
+    EXPECT_FALSE(InitDirectX(&window, true));
+    EXPECT_TRUE(audio.deviceOpen);
+    EXPECT_NE(g_directMusic, nullptr);
     std::vector<std::string> lines = Lines(ReadWholeFile("dxerror.log"));
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines.front().rfind("DirectInput エラー : CDirectInput::Init:", 0), 0u) << lines.front();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines.front().rfind("DirectX Graphics エラー : ", 0), 0u) << lines.front();
     EXPECT_EQ(lines.back(), "DirectXの処理でエラーが発生しました。");
 }
 
