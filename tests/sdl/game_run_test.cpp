@@ -16,6 +16,8 @@
 #include <thread>
 
 #include "app/report_scene.h"
+#include <X11/keysym.h>
+
 #include "png_file.h"
 #include "x11_window_probe.h"
 
@@ -123,6 +125,10 @@ protected:
     // The program's exit status after the close request; -1 when it hangs.
     int CloseAndWait(const X11WindowProbe& probe) {
         EXPECT_TRUE(probe.RequestClose());
+        return WaitForExit();
+    }
+
+    int WaitForExit() {
         auto deadline = Clock::now() + std::chrono::seconds(60);
         while (Clock::now() < deadline) {
             if (waitpid(pid_, &status_, WNOHANG) == pid_) {
@@ -176,6 +182,16 @@ TEST_F(GameRunTest, StartsLoadsEverythingAndClosesCleanly) {
 
     EXPECT_EQ(CloseAndWait(probe), 0);
     // Nothing failed, so no error log was started, and no extracted entry is left.
+    EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"quorvenix2", "quorvenix2.dat"}));
+}
+
+TEST_F(GameRunTest, EscapeOnTheFirstSceneEndsTheProgramFromInside) {
+    CopyPack();
+    X11WindowProbe probe;
+    StartAndWaitForFirstScene(probe);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(probe.PressKey(XK_Escape));
+    EXPECT_EQ(WaitForExit(), 0);
     EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"quorvenix2", "quorvenix2.dat"}));
 }
 

@@ -148,3 +148,20 @@ bool X11WindowProbe::RequestClose() const {
     XFlush(display_);
     return sent;
 }
+
+bool X11WindowProbe::PressKey(unsigned long keysym) const {
+    XEvent event{};
+    event.xkey.display = display_;
+    event.xkey.window = window_;
+    event.xkey.root = DefaultRootWindow(display_);
+    event.xkey.subwindow = None;
+    event.xkey.time = CurrentTime;
+    event.xkey.same_screen = True;
+    event.xkey.keycode = XKeysymToKeycode(display_, keysym);
+    event.xkey.type = KeyPress;
+    bool sent = XSendEvent(display_, window_, True, KeyPressMask, &event) != 0;
+    event.xkey.type = KeyRelease;
+    sent = XSendEvent(display_, window_, True, KeyReleaseMask, &event) != 0 && sent;
+    XFlush(display_);
+    return sent;
+}

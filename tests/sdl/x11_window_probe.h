@@ -34,6 +34,8 @@ public:
     std::uint32_t PixelAt(int x, int y) const;
     // Sends WM_DELETE_WINDOW, as the close box does.
     bool RequestClose() const;
+    // Sends a press and a release of the key (an X keysym) to the window.
+    bool PressKey(unsigned long keysym) const;
 
 private:
     unsigned long FindIn(unsigned long window, pid_t pid) const;
