@@ -17,7 +17,7 @@ public:
     // MP from a picked-up bottle of size kind 0..2.
     virtual void GainMP(int kind);
     // MP put into the running special or super beyond its cost (0..50).
-    int GetChargeLevel() const;
+    int GetChargeLevel() const { return charge; }
 
     int charaId = 0;
     unsigned char wonRound = 0;

@@ -19,5 +19,3 @@ void CChara::GainMP(int size) {
     int level = std::clamp(g_players[std::clamp(slot, 0, PLAYER_SLOT_COUNT - 1)].mpGain, 0, 4);
     AddMP(g_mpGainTable[level][std::clamp(size, 0, 2)]);
 }
-
-int CChara::GetChargeLevel() const { return charge; }
