@@ -2,10 +2,14 @@
 // objects, 50 items and 50 obstacles. Reported per frame in microseconds.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 #include "app/match_settings.h"
 #include "app/random.h"
+#include "battle/battle_camera.h"
 #include "battle/stage.h"
-#include "platform/camera.h"
+#include "host/fake/fake_graphics.h"
+#include "host/fake/fake_window.h"
 #include "platform/direct3d.h"
 #include "tests/world/fakes/test_bodies.h"
 #include "tests/world/fakes/test_stage.h"
@@ -48,19 +52,31 @@ void FillWorld() {
     }
 }
 
+// The frame as a battle runs it: a drawing device for the effects the hits
+// make, and the battle camera that every motion step projects through.
 void BM_WorldFrame(benchmark::State& state) {
-    worldfake::TestStage stage;
-    stage.Load();
+    host::FakeGraphics graphics;
+    host::FakeWindow window;
+    host::SetGraphics(&graphics);
+    if (!CreateGraphics(&window, true)) {
+        state.SkipWithError("no drawing device");
+        return;
+    }
+    // The real stage's gravity and dust, on the tests' fixed map.
+    CStage stage;
+    worldfake::TestStage map;
+    map.Load();
+    std::memcpy(stage.collision, map.collision, sizeof stage.collision);
     g_stage = &stage;
-    g_screenWidth = 640;
-    g_screenHeight = 480;
-    CD3Dcamera_2D camera;  // every motion step projects through a camera
+    CD3Dcamera_battle camera;
     g_camera = &camera;
     FillWorld();
     for (auto _ : state) WorldStep();
     ClearWorld();
     g_camera = nullptr;
     g_stage = nullptr;
+    ReleaseGraphics();
+    host::SetGraphics(nullptr);
 }
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond);
 

@@ -19,6 +19,8 @@ public:
     void StopAll();
     // Whether the piece started last is playing; false when none was started.
     bool IsPlaying() const;
+    // Whether the slot holds a loaded piece.
+    bool HasPiece(int slot) const { return slot >= 0 && slot < MUSIC_SLOT_COUNT && segments[slot] != 0; }
 
 private:
     host::Music* music = nullptr;

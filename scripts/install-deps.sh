@@ -9,7 +9,7 @@ packages=(
   libpng-dev zlib1g-dev libgl-dev libgl1-mesa-dri libegl-dev
   libcairo2-dev libpango1.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth libx11-dev
 )
 missing=()
 for p in "${packages[@]}"; do

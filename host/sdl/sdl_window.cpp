@@ -37,6 +37,12 @@ Window* SdlWindowSystem::CreateWindow(const WindowDesc& desc) {
     SDL_Window* window = SDL_CreateWindow(desc.title ? desc.title : "", SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, desc.clientWidth, desc.clientHeight, flags);
     if (!window) {
+        // No OpenGL window to be had: a plain one still opens, and the
+        // graphics object then runs without a device and logs why.
+        window = SDL_CreateWindow(desc.title ? desc.title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  desc.clientWidth, desc.clientHeight, flags & ~SDL_WINDOW_OPENGL);
+    }
+    if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }

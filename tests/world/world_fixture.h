@@ -8,6 +8,7 @@
 #include "app/match_settings.h"
 #include "app/random.h"
 #include "battle/stage.h"
+#include "tests/world/fakes/sound_recorder.h"
 #include "tests/world/fakes/test_bodies.h"
 #include "tests/world/fakes/test_stage.h"
 #include "tests/world/fakes/world_recorders.h"
@@ -31,12 +32,14 @@ protected:
         stage = std::make_unique<worldfake::TestStage>();
         stage->Load();
         g_stage = stage.get();
+        sounds.Start();
         worldfake::ClearRecord();
         SeedRandom(12345);
     }
 
     void TearDown() override {
         ClearWorld();
+        sounds.Stop();
         g_stage = nullptr;
         ClearForcedRandomResults();
     }
@@ -62,4 +65,5 @@ protected:
     }
 
     std::unique_ptr<CStage> stage;
+    worldfake::SoundRecorder sounds;
 };

@@ -1,0 +1,68 @@
+// The application root: owns the current scene, the player pads and the
+// screen fader, paces frames by the pacing mode, and switches scenes by the
+// exit codes they return.
+#pragma once
+
+#include <cstdint>
+
+#include "app/scene.h"
+
+class CPlayerController;
+
+constexpr int MAX_PADS = 8;
+constexpr int MAX_KEYBOARD_PADS = 2;
+
+// Makes the scene of a SceneId; null when that scene does not exist.
+using SceneFactory = CScene* (*)(int sceneId);
+
+class CGameApp : public CScene {
+public:
+    // Needs the graphics, font, input and sound objects to exist (they may
+    // have failed to initialise). Starts with the loading scene.
+    explicit CGameApp(SceneFactory factory = nullptr);
+    ~CGameApp() override;
+    // Runs one frame when its period has passed; 0 once the program ends.
+    int Update() override;
+    // Empty: the root draws inside Update.
+    void Draw() override {}
+    void OnEscape() override;
+    void OnF1() override;
+
+    int GetSceneId() const { return sceneId; }
+    CScene* GetScene() const { return scene; }
+    // Milliseconds until the next frame is due (0 when it is due now).
+    int TimeUntilNextFrame() const;
+
+private:
+    void RunFrame(std::uint32_t now);
+    void SwitchScene(int code);
+    void DrawFrameRate();
+
+    SceneFactory createScene;
+    int sceneId = SCENE_LOADING;
+    CScene* scene = nullptr;
+};
+
+extern CGameApp* g_app;
+// Pad i serves player slot i; owned by the root.
+extern CPlayerController* g_pads[MAX_PADS];
+extern int g_padCount;
+
+// Frame pacing: mode 0..5 (30, 40, 60, 90, 120, 200 frames per second).
+extern int g_speedMode;
+extern std::uint32_t g_lastFrameTime;   // clock time of the last frame run
+extern float g_frameCount;              // frames run in the current rate window
+extern std::uint32_t g_fpsStartTime;    // clock time the rate window began
+extern float g_fps;                     // last measured frames per second
+extern std::uint32_t g_clearColor;      // ARGB the back buffer is cleared to
+
+// The wait in milliseconds before a frame in a pacing mode, where n is the
+// number of frames already run in the current rate window.
+int FramePeriod(int speedMode, int n);
+// The scene that follows sceneId when its scene returns a non-zero code.
+int NextSceneId(int sceneId, int code);
+// The game's own scenes by SceneId.
+CScene* CreateGameScene(int sceneId);
+
+void SetMenuSpeed();
+void SetBattleSpeed();

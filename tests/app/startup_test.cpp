@@ -1,0 +1,174 @@
+// Start-up and shut-down: the full-screen flag file, the summary log line,
+// and whole runs of the program on the fake backends down both roads to the
+// end (the window closed, or the game asking to quit).
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/app_fixture.h"
+#include "app/report_scene.h"
+#include "platform/direct_input.h"
+#include "platform/direct_music.h"
+#include "platform/error_log.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A window whose events come from the test's script, looked at as the game
+// runs; time passes by a millisecond with every look at the queue.
+class ScriptedWindow : public host::Window {
+public:
+    ScriptedWindow(host::FakeClock* clock, bool* destroyed) : clock(clock), destroyed(destroyed) {}
+    ~ScriptedWindow() override { *destroyed = true; }
+    bool PollEvent(host::WindowEvent* event) override {
+        clock->Advance(1);
+        return script != nullptr && script(event);
+    }
+    void ShowCursor(bool) override {}
+
+    host::FakeClock* clock;
+    bool* destroyed;
+    bool (*script)(host::WindowEvent*) = nullptr;
+};
+
+class ScriptedWindowSystem : public host::WindowSystem {
+public:
+    host::Window* CreateWindow(const host::WindowDesc& desc) override {
+        made = desc;
+        madeIcon = desc.iconPixels != nullptr && desc.iconWidth > 0 && desc.iconHeight > 0;
+        if (refuse) {
+            return nullptr;
+        }
+        auto* window = new ScriptedWindow(clock, &destroyed);
+        window->script = script;
+        return window;
+    }
+
+    host::FakeClock* clock = nullptr;
+    bool (*script)(host::WindowEvent*) = nullptr;
+    bool refuse = false;
+    host::WindowDesc made{};
+    bool madeIcon = false;
+    bool destroyed = false;
+};
+
+class StartupTest : public AppTest {
+protected:
+    StartupTest() { startPlatform = false; }
+    void SetUp() override {
+        AppTest::SetUp();
+        g_errorLogStarted = false;
+        scripted.clock = &clock;
+        host::SetWindowSystem(&scripted);
+    }
+
+    ScriptedWindowSystem scripted;
+};
+
+TEST_F(StartupTest, TheFlagFileChoosesFullScreenOnlyForANonZeroNumber) {
+    struct Case {
+        const char* contents;  // null: no file
+        bool fullScreen;
+    };
+    for (const Case& c : {Case{nullptr, false}, Case{"0", false}, Case{"1", true}, Case{"-3", true},
+                          Case{"", false}, Case{"full", false}, Case{" 7\n", true}}) {
+        std::remove("fullflag.txt");
+        if (c.contents != nullptr) {
+            WriteWholeFile("fullflag.txt", c.contents);
+        }
+        EXPECT_EQ(ReadFullScreenFlag(), c.fullScreen) << (c.contents ? c.contents : "(no file)");
+    }
+}
+
+TEST_F(StartupTest, AFailingPlatformObjectLogsItsLinesThenTheSummary) {
+    EXPECT_TRUE(InitDirectX(&window, true));
+    ReleaseDirectX();
+    EXPECT_EQ(ReadWholeFile("dxerror.log"), "");
+
+    // A working graphics device but a sound device that fails at its second step.
+    audio.Fail(host::FAKE_AUDIO_COOPERATIVE_LEVEL);
+    EXPECT_FALSE(InitDirectX(&window, true));
+    EXPECT_NE(g_direct3d->device, nullptr);
+    EXPECT_EQ(Lines(ReadWholeFile("dxerror.log")),
+              (std::vector<std::string>{"DirectSound エラー : CDirectSound::Init:協調レベルの設定に失敗しました。",
+                                        "DirectXの処理でエラーが発生しました。"}));
+    ReleaseDirectX();
+
+    // Every object is attempted whatever failed before it.
+    g_errorLogStarted = false;
+    audio.Fail(host::FAKE_AUDIO_COOPERATIVE_LEVEL, false);
+    input.Fail(host::FAKE_INPUT_OPEN);
+    graphics.fail.displayMode = true;
+    EXPECT_FALSE(InitDirectX(&window, true));
+    EXPECT_TRUE(audio.deviceOpen);
+    EXPECT_NE(g_directMusic, nullptr);
+    std::vector<std::string> lines = Lines(ReadWholeFile("dxerror.log"));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines.front().rfind("DirectX Graphics エラー : ", 0), 0u) << lines.front();
+    EXPECT_EQ(lines.back(), "DirectXの処理でエラーが発生しました。");
+}
+
+TEST_F(StartupTest, ClosingTheWindowTearsEverythingDownAndEndsWithZero) {
+    scripted.script = [](host::WindowEvent* event) {
+        if (g_app == nullptr || g_app->GetSceneId() != SCENE_MENU) {
+            return false;
+        }
+        *event = host::WindowEvent{host::WINDOW_EVENT_CLOSE, host::WINDOW_KEY_OTHER, false};
+        return true;
+    };
+    EXPECT_EQ(GameMain(), 0);
+    // Between frames the loop slept instead of polling flat out.
+    EXPECT_GT(clock.sleptMs, 0);
+    EXPECT_STREQ(scripted.made.title, "クオルベニクス");
+    EXPECT_EQ(scripted.made.clientWidth, 640);
+    EXPECT_EQ(scripted.made.clientHeight, 480);
+    EXPECT_FALSE(scripted.made.fullScreen);
+    EXPECT_TRUE(scripted.madeIcon);
+    EXPECT_TRUE(scripted.destroyed);
+    EXPECT_EQ(g_app, nullptr);
+    EXPECT_EQ(g_hwnd, nullptr);
+    EXPECT_EQ(g_direct3d, nullptr);
+    EXPECT_EQ(g_directInput, nullptr);
+    // Nothing extracted from the pack is left behind.
+    for (const std::string& name : ListWorkDir()) {
+        EXPECT_EQ(name, "dxerror.log");
+    }
+}
+
+TEST_F(StartupTest, EscapeOnTheFirstSceneAfterLoadingEndsTheProgramByTheRootsRoad) {
+    WriteWholeFile("fullflag.txt", "1");
+    scripted.script = [](host::WindowEvent* event) {
+        static bool sent = false;
+        if (sent || g_app == nullptr || g_app->GetSceneId() != SCENE_MENU) {
+            return false;
+        }
+        sent = true;
+        *event = host::WindowEvent{host::WINDOW_EVENT_KEY_DOWN, host::WINDOW_KEY_ESCAPE, false};
+        return true;
+    };
+    EXPECT_EQ(GameMain(), 0);
+    EXPECT_TRUE(scripted.made.fullScreen);
+    EXPECT_TRUE(scripted.destroyed);
+    EXPECT_EQ(g_app, nullptr);
+    EXPECT_EQ(g_direct3d, nullptr);
+}
+
+TEST_F(StartupTest, AWindowThatCannotBeMadeEndsAtOnceWithoutALogLine) {
+    scripted.refuse = true;
+    EXPECT_EQ(GameMain(), 0);
+    EXPECT_EQ(g_app, nullptr);
+    EXPECT_EQ(g_direct3d, nullptr);
+    EXPECT_TRUE(ListWorkDir().empty());
+}
+
+}  // namespace

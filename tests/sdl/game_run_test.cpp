@@ -1,0 +1,227 @@
+// The whole program, run as a person runs it: from a clean working directory
+// holding only the program and its pack, under the test's X display with the
+// dummy audio driver; the window is closed from outside as the close box does.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "app/report_scene.h"
+#include <X11/keysym.h>
+
+#include "png_file.h"
+#include "x11_window_probe.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint32_t WHITE_RGB = 0xFFFFFF;
+const std::uint32_t REPORT_RGB = REPORT_SCENE_CLEAR_COLOR & 0xFFFFFFu;
+// A pixel in a corner that no text or picture covers.
+constexpr int PROBE_X = 632;
+constexpr int PROBE_Y = 8;
+
+using Clock = std::chrono::steady_clock;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class GameRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "qx-run-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        fs::copy_file(fs::path(QX_DATA_DIR) / "quorvenix2", dir_ / "quorvenix2");
+    }
+    void TearDown() override {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        fs::remove_all(dir_);
+    }
+
+    void CopyPack() { fs::copy_file(fs::path(QX_DATA_DIR) / "quorvenix2.dat", dir_ / "quorvenix2.dat"); }
+
+    // noOpenGl: the OpenGL library cannot be loaded, so no OpenGL window can be made.
+    void Start(bool noOpenGl = false) {
+        pid_ = fork();
+        ASSERT_GE(pid_, 0);
+        if (pid_ == 0) {
+            if (chdir(dir_.c_str()) != 0) {
+                _exit(127);
+            }
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            // The game's own objects are leak-checked by the unit tests; at the
+            // end of a whole run the system's driver libraries are unloaded with
+            // caches the leak checker can no longer attribute. Memory errors
+            // still abort the run.
+            setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1", 1);
+            if (noOpenGl) {
+                setenv("SDL_OPENGL_LIBRARY", "/nonexistent/libGL.so.1", 1);
+            }
+            execl("./quorvenix2", "quorvenix2", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+
+    // False when the program ended (or the time ran out) before its window showed.
+    bool WaitForWindow(X11WindowProbe& probe) {
+        auto deadline = Clock::now() + std::chrono::seconds(120);
+        while (Clock::now() < deadline) {
+            if (probe.FindWindowOf(pid_)) {
+                return true;
+            }
+            if (waitpid(pid_, &status_, WNOHANG) == pid_) {
+                pid_ = -1;
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+
+    // Watches the probe pixel until the first scene after loading shows;
+    // notes whether the white loading screen was seen on the way.
+    bool WaitForReportScene(const X11WindowProbe& probe, bool* sawLoadingScreen) {
+        auto deadline = Clock::now() + std::chrono::seconds(120);
+        while (Clock::now() < deadline) {
+            std::uint32_t pixel = probe.PixelAt(PROBE_X, PROBE_Y);
+            if (pixel == WHITE_RGB) {
+                *sawLoadingScreen = true;
+            }
+            if (pixel == REPORT_RGB) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+
+    // Starts the program and waits until it has loaded and shows its first
+    // scene; returns whether the white loading screen was seen on the way.
+    bool StartAndWaitForFirstScene(X11WindowProbe& probe) {
+        EXPECT_TRUE(probe.Connected());
+        Start();
+        EXPECT_TRUE(WaitForWindow(probe)) << "the program ended before showing its window";
+        bool sawLoadingScreen = false;
+        EXPECT_TRUE(WaitForReportScene(probe, &sawLoadingScreen)) << "the loaded data was never shown";
+        return sawLoadingScreen;
+    }
+
+    // The program's exit status after the close request; -1 when it hangs.
+    int CloseAndWait(const X11WindowProbe& probe) {
+        EXPECT_TRUE(probe.RequestClose());
+        return WaitForExit();
+    }
+
+    int WaitForExit() {
+        auto deadline = Clock::now() + std::chrono::seconds(60);
+        while (Clock::now() < deadline) {
+            if (waitpid(pid_, &status_, WNOHANG) == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return -1;
+    }
+
+    std::vector<std::string> FilesLeft() const {
+        std::vector<std::string> names;
+        for (const auto& item : fs::directory_iterator(dir_)) {
+            names.push_back(item.path().filename());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+    pid_t pid_ = -1;
+    int status_ = 0;
+};
+
+TEST_F(GameRunTest, StartsLoadsEverythingAndClosesCleanly) {
+    CopyPack();
+    X11WindowProbe probe;
+    bool sawLoadingScreen = StartAndWaitForFirstScene(probe);
+    ASSERT_FALSE(HasFailure());
+    if (!sawLoadingScreen) {
+        std::printf("note: the loading screen passed too quickly to be seen\n");
+    }
+
+    EXPECT_EQ(probe.Width(), 640);
+    EXPECT_EQ(probe.Height(), 480);
+    EXPECT_EQ(probe.Title(), "クオルベニクス");
+    int x = 0, y = 0, screenWidth = 0, screenHeight = 0;
+    probe.Position(&x, &y);
+    probe.ScreenSize(&screenWidth, &screenHeight);
+    EXPECT_EQ(x, (screenWidth - 640) / 2);
+    EXPECT_EQ(y, (screenHeight - 480) / 2);
+
+    // Let a few frames with the rate line pass, then keep a picture of it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels = probe.Capture(&width, &height);
+    ASSERT_FALSE(pixels.empty());
+    EXPECT_TRUE(WritePngFile("game_window.png", width, height, pixels));
+    std::printf("window picture: %s\n", fs::absolute("game_window.png").c_str());
+
+    EXPECT_EQ(CloseAndWait(probe), 0);
+    // Nothing failed, so no error log was started, and no extracted entry is left.
+    EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"quorvenix2", "quorvenix2.dat"}));
+}
+
+TEST_F(GameRunTest, EscapeOnTheFirstSceneEndsTheProgramFromInside) {
+    CopyPack();
+    X11WindowProbe probe;
+    StartAndWaitForFirstScene(probe);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(probe.PressKey(XK_Escape));
+    EXPECT_EQ(WaitForExit(), 0);
+    EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"quorvenix2", "quorvenix2.dat"}));
+}
+
+TEST_F(GameRunTest, WithoutThePackLogsTheFailuresAndStillEndsCleanly) {
+    X11WindowProbe probe;
+    StartAndWaitForFirstScene(probe);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(CloseAndWait(probe), 0);
+
+    std::string log = ReadFile(dir_ / "dxerror.log");
+    EXPECT_NE(log.find("CDirectMusic::Play:ファイルがロードできません。"), std::string::npos) << log;
+    EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"dxerror.log", "quorvenix2"}));
+}
+
+TEST_F(GameRunTest, WithoutOpenGlAPlainWindowOpensAndTheGameRunsWithoutDrawing) {
+    CopyPack();
+    X11WindowProbe probe;
+    ASSERT_TRUE(probe.Connected());
+    Start(true);
+    ASSERT_TRUE(WaitForWindow(probe)) << "the program ended before showing its window";
+    EXPECT_EQ(probe.Width(), 640);
+    EXPECT_EQ(probe.Height(), 480);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(CloseAndWait(probe), 0);
+
+    std::string log = ReadFile(dir_ / "dxerror.log");
+    EXPECT_NE(log.find("DirectX Graphics エラー : CDirect3D::Init:デバイスの作成に失敗しました。\n"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("\nDirectXの処理でエラーが発生しました。\n"), std::string::npos) << log;
+    EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"dxerror.log", "quorvenix2", "quorvenix2.dat"}));
+}
+
+}  // namespace
