@@ -2,6 +2,8 @@
 // objects, 50 items and 50 obstacles. Reported per frame in microseconds.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 #include "app/match_settings.h"
 #include "app/random.h"
 #include "battle/battle_camera.h"
@@ -60,8 +62,11 @@ void BM_WorldFrame(benchmark::State& state) {
         state.SkipWithError("no drawing device");
         return;
     }
-    worldfake::TestStage stage;
-    stage.Load();
+    // The real stage's gravity and dust, on the tests' fixed map.
+    CStage stage;
+    worldfake::TestStage map;
+    map.Load();
+    std::memcpy(stage.collision, map.collision, sizeof stage.collision);
     g_stage = &stage;
     CD3Dcamera_battle camera;
     g_camera = &camera;

@@ -51,7 +51,7 @@ enum D3DTEXTURESTAGESTATETYPE {
     D3DTSS_MIPFILTER = 18,
 };
 
-enum D3DTEXTUREOP { D3DTOP_DISABLE = 1, D3DTOP_SELECTARG1 = 2, D3DTOP_MODULATE = 4 };
+enum D3DTEXTUREOP { D3DTOP_DISABLE = 1, D3DTOP_MODULATE = 4 };
 
 // Texture stage arguments.
 constexpr std::uint32_t D3DTA_DIFFUSE = 0;
@@ -127,6 +127,5 @@ constexpr std::uint32_t D3DFVF_TEX1 = 0x100;
 // "Whatever the source gives": the file's own size, or a full mip chain.
 constexpr std::uint32_t D3DX_DEFAULT = 0xFFFFFFFFu;
 
-// Text placement flags of DrawText (only vertical centring is passed in).
-constexpr std::uint32_t DT_TOP = 0x0;
+// Text placement flag of DrawText, the only one the game passes.
 constexpr std::uint32_t DT_VCENTER = 0x4;

@@ -30,6 +30,9 @@ bool DecodePng(const unsigned char* data, std::size_t size, Image* out) {
         png_image_free(&png);
         return false;
     }
+    // 16-bit channels are scaled down as they stand; by default libpng takes
+    // them for linear light and gamma-encodes them, brightening the picture.
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     // BGRA bytes in memory are ARGB words on a little-endian machine.
     png.format = PNG_FORMAT_BGRA;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(png.width) * png.height);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float DEGREES_TO_RADIANS = 3.1415927f / 180.0f;
+float DegreesToRadians(float degrees) { return degrees / 180.0f * 3.1415927f; }
 
 int PrimitivesFor(D3DPRIMITIVETYPE type, int vertices) {
     switch (type) {
@@ -38,9 +38,9 @@ void CD3Dobject::CreateBuffer(int count, std::uint32_t format, int stride, const
     vertexCount_ = count;
 }
 
-void CD3Dobject::RotateX(float degrees) { RotateXRad(degrees * DEGREES_TO_RADIANS); }
-void CD3Dobject::RotateY(float degrees) { RotateYRad(degrees * DEGREES_TO_RADIANS); }
-void CD3Dobject::RotateZ(float degrees) { RotateZRad(degrees * DEGREES_TO_RADIANS); }
+void CD3Dobject::RotateX(float degrees) { RotateXRad(DegreesToRadians(degrees)); }
+void CD3Dobject::RotateY(float degrees) { RotateYRad(DegreesToRadians(degrees)); }
+void CD3Dobject::RotateZ(float degrees) { RotateZRad(DegreesToRadians(degrees)); }
 
 void CD3Dobject::RotateXRad(float radians) {
     D3DMATRIX turn;

@@ -16,6 +16,16 @@ std::uint32_t PackColor(int r, int g, int b, int a) {
 constexpr std::uint32_t RGB_BITS = 0x00FFFFFFu;
 constexpr std::uint32_t ALPHA_BITS = 0xFF000000u;
 
+// Runs edit on the quad's four vertices between a lock and an unlock;
+// nothing when the quad has no buffer.
+template <class Edit>
+void EditQuad(CD3Dobject* drawable, Edit edit) {
+    D3Dvertex* v;
+    if (!drawable || !drawable->vb_lock(&v)) return;
+    edit(v);
+    drawable->vb_unlock();
+}
+
 }  // namespace
 
 CD3Dsprite::~CD3Dsprite() {
@@ -27,14 +37,12 @@ CD3Dsprite::~CD3Dsprite() {
 void CD3Dsprite::InitQuad(float x1, float y1, float x2, float y2) {
     drawable->SetPrimitiveType(D3DPT_TRIANGLESTRIP);
     drawable->SetPrimitiveCount(2);
-    D3Dvertex* v;
-    if (!drawable->vb_lock(&v)) return;
-    const float corners[4][2] = {{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}};
-    for (int i = 0; i < 4; ++i) {
-        v[i] = D3Dvertex{corners[i][0], corners[i][1], 0, 0, 1, 0, 0xFFFFFFFFu, 0,
-                         static_cast<float>(i % 2), static_cast<float>(i / 2)};
-    }
-    drawable->vb_unlock();
+    EditQuad(drawable, [&](D3Dvertex* v) {
+        const float corners[4][2] = {{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}};
+        for (int i = 0; i < 4; ++i)
+            v[i] = D3Dvertex{corners[i][0], corners[i][1], 0, 0, 1, 0, 0xFFFFFFFFu, 0,
+                             static_cast<float>(i % 2), static_cast<float>(i / 2)};
+    });
 }
 
 bool CD3Dsprite::HasUsableTexture() const {
@@ -42,42 +50,40 @@ bool CD3Dsprite::HasUsableTexture() const {
 }
 
 void CD3Dsprite::WriteCorners(float x1, float y1, float x2, float y2) {
-    D3Dvertex* v;
-    if (!drawable || !drawable->vb_lock(&v)) return;
-    v[0].x = x1; v[0].y = y1;
-    v[1].x = x2; v[1].y = y1;
-    v[2].x = x1; v[2].y = y2;
-    v[3].x = x2; v[3].y = y2;
-    for (int i = 0; i < 4; ++i) v[i].z = 0;
-    drawable->vb_unlock();
+    EditQuad(drawable, [&](D3Dvertex* v) {
+        const float corners[4][2] = {{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}};
+        for (int i = 0; i < 4; ++i) {
+            v[i].x = corners[i][0];
+            v[i].y = corners[i][1];
+            v[i].z = 0;
+        }
+    });
 }
 
 void CD3Dsprite::WriteUV(float u1, float v1, float u2, float v2) {
-    D3Dvertex* v;
-    if (!drawable || !drawable->vb_lock(&v)) return;
-    v[0].u = u1; v[0].v = v1;
-    v[1].u = u2; v[1].v = v1;
-    v[2].u = u1; v[2].v = v2;
-    v[3].u = u2; v[3].v = v2;
-    drawable->vb_unlock();
+    EditQuad(drawable, [&](D3Dvertex* v) {
+        const float uv[4][2] = {{u1, v1}, {u2, v1}, {u1, v2}, {u2, v2}};
+        for (int i = 0; i < 4; ++i) {
+            v[i].u = uv[i][0];
+            v[i].v = uv[i][1];
+        }
+    });
 }
 
 void CD3Dsprite::WriteNormal(float x, float y, float z) {
-    D3Dvertex* v;
-    if (!drawable || !drawable->vb_lock(&v)) return;
-    for (int i = 0; i < 4; ++i) {
-        v[i].nx = x;
-        v[i].ny = y;
-        v[i].nz = z;
-    }
-    drawable->vb_unlock();
+    EditQuad(drawable, [&](D3Dvertex* v) {
+        for (int i = 0; i < 4; ++i) {
+            v[i].nx = x;
+            v[i].ny = y;
+            v[i].nz = z;
+        }
+    });
 }
 
 void CD3Dsprite::WriteColor(std::uint32_t mask, std::uint32_t color) {
-    D3Dvertex* v;
-    if (!drawable || !drawable->vb_lock(&v)) return;
-    for (int i = 0; i < 4; ++i) v[i].diffuse = (v[i].diffuse & ~mask) | (color & mask);
-    drawable->vb_unlock();
+    EditQuad(drawable, [&](D3Dvertex* v) {
+        for (int i = 0; i < 4; ++i) v[i].diffuse = (v[i].diffuse & ~mask) | (color & mask);
+    });
 }
 
 void CD3Dsprite::SetTexture(CD3Dtexture* texture) {

@@ -71,11 +71,11 @@ void CD3Dtexture::Attach(host::Texture* texture) {
     if (texture) Take(texture, false);
 }
 
+// A texture taken over by Attach is left for its owner to release, but no
+// longer named here either.
 bool CD3Dtexture::Release() {
-    if (texture_ && owned_) {
-        ReleaseDeviceTexture(texture_);
-        texture_ = nullptr;
-        owned_ = false;
-    }
+    if (texture_ && owned_) ReleaseDeviceTexture(texture_);
+    texture_ = nullptr;
+    owned_ = false;
     return true;
 }

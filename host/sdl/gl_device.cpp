@@ -68,8 +68,7 @@ bool DepthFormat(D3DFORMAT format, GLenum* internal, GLenum* attachment) {
 
 }  // namespace
 
-GlDevice::GlDevice(SDL_Window* window, SDL_GLContext context, bool fullScreen)
-    : window_(window), context_(context), fullScreen_(fullScreen) {
+GlDevice::GlDevice(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {
     D3DXMatrixIdentity(&world_);
     D3DXMatrixIdentity(&view_);
     D3DXMatrixIdentity(&projection_);

@@ -20,7 +20,7 @@ class GlFont;
 
 class GlDevice : public GraphicsDevice {
 public:
-    GlDevice(SDL_Window* window, SDL_GLContext context, bool fullScreen);
+    GlDevice(SDL_Window* window, SDL_GLContext context);
     ~GlDevice() override;
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
@@ -47,8 +47,6 @@ public:
 
     // The frame as drawn so far, ARGB rows from the top (tests, pictures).
     bool ReadFrame(std::vector<std::uint32_t>* argb) const;
-    int GetWidth() const { return width_; }
-    int GetHeight() const { return height_; }
 
     // Text drawing: a texture of coverage drawn over the rectangle in the
     // colour, with its own GL states, which are then set back.
@@ -75,7 +73,6 @@ private:
 
     SDL_Window* window_;
     SDL_GLContext context_;
-    bool fullScreen_;
     int width_ = 0, height_ = 0;
     GLuint framebuffer_ = 0, colourBuffer_ = 0, depthBuffer_ = 0;
     GLuint vertexArray_ = 0, sampler_ = 0, textQuad_ = 0;

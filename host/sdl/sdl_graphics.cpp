@@ -32,7 +32,7 @@ GraphicsDevice* SdlGraphics::CreateDevice(Window* window, const PresentParameter
     if (!context) return nullptr;
     // Frames are paced by the game up to 200 a second, never by the display.
     SDL_GL_SetSwapInterval(0);
-    auto* device = new GlDevice(sdlWindow->GetSdlWindow(), context, sdlWindow->IsFullScreen());
+    auto* device = new GlDevice(sdlWindow->GetSdlWindow(), context);
     if (!device->Init(params)) {
         delete device;
         return nullptr;

@@ -3,7 +3,7 @@
 
 namespace host {
 
-SdlWindow::SdlWindow(SDL_Window* window, bool fullScreen) : window_(window), fullScreen_(fullScreen) {}
+SdlWindow::SdlWindow(SDL_Window* window) : window_(window) {}
 
 SdlWindow::~SdlWindow() {
     SDL_DestroyWindow(window_);
@@ -55,7 +55,7 @@ Window* SdlWindowSystem::CreateWindow(const WindowDesc& desc) {
             SDL_FreeSurface(icon);
         }
     }
-    return new SdlWindow(window, desc.fullScreen);
+    return new SdlWindow(window);
 }
 
 }  // namespace host

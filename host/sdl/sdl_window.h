@@ -9,7 +9,7 @@ namespace host {
 
 class SdlWindow : public Window {
 public:
-    SdlWindow(SDL_Window* window, bool fullScreen);
+    explicit SdlWindow(SDL_Window* window);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -18,11 +18,9 @@ public:
     void ShowCursor(bool show) override;
 
     SDL_Window* GetSdlWindow() const { return window_; }
-    bool IsFullScreen() const { return fullScreen_; }
 
 private:
     SDL_Window* window_;
-    bool fullScreen_;
 };
 
 class SdlWindowSystem : public WindowSystem {

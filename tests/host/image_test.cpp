@@ -47,6 +47,46 @@ TEST(ImageTest, EveryPngColourTypeDecodesToArgb) {
     EXPECT_EQ(RoundTrip(PNG_FORMAT_LINEAR_RGB_ALPHA, wide).pixels[3], 0xFFFFFFFFu);
 }
 
+void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
+    auto* file = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+    file->insert(file->end(), data, data + length);
+}
+
+// A 1 x 1 picture of 16 bits per channel, as paint programs write it: no
+// gamma chunk, so its values are the colours themselves.
+std::vector<unsigned char> SixteenBitPixel(int colourType, const std::vector<unsigned char>& channels) {
+    std::vector<unsigned char> file;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &file, AppendToVector, nullptr);
+    png_set_IHDR(png, info, 1, 1, 16, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<unsigned char> row = channels;
+    png_write_row(png, row.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return file;
+}
+
+TEST(ImageTest, SixteenBitChannelsKeepTheirValues) {
+    struct Case {
+        int colourType;
+        std::vector<unsigned char> channels;
+        std::uint32_t argb;
+    } cases[] = {
+        {PNG_COLOR_TYPE_RGB, {0x80, 0x80, 0x40, 0x40, 0xC0, 0xC0}, 0xFF8040C0},
+        {PNG_COLOR_TYPE_RGBA, {0x80, 0x80, 0x40, 0x40, 0xC0, 0xC0, 0x80, 0x80}, 0x808040C0},
+        {PNG_COLOR_TYPE_GRAY, {0x33, 0x33}, 0xFF333333},
+    };
+    for (const Case& c : cases) {
+        std::vector<unsigned char> file = SixteenBitPixel(c.colourType, c.channels);
+        host::Image image;
+        ASSERT_TRUE(host::DecodePng(file.data(), file.size(), &image));
+        EXPECT_EQ(image.pixels[0], c.argb) << "colour type " << c.colourType;
+    }
+}
+
 TEST(ImageTest, BadFilesAreRefusedWithoutCrashing) {
     host::Image image;
     const unsigned char junk[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR";

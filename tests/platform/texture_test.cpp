@@ -131,6 +131,13 @@ TEST_F(TextureTest, AttachedTextureIsNotReleasedByItsWrapper) {
         wrapper.Attach(raw);
         EXPECT_EQ(wrapper.GetWidth(), 64);
         EXPECT_EQ(wrapper.GetHeight(), 32);
+        // Letting go of it leaves the wrapper empty, not naming a texture it
+        // no longer holds.
+        wrapper.Attach(nullptr);
+        EXPECT_EQ(wrapper.GetTexture(), nullptr);
+        wrapper.Attach(raw);
+        EXPECT_TRUE(wrapper.Load(nullptr, 0, 1));
+        EXPECT_EQ(wrapper.GetTexture(), nullptr);
     }
     EXPECT_EQ(fake.liveTextures, 1);
     ReleaseDeviceTexture(raw);
