@@ -360,6 +360,11 @@ void CActor::SetAngle(float degrees) {
     angle = a;
 }
 
+void CActor::ForgetObject(const CGameObject* object) {
+    RemoveLinksTo(teammates, object);
+    RemoveLinksTo(contacts, object);
+}
+
 void CActor::ReduceReactionTimer(int n) { reactionTimer = std::max(reactionTimer - n, 0); }
 
 // Bodies without a maximum report 0 rather than an undefined ratio.

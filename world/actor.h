@@ -105,6 +105,8 @@ public:
     void SetAngle(float degrees);
     void SetReaction(int r) { reaction = r; }
     void ReduceReactionTimer(int n);
+    // Drops object from the teammates and contacts before it is deleted.
+    void ForgetObject(const CGameObject* object);
     float GetHPRatio() const;
     float GetMPRatio() const;
     bool IsGuarding() const { return guarding != 0; }

@@ -327,13 +327,8 @@ void CAttackObject::SmokeEffect(float x, float y, float z) {
 
 void CAttackObject::ForgetObject(const CGameObject* object) {
     if (owner == object) owner = nullptr;
-    CObjectLink* previous = nullptr;
-    for (CObjectLink* link = victims; link;) {
-        if (link->object == object) {
-            link = ReleaseLink(previous, link);
-        } else {
-            previous = link;
-            link = link->next;
-        }
+    int removed = RemoveLinksTo(victims, object);
+    if (removed > 0 && object->GetKind() == KIND_CHARA) {
+        fightersHit = std::max(fightersHit - removed, 0);
     }
 }

@@ -24,6 +24,21 @@ void ClearLinks(CObjectLink*& head) {
     }
 }
 
+int RemoveLinksTo(CObjectLink*& head, const CGameObject* object) {
+    int removed = 0;
+    CObjectLink* previous = nullptr;
+    for (CObjectLink* link = head; link;) {
+        if (link->object == object) {
+            link = RemoveLink(head, previous, link);
+            ++removed;
+        } else {
+            previous = link;
+            link = link->next;
+        }
+    }
+    return removed;
+}
+
 CObjectLink* RemoveLink(CObjectLink*& head, CObjectLink* previous, CObjectLink* link) {
     CObjectLink* next = link->next;
     if (previous) previous->next = next;

@@ -20,6 +20,8 @@ CObjectLink* PushLink(CObjectLink*& head, CGameObject* object);
 CObjectLink* FindLink(CObjectLink* head, const CGameObject* object);
 // Deletes every link, leaving the head empty.
 void ClearLinks(CObjectLink*& head);
+// Deletes every link holding object; returns how many there were.
+int RemoveLinksTo(CObjectLink*& head, const CGameObject* object);
 // Unlinks link from its predecessor (null: it is the head) and deletes it;
 // returns the link that followed it.
 CObjectLink* RemoveLink(CObjectLink*& head, CObjectLink* previous, CObjectLink* link);

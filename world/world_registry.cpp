@@ -21,13 +21,22 @@ int g_obstacleHead = -1;
 
 namespace {
 
-// Before an object is deleted, every attack drops it as victim or owner and
-// every object drops it as homing target, so no pointer outlives it.
+// Before an object is deleted, every attack drops it as victim or owner,
+// every body as teammate or contact, and every object as homing target, so
+// no pointer outlives it (a later object made at the same address must not
+// count as already met).
 void ForgetEverywhere(CGameObject* object) {
     if (object->GetKind() == KIND_EFFECT) return;  // nothing refers to effects
     for (CGameObject* attack : g_attacks) {
         if (attack && attack != object) static_cast<CAttackObject*>(attack)->ForgetObject(object);
     }
+    // The item and obstacle pools hold only actors (FitsKind).
+    auto forgetLinks = [object](CGameObject* body) {
+        if (body && body != object) static_cast<CActor*>(body)->ForgetObject(object);
+    };
+    for (CChara* fighter : g_fighters) forgetLinks(fighter);
+    for (CGameObject* o : g_items) forgetLinks(o);
+    for (CGameObject* o : g_obstacles) forgetLinks(o);
     if (object->GetKind() != KIND_CHARA) return;  // targets are fighters only
     auto forgetTarget = [object](CGameObject* holder) {
         if (holder && holder->target == object) holder->target = nullptr;

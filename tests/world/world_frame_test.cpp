@@ -136,6 +136,9 @@ protected:
             if (body->target) {
                 ASSERT_TRUE(all.count(body->target)) << "target is gone";
             }
+            for (const CObjectLink* link = body->contacts; link; link = link->next) {
+                ASSERT_TRUE(all.count(link->object)) << "contact is gone";
+            }
         };
         for (auto* f : g_fighters) if (f) checkBody(f);
         for (auto* o : g_items) if (o) checkBody(static_cast<CActor*>(o));
@@ -220,6 +223,9 @@ TEST_F(WorldSoakTest, RandomHitsKeepTheWorldConsistent) {
         MessageGrabs();
         for (auto* o : g_attacks) {
             if (o && Pick(0, 6) == 0) o->Kill();
+        }
+        for (auto* o : g_obstacles) {
+            if (o && Pick(0, 80) == 0) o->Kill();  // broken mid-round
         }
         for (auto* f : g_fighters) {
             f->guarding = Pick(0, 3) == 0;

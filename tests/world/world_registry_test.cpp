@@ -117,4 +117,23 @@ TEST_F(WorldRegistryTest, ClearingThePoolsLeavesNoHolderOrVictimBehind) {
     EXPECT_EQ(plain->owner, nullptr);
 }
 
+TEST_F(WorldRegistryTest, RemovedBodyLeavesNoContactOrTeammateLink) {
+    // A guarded crash keeps the fighter free, so nothing resets its contacts
+    // before the broken crate goes; a later crate made at the same address
+    // must not count as already met.
+    TestFighter* fighter = AddFighter(0, 1000, 400);
+    TestFighter* mate = AddFighter(1, 1000, 400, 0);
+    TestActor* crate = RegisterAndKeep(new TestActor(KIND_OBSTACLE));
+    fighter->AddContact(crate);
+    crate->AddContact(fighter);
+    RemoveObject(crate);
+    EXPECT_EQ(fighter->contacts, nullptr);
+
+    fighter->AddTeammate(mate);
+    fighter->ResetContacts();
+    SetFighter(1, new TestFighter);
+    EXPECT_EQ(fighter->teammates, nullptr);
+    EXPECT_EQ(fighter->contacts, nullptr);
+}
+
 }  // namespace
