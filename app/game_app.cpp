@@ -9,6 +9,7 @@
 #include "app/game_data.h"
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
+#include "world/world_registry.h"
 #include "host/clock.h"
 #include "platform/camera.h"
 #include "platform/direct3d.h"
@@ -146,6 +147,7 @@ CGameApp::~CGameApp() {
         pad = nullptr;
     }
     g_padCount = 0;
+    ClearWorld();
     FreeGameData();
     FreeTextures();
     FreeSounds();

@@ -9,6 +9,7 @@
 #include "app/game_data.h"
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
+#include "world/world_registry.h"
 #include "host/resources.h"
 #include "platform/direct_music.h"
 #include "platform/sprite.h"
@@ -44,6 +45,7 @@ int CSceneLoad::Update() {
         return EXIT_STAY;
     }
     OpenDataFile();
+    InitWorld();
     LoadGameData();
     SetDefaultPlayerSetups(g_padCount);
     SetDefaultOptions();

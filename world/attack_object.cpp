@@ -121,7 +121,9 @@ void CAttackObject::LoadParams(CGameObject* newOwner, int number) {
     const CAtkData* record = g_atkData[std::clamp(number, 0, ATK_DATA_COUNT - 1)];
     if (!record) return;
     int charge = 0;
-    if (auto* fighter = dynamic_cast<const CChara*>(newOwner)) charge = fighter->GetChargeLevel();
+    // Only fighters put charge into their moves; the kind tells a fighter.
+    if (newOwner && newOwner->kind == KIND_CHARA)
+        charge = static_cast<const CChara*>(newOwner)->GetChargeLevel();
     int grown = record->damage +
                 static_cast<int>(record->damagePerCharge * static_cast<float>(charge));
     SetParams(newOwner, grown, record->damageMin, record->force, record->reactionTime,

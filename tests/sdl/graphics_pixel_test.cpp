@@ -90,6 +90,10 @@ TEST_F(PixelTest, SixteenPixelTextDrawsInsideItsRectangleAndLeavesTheStatesAsThe
     after.SetColor(10, 20, 30, 255);
     after.SetBlendAdd();
     BeginFrame(0xFF000000);
+    // Additive before and after the text: the second draw finds its blend
+    // pair already in the cache, so only a text draw that set the device
+    // back leaves it adding.
+    after.Draw(300, 300, 0);
     ASSERT_TRUE(g_font->Begin());
     g_font->Select(5);
     EXPECT_TRUE(g_font->DrawText("FPS 60.00 あいう", 10, 10, 80, 16, DT_VCENTER, 0xFFFFFFFF));
@@ -106,7 +110,7 @@ TEST_F(PixelTest, SixteenPixelTextDrawsInsideItsRectangleAndLeavesTheStatesAsThe
         }
     EXPECT_GT(lit, 40);
     EXPECT_EQ(outside, 0);
-    EXPECT_EQ(At(frame, 301, 301), 0xFF0A141Eu);
+    EXPECT_EQ(At(frame, 301, 301), 0xFF14283Cu);
 }
 
 TEST_F(PixelTest, ScreenshotShowsTheLastFramePixelForPixel) {

@@ -130,8 +130,12 @@ protected:
             ASSERT_LE(body->hp, body->hpMax);
             ASSERT_GE(body->mp, 0);
             ASSERT_LE(body->mp, body->mpMax);
-            if (body->holder) ASSERT_TRUE(all.count(body->holder)) << "holder is gone";
-            if (body->target) ASSERT_TRUE(all.count(body->target)) << "target is gone";
+            if (body->holder) {
+                ASSERT_TRUE(all.count(body->holder)) << "holder is gone";
+            }
+            if (body->target) {
+                ASSERT_TRUE(all.count(body->target)) << "target is gone";
+            }
         };
         for (auto* f : g_fighters) if (f) checkBody(f);
         for (auto* o : g_items) if (o) checkBody(static_cast<CActor*>(o));
@@ -139,7 +143,9 @@ protected:
         for (auto* o : g_attacks) {
             if (!o) continue;
             auto* attack = static_cast<CAttackObject*>(o);
-            if (attack->owner) ASSERT_TRUE(all.count(attack->owner)) << "owner is gone";
+            if (attack->owner) {
+                ASSERT_TRUE(all.count(attack->owner)) << "owner is gone";
+            }
             int fighters = 0;
             for (CObjectLink* link = attack->victims; link; link = link->next) {
                 ASSERT_TRUE(all.count(link->object)) << "victim is gone";

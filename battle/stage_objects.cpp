@@ -1,4 +1,4 @@
-// Test version of the stage-object bases.
+// The stage objects' common bases: what every bottle and obstacle shares.
 #include "battle/stage_objects.h"
 
 CStageObject::CStageObject() = default;
