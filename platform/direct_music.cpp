@@ -2,11 +2,11 @@
 #include "platform/direct_music.h"
 
 #include <chrono>
-#include <cstdio>
 #include <thread>
 #include <vector>
 
 #include "app/data_file.h"
+#include "host/image.h"  // ReadWholeFile
 #include "platform/error_log.h"
 
 CDirectMusic* g_directMusic = nullptr;
@@ -16,17 +16,6 @@ namespace {
 // A piece normally reports playing at once; one that never does must not
 // hold the game for ever.
 constexpr std::chrono::milliseconds PLAY_WAIT_LIMIT{250};
-
-bool ReadWholeFile(const char* path, std::vector<std::uint8_t>* bytes) {
-    FILE* file = path ? std::fopen(path, "rb") : nullptr;
-    if (!file) return false;
-    std::uint8_t block[4096];
-    size_t n;
-    while ((n = std::fread(block, 1, sizeof block, file)) > 0) bytes->insert(bytes->end(), block, block + n);
-    const bool ok = !std::ferror(file);
-    std::fclose(file);
-    return ok;
-}
 
 }  // namespace
 
@@ -89,7 +78,7 @@ bool CDirectMusic::Play(int slot, const char* path) {
     int piece = 0;
     if (!loader) {
         // Nothing to load with: a quiet failure.
-    } else if (!ReadWholeFile(file, &bytes)) {
+    } else if (!file || !host::ReadWholeFile(file, &bytes)) {
         failure = "CDirectMusic::Play:ファイルがロードできません。";
     } else if ((piece = music->LoadPiece(bytes.data(), bytes.size())) == 0) {
         // Bytes that are no MIDI file: not logged.

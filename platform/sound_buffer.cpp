@@ -53,7 +53,7 @@ bool CDSBuffer::MakeBuffer(const char* path, bool with3D, const char* failure) {
     // A file that cannot be read gives no format to make a buffer in:
     // nothing is made, and the load stops here.
     if (!file.Get() || !reader.Open(file.Get()) || !reader.GetFormat(&format) ||
-        !(buffer = host::GetAudio()->CreateBuffer(format, reader.GetDataSize(), with3D))) {
+        !(buffer = host::GetAudio()->CreateBuffer(format, reader.GetHeldDataSize(), with3D))) {
         ReportSoundError(failure);
         return false;
     }
@@ -74,7 +74,8 @@ bool CDSBuffer::Load(const char* path) {
         ReportSoundError("CDSBuffer::Load:セカンダリバッファがロックできません。");
         return false;
     }
-    // A file changed since the buffer was made must not overrun it.
+    // The buffer holds only the bytes the file had when it was made: a data
+    // chunk cut short, or a file changed since, does not fit and is refused.
     if (!opened || dataSize > size || !reader.Read(memory, dataSize)) {
         std::snprintf(message, sizeof message, "CDSBuffer::Load:バッファにウェーブデータを格納できません。 %d", dataSize);
         ReportSoundError(message);

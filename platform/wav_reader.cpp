@@ -73,8 +73,8 @@ bool CWaveReader::Open(const char* path) {
     if (std::fseek(file, riffChunk.dataOffset + 4, SEEK_SET) != 0) return Fail();
     if (!Descend(&dataChunk, &riffChunk, ID_DATA)) return Fail();
     long held = fileSize - dataChunk.dataOffset;
-    if (held > INT_MAX) held = INT_MAX;
-    if (long(dataChunk.size) > held) dataChunk.size = std::uint32_t(held);
+    if (long(dataChunk.size) < held) held = long(dataChunk.size);
+    heldDataSize = held > INT_MAX ? INT_MAX : int(held);
     open = true;
     return true;
 }
@@ -110,7 +110,12 @@ bool CWaveReader::GetFormat(host::WaveFormat* out) const {
     return true;
 }
 
-int CWaveReader::GetDataSize() const { return open ? int(dataChunk.size) : 0; }
+int CWaveReader::GetDataSize() const {
+    if (!open) return 0;
+    return dataChunk.size > std::uint32_t(INT_MAX) ? INT_MAX : int(dataChunk.size);
+}
+
+int CWaveReader::GetHeldDataSize() const { return open ? heldDataSize : 0; }
 
 bool CWaveReader::Close() {
     open = false;

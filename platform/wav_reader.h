@@ -27,9 +27,11 @@ public:
     // Exactly n bytes of sound data, or false.
     bool Read(void* buffer, int n);
     bool GetFormat(host::WaveFormat* out) const;
-    // The data chunk's size, capped at the bytes the file really holds after
-    // its start; 0 when not open.
+    // The data chunk's size as the file states it; 0 when not open.
     int GetDataSize() const;
+    // The bytes of sound data the file really holds, at most the stated size:
+    // what a buffer for the data may be given, whatever the header claims.
+    int GetHeldDataSize() const;
     // False only when closing fails.
     bool Close();
 
@@ -44,6 +46,7 @@ private:
     long fileSize = 0;
     host::WaveFormat waveFormat{};
     RiffChunk dataChunk{};
+    int heldDataSize = 0;
     RiffChunk riffChunk{};
     bool open = false;
 };

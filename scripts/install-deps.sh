@@ -6,8 +6,8 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev fluid-soundfont-gm
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic
-  libpng-dev zlib1g-dev libgl-dev libgl1-mesa-dri libegl-dev
-  libcairo2-dev libpango1.0-dev
+  libpng-dev zlib1g-dev libgl-dev libopengl-dev libgl1-mesa-dri libegl-dev
+  libcairo2-dev libpango1.0-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libx11-dev
 )

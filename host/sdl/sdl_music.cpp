@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <sys/stat.h>
 
+#include "host/midi_length.h"
 #include "host/sdl/sdl_mixer_device.h"
 
 namespace host {
@@ -72,6 +73,7 @@ int SdlMusic::LoadPiece(const std::uint8_t* data, std::size_t size) {
     SDL_RWops* rw = SDL_RWFromConstMem(piece.bytes.data(), int(piece.bytes.size()));
     piece.music = rw ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
     if (!piece.music) return 0;
+    piece.lengthMs = MidiLengthMs(data, size);
     pieces[nextId] = std::move(piece);
     return nextId++;
 }
@@ -96,10 +98,20 @@ bool SdlMusic::PlayPiece(int piece, bool loop) {
     // -1 loops without end; 1 plays once.
     if (Mix_PlayMusic(found->second.music, loop ? -1 : 1) != 0) return false;
     playing = piece;
+    looping = loop;
+    startedAt = SDL_GetTicks();
     return true;
 }
 
-bool SdlMusic::IsPlaying(int piece) { return piece != 0 && piece == playing && Mix_PlayingMusic(); }
+// The synthesiser reports a piece played once as playing until its last
+// notes have died away, seconds after the file's end; the piece ends at
+// the end of its longest track, as its file says.
+bool SdlMusic::IsPlaying(int piece) {
+    const auto found = pieces.find(piece);
+    if (piece == 0 || piece != playing || found == pieces.end() || !Mix_PlayingMusic()) return false;
+    const long long length = found->second.lengthMs;
+    return looping || length < 0 || SDL_GetTicks() - startedAt < length;
+}
 
 void SdlMusic::StopAll() {
     if (device) Mix_HaltMusic();

@@ -32,6 +32,7 @@ private:
     struct Piece {
         std::vector<std::uint8_t> bytes;  // the whole file, kept while the piece lives
         Mix_Music* music = nullptr;
+        long long lengthMs = -1;  // to the end of its longest track; -1 unknown
     };
 
     bool audioSystem = false;
@@ -39,6 +40,8 @@ private:
     bool device = false;
     int nextId = 1;
     int playing = 0;
+    bool looping = false;
+    Uint32 startedAt = 0;  // SDL ticks when the playing piece started
     std::map<int, Piece> pieces;
 };
 

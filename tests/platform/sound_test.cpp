@@ -206,6 +206,32 @@ TEST_F(SoundTest, AFileThatNoLongerFitsItsBufferIsNotStored) {
     EXPECT_EQ(OnlyBuffer().written, 0);
 }
 
+struct CutSound {
+    std::uint32_t statedSize;
+    const char* line;
+};
+
+TEST_F(SoundTest, ASoundWhoseDataIsCutShortIsRefusedAndItsBufferIsNoLargerThanTheFile) {
+    ASSERT_TRUE(CreateSound(nullptr));
+    const CutSound cases[] = {
+        {310, "CDSBuffer::Load:バッファにウェーブデータを格納できません。 310"},
+        {0x7FFFFFF0, "CDSBuffer::Load:バッファにウェーブデータを格納できません。 2147483632"},
+    };
+    for (const CutSound& c : cases) {
+        SCOPED_TRACE(c.statedSize);
+        g_errorLogStarted = false;
+        std::string bytes = Wave(300);
+        bytes.replace(bytes.size() - 300 - 4, 4, U32(c.statedSize));  // the data chunk's size
+        WriteWholeFile("wave/001.wav", bytes);
+        CDSBuffer sound;
+        EXPECT_FALSE(sound.DSBufferCreate(NAME));
+        EXPECT_FALSE(sound.IsLoaded());
+        EXPECT_EQ(LogLines(), std::vector<std::string>{P + c.line});
+        EXPECT_EQ(OnlyBuffer().memory.size(), 300u);
+        EXPECT_EQ(g_dataExtractor, nullptr);
+    }
+}
+
 TEST_F(SoundTest, PlayingRewindsFirstSoASoundingBufferRestarts) {
     ASSERT_TRUE(CreateSound(nullptr));
     WriteSound(10);

@@ -56,15 +56,17 @@ TEST_F(WavReaderTest, FindsChunksWhereverTheyLieInTheRiffChunk) {
     }
 }
 
-TEST_F(WavReaderTest, ADataChunkLongerThanTheFileIsCappedAtWhatTheFileHolds) {
+TEST_F(WavReaderTest, ADataChunkLongerThanTheFileStatesItsSizeButHoldsOnlyWhatTheFileHas) {
     std::string bytes = Wave(40);
     bytes.replace(bytes.size() - 40 - 4, 4, U32(0x7FFFFFF0));  // the data chunk's size
     WriteWholeFile("a.wav", bytes);
     CWaveReader reader;
     ASSERT_TRUE(reader.Open("a.wav"));
-    EXPECT_EQ(reader.GetDataSize(), 40);
+    EXPECT_EQ(reader.GetDataSize(), 0x7FFFFFF0);
+    EXPECT_EQ(reader.GetHeldDataSize(), 40);
     std::string data(40, '\0');
     EXPECT_TRUE(reader.Read(data.data(), 40));
+    EXPECT_FALSE(reader.Read(data.data(), 1));
 }
 
 TEST_F(WavReaderTest, BrokenFilesAreRefusedAndLeaveTheReaderClosed) {

@@ -16,6 +16,8 @@
 
 #include "app/data_file.h"
 #include "app/work_dir_fixture.h"
+#include "host/image.h"
+#include "host/midi_length.h"
 #include "host/sdl/sdl_audio.h"
 #include "host/sdl/sdl_music.h"
 #include "platform/direct_music.h"
@@ -115,10 +117,18 @@ TEST_F(SdlAudioTest, EveryPieceLoadsAndStartsAndTheWinnerPieceEndsByItself) {
         // The synthesiser has its instruments: the piece is heard.
         EXPECT_GT(MeanLoudnessOver(16384), AUDIBLE);
     }
-    ASSERT_TRUE(g_directMusic->PlaySlot(1, false));
+    // It ends at the end its file gives, not when the synthesiser's last
+    // notes have died away seconds later.
+    std::vector<unsigned char> winner;
+    ASSERT_TRUE(host::ReadWholeFile(ResolveDataPath("midi\\001.mid"), &winner));
+    ReleaseDataPath();
+    const long long length = host::MidiLengthMs(winner.data(), winner.size());
+    ASSERT_GT(length, 0);
     const Uint32 start = SDL_GetTicks();
+    ASSERT_TRUE(g_directMusic->PlaySlot(1, false));
     while (g_directMusic->IsPlaying() && SDL_GetTicks() - start < 30000) SDL_Delay(20);
     EXPECT_FALSE(g_directMusic->IsPlaying());
+    EXPECT_LT(SDL_GetTicks() - start, length + 1000);
     EXPECT_FALSE(LogWritten());
 }
 

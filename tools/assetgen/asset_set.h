@@ -10,7 +10,7 @@ namespace tools {
 
 class AssetSet {
 public:
-    // Records a file; a name given twice is an authoring fault reported by Check.
+    // Records a file; a name given twice is an authoring fault, listed in duplicates().
     void Add(const std::string& name, Bytes bytes) {
         if (!files_.emplace(name, std::move(bytes)).second) duplicates_.push_back(name);
     }

@@ -24,14 +24,14 @@ cairo_surface_t* MakeBattlePicture(const std::string& name) {
 
 namespace tools {
 
-void DrawBattleArt(Canvas& canvas, const PictureSpec& spec) {
-    cairo_surface_t* picture = art::MakeBattlePicture(spec.name);
-    if (!picture || cairo_image_surface_get_width(picture) != spec.width ||
-        cairo_image_surface_get_height(picture) != spec.height) {
-        std::fprintf(stderr, "assetgen: no finished picture of %s at %dx%d\n", spec.name.c_str(),
-                     spec.width, spec.height);
+void DrawBattleArt(Canvas& canvas, const PicturePlan& plan) {
+    cairo_surface_t* picture = art::MakeBattlePicture(plan.name);
+    if (!picture || cairo_image_surface_get_width(picture) != plan.width ||
+        cairo_image_surface_get_height(picture) != plan.height) {
+        std::fprintf(stderr, "assetgen: no finished picture of %s at %dx%d\n", plan.name.c_str(),
+                     plan.width, plan.height);
         if (picture) cairo_surface_destroy(picture);
-        DrawPlaceholder(canvas, spec);
+        DrawPlaceholder(canvas, plan);
         return;
     }
     cairo_t* cr = canvas.cr();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/assetgen/pictures/picture_spec.h"
+#include "tools/assetgen/pictures/picture_plan.h"
 
 namespace art {
 
@@ -30,6 +30,6 @@ namespace tools {
 
 // The picture family's drawer for these pictures: copies the finished
 // picture onto the canvas (a placeholder if the name has none).
-void DrawBattleArt(Canvas& canvas, const PictureSpec& spec);
+void DrawBattleArt(Canvas& canvas, const PicturePlan& plan);
 
 }  // namespace tools

@@ -11,9 +11,9 @@ constexpr double kBig = 1e6;
 // The 3D sound bank holds ids 0..25.
 constexpr double kLastSound3D = 25;
 
-const std::vector<FieldSpec>& CharacterSchema() {
+const std::vector<FieldFormat>& CharacterSchema() {
     using F = FieldKind;
-    static const std::vector<FieldSpec> schema = {
+    static const std::vector<FieldFormat> schema = {
         {"name", F::Text, 0, 0},
         {"tag", F::Text, 0, 0},
         {"overlayHalfW", F::Int, 1, 1024},
@@ -58,9 +58,9 @@ const std::vector<FieldSpec>& CharacterSchema() {
     return schema;
 }
 
-const std::vector<FieldSpec>& AttackSchema() {
+const std::vector<FieldFormat>& AttackSchema() {
     using F = FieldKind;
-    static const std::vector<FieldSpec> schema = {
+    static const std::vector<FieldFormat> schema = {
         {"name", F::Text, 0, 0},
         {"damage", F::Int, 0, 99999},
         {"damagePerCharge", F::Float, 0, 1000},

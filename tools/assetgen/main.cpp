@@ -10,7 +10,7 @@
 #include "tools/assetgen/asset_set.h"
 #include "tools/assetgen/data_tables.h"
 #include "tools/assetgen/music.h"
-#include "tools/assetgen/pictures/picture_spec.h"
+#include "tools/assetgen/pictures/picture_plan.h"
 #include "tools/assetgen/sound_synth.h"
 #include "tools/assetgen/stage_compiler.h"
 #include "tools/common/file_io.h"
@@ -67,9 +67,9 @@ void AddPictures(AssetSet& set) {
         table == set.files().end() ? std::vector<int>{} : CharacterBodyHeights(table->second);
     for (const auto& family : {FighterPictures(bodyHeights), StagePictures(), BattlePictures(), MenuPictures()}) {
         for (const PictureEntry& entry : family) {
-            Canvas canvas(entry.spec.width, entry.spec.height);
-            entry.draw(canvas, entry.spec);
-            set.Add(entry.spec.name, canvas.EncodePng());
+            Canvas canvas(entry.plan.width, entry.plan.height);
+            entry.draw(canvas, entry.plan);
+            set.Add(entry.plan.name, canvas.EncodePng());
         }
     }
 }

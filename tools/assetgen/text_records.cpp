@@ -60,24 +60,24 @@ std::vector<std::string> SplitCommas(const std::string& token) {
 }
 
 // Writes one field; returns an empty string or the reason it was refused.
-std::string CompileField(const FieldSpec& spec, const std::string& token, BinaryWriter& out) {
-    if (spec.kind == FieldKind::Text) {
+std::string CompileField(const FieldFormat& field, const std::string& token, BinaryWriter& out) {
+    if (field.kind == FieldKind::Text) {
         if (token.size() < 2 || token.front() != '"' || token.back() != '"') return "expected a \"quoted\" text";
         std::string sjis;
         if (!ToShiftJis(token.substr(1, token.size() - 2), sjis)) return "text has no Shift-JIS form";
         out.String(sjis);
         return {};
     }
-    const std::size_t parts = spec.kind == FieldKind::Box ? 4 : spec.kind == FieldKind::Colour ? 3 : 1;
+    const std::size_t parts = field.kind == FieldKind::Box ? 4 : field.kind == FieldKind::Colour ? 3 : 1;
     const std::vector<std::string> pieces = parts == 1 ? std::vector<std::string>{token} : SplitCommas(token);
     if (pieces.size() != parts) return "expected " + std::to_string(parts) + " comma-separated numbers";
     for (const std::string& piece : pieces) {
         double value = 0;
-        const bool integer = spec.kind != FieldKind::Float;
+        const bool integer = field.kind != FieldKind::Float;
         if (!ParseNumber(piece, integer, value)) return "'" + piece + "' is not " + (integer ? "an integer" : "a number");
-        if (value < spec.min || value > spec.max) {
+        if (value < field.min || value > field.max) {
             std::ostringstream why;
-            why << piece << " is outside " << spec.min << ".." << spec.max;
+            why << piece << " is outside " << field.min << ".." << field.max;
             return why.str();
         }
         if (integer)
@@ -108,7 +108,7 @@ bool ToShiftJis(const std::string& utf8, std::string& out) {
 }
 
 CompiledTable CompileRecords(const std::string& sourceName, const std::string& text,
-                             const std::vector<FieldSpec>& schema) {
+                             const std::vector<FieldFormat>& schema) {
     CompiledTable table;
     BinaryWriter out;
     std::istringstream lines(text);

@@ -18,7 +18,7 @@ enum class FieldKind {
     Colour,   // r,g,b: three int32, each 0..255
 };
 
-struct FieldSpec {
+struct FieldFormat {
     const char* name;
     FieldKind kind;
     double min;  // range check for numbers (each part of a box or colour)
@@ -35,7 +35,7 @@ struct CompiledTable {
 // Blank lines and text after '#' are ignored; every other line must hold
 // exactly the fields of `schema`.
 CompiledTable CompileRecords(const std::string& sourceName, const std::string& text,
-                             const std::vector<FieldSpec>& schema);
+                             const std::vector<FieldFormat>& schema);
 
 // UTF-8 to the game's Shift-JIS (code page 932); false when a character has
 // no Shift-JIS form.

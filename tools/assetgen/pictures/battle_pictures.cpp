@@ -1,6 +1,6 @@
 // The battle's own pictures: effects, banners, digits and the status panel.
 #include "tools/assetgen/battle_art.h"
-#include "tools/assetgen/pictures/picture_spec.h"
+#include "tools/assetgen/pictures/picture_plan.h"
 
 namespace tools {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "tools/assetgen/pictures/picture_spec.h"
+#include "tools/assetgen/pictures/picture_plan.h"
 
 namespace tools {
 namespace {
@@ -73,31 +73,31 @@ void DrawMannequin(Canvas& canvas, double x, double feetY, double height, Rgba c
 // Body cells of 64x80 texels: the fighter's position is the cell centre
 // (32, 40) and its feet stand bodyY texels lower.
 PictureDrawer BodySheet(Rgba colour, int bodyY) {
-    return [colour, bodyY](Canvas& canvas, const PictureSpec& spec) {
-        canvas.FillKey(spec.key);
-        const int perRow = spec.width / spec.cellW;
-        for (int cell = 0; cell < spec.cells; ++cell) {
-            const double x = (cell % perRow) * spec.cellW;
-            const double y = (cell / perRow) * spec.cellH;
+    return [colour, bodyY](Canvas& canvas, const PicturePlan& plan) {
+        canvas.FillKey(plan.key);
+        const int perRow = plan.width / plan.cellW;
+        for (int cell = 0; cell < plan.cells; ++cell) {
+            const double x = (cell % perRow) * plan.cellW;
+            const double y = (cell / perRow) * plan.cellH;
             DrawMannequin(canvas, x + 32, y + 40 + bodyY, 2.0 * bodyY - 4, colour);
         }
-        canvas.CellGrid(spec.cellW, spec.cellH, spec.cells, {0.15, 0.15, 0.35}, {0.05, 0.05, 0.05});
+        canvas.CellGrid(plan.cellW, plan.cellH, plan.cells, {0.15, 0.15, 0.35}, {0.05, 0.05, 0.05});
     };
 }
 
 // The overlay sheet is read by texel rectangles: a coordinate grid shows where.
-void DrawOverlaySheet(Canvas& canvas, const PictureSpec& spec) {
-    canvas.FillKey(spec.key);
-    for (int y = 0; y < spec.height; y += 80)
-        for (int x = 0; x < spec.width; x += 64) {
-            canvas.OutlineRect(x, y, 64, std::min(80, spec.height - y), {0.15, 0.15, 0.35});
+void DrawOverlaySheet(Canvas& canvas, const PicturePlan& plan) {
+    canvas.FillKey(plan.key);
+    for (int y = 0; y < plan.height; y += 80)
+        for (int x = 0; x < plan.width; x += 64) {
+            canvas.OutlineRect(x, y, 64, std::min(80, plan.height - y), {0.15, 0.15, 0.35});
             canvas.Text(x + 2, y + 1, 8, std::to_string(x) + "," + std::to_string(y), {0.05, 0.05, 0.05});
         }
 }
 
 PictureDrawer Figure(Rgba colour) {
-    return [colour](Canvas& canvas, const PictureSpec& spec) {
-        canvas.FillKey(spec.key);
+    return [colour](Canvas& canvas, const PicturePlan& plan) {
+        canvas.FillKey(plan.key);
         // The menus show columns 48..208 and rows 0..188 of it at the least.
         DrawMannequin(canvas, 128, 182, 170, colour);
         canvas.OutlineRect(48, 0, 160, 188, {0.0, 0.45, 0.0});
@@ -105,10 +105,10 @@ PictureDrawer Figure(Rgba colour) {
 }
 
 PictureDrawer Face(Rgba colour) {
-    return [colour](Canvas& canvas, const PictureSpec& spec) {
-        canvas.FillKey(spec.key);
+    return [colour](Canvas& canvas, const PicturePlan& plan) {
+        canvas.FillKey(plan.key);
         DrawMannequin(canvas, 27, 169, 160, colour);  // head and shoulders
-        canvas.OutlineRect(0, 0, spec.width, spec.height, {0.15, 0.15, 0.35});
+        canvas.OutlineRect(0, 0, plan.width, plan.height, {0.15, 0.15, 0.35});
     };
 }
 

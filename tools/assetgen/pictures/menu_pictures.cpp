@@ -1,6 +1,6 @@
 // The menus' pictures: title sequence, menu captions and items, and the
 // winner screen.
-#include "tools/assetgen/pictures/picture_spec.h"
+#include "tools/assetgen/pictures/picture_plan.h"
 
 namespace tools {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tools/assetgen/battle_art.h"
-#include "tools/assetgen/pictures/picture_spec.h"
+#include "tools/assetgen/pictures/picture_plan.h"
 
 namespace tools {
 namespace {
@@ -61,23 +61,23 @@ void DrawBottle(Canvas& c, double cx, double cy, double size, Rgba liquid, bool 
 }
 
 PictureDrawer Bottle(double size, Rgba liquid) {
-    return [size, liquid](Canvas& c, const PictureSpec& spec) {
-        c.FillKey(spec.key);
+    return [size, liquid](Canvas& c, const PicturePlan& plan) {
+        c.FillKey(plan.key);
         DrawBottle(c, 32, 32, size, liquid, false);
     };
 }
 
 // The emptied bottle is read both whole and by quadrant: all four alike.
 PictureDrawer EmptyBottle(double size) {
-    return [size](Canvas& c, const PictureSpec& spec) {
-        c.FillKey(spec.key);
+    return [size](Canvas& c, const PicturePlan& plan) {
+        c.FillKey(plan.key);
         for (int q = 0; q < 4; ++q) DrawBottle(c, 32 + (q % 2) * 64, 32 + (q / 2) * 64, size, {}, true);
     };
 }
 
 PictureDrawer Crate(double size, const Palette& p) {
-    return [size, p](Canvas& c, const PictureSpec& spec) {
-        c.FillKey(spec.key);
+    return [size, p](Canvas& c, const PicturePlan& plan) {
+        c.FillKey(plan.key);
         const double x = 32 - size / 2;
         const Rgba wood = Shade(p.accent, 0.7);
         c.FillRect(x, x, size, size, wood);
@@ -94,8 +94,8 @@ PictureDrawer Crate(double size, const Palette& p) {
 }
 
 PictureDrawer Debris(const Palette& p, bool wood) {
-    return [p, wood](Canvas& c, const PictureSpec& spec) {
-        c.FillKey(spec.key);
+    return [p, wood](Canvas& c, const PicturePlan& plan) {
+        c.FillKey(plan.key);
         cairo_t* cr = c.cr();
         cairo_move_to(cr, 25, 26);
         cairo_line_to(cr, 40, 29);
@@ -109,7 +109,7 @@ PictureDrawer Debris(const Palette& p, bool wood) {
 }
 
 // A soft band of cloud over transparency, to drift behind the field.
-void DrawDriftBand(Canvas& c, const PictureSpec& spec) {
+void DrawDriftBand(Canvas& c, const PicturePlan& plan) {
     c.FillKey(ColourKey::None);
     cairo_t* cr = c.cr();
     for (int i = 0; i < 6; ++i) {
@@ -122,34 +122,34 @@ void DrawDriftBand(Canvas& c, const PictureSpec& spec) {
         cairo_fill(cr);
         cairo_pattern_destroy(g);
     }
-    (void)spec;
+    (void)plan;
 }
 
-void DrawMidGround(Canvas& c, const PictureSpec& spec) {
-    c.FillKey(spec.key);
+void DrawMidGround(Canvas& c, const PicturePlan& plan) {
+    c.FillKey(plan.key);
     const Palette& p = kPalettes[0];
     cairo_t* cr = c.cr();
-    cairo_move_to(cr, 0, spec.contentH);
-    for (int x = 0; x <= spec.contentW; x += 6)
-        cairo_line_to(cr, x, spec.contentH * (0.68 + 0.06 * std::sin(x * 0.03 + 1.0)));
-    cairo_line_to(cr, spec.contentW, spec.contentH);
+    cairo_move_to(cr, 0, plan.contentH);
+    for (int x = 0; x <= plan.contentW; x += 6)
+        cairo_line_to(cr, x, plan.contentH * (0.68 + 0.06 * std::sin(x * 0.03 + 1.0)));
+    cairo_line_to(cr, plan.contentW, plan.contentH);
     cairo_close_path(cr);
     const Rgba far = Shade(p.groundTop, 0.6);
     cairo_set_source_rgba(cr, far.r, far.g, far.b, 1);
     cairo_fill(cr);
 }
 
-void DrawCliff(Canvas& c, const PictureSpec& spec) {
-    c.FillKey(spec.key);
+void DrawCliff(Canvas& c, const PicturePlan& plan) {
+    c.FillKey(plan.key);
     const Palette& p = kPalettes[0];
     cairo_t* cr = c.cr();
     // The rock frames the water on the right; the left part stays clear.
-    cairo_move_to(cr, spec.contentW, 0);
-    cairo_line_to(cr, spec.contentW * 0.55, 0);
-    cairo_line_to(cr, spec.contentW * 0.7, spec.contentH * 0.4);
-    cairo_line_to(cr, spec.contentW * 0.6, spec.contentH * 0.75);
-    cairo_line_to(cr, spec.contentW * 0.75, spec.contentH);
-    cairo_line_to(cr, spec.contentW, spec.contentH);
+    cairo_move_to(cr, plan.contentW, 0);
+    cairo_line_to(cr, plan.contentW * 0.55, 0);
+    cairo_line_to(cr, plan.contentW * 0.7, plan.contentH * 0.4);
+    cairo_line_to(cr, plan.contentW * 0.6, plan.contentH * 0.75);
+    cairo_line_to(cr, plan.contentW * 0.75, plan.contentH);
+    cairo_line_to(cr, plan.contentW, plan.contentH);
     cairo_close_path(cr);
     const Rgba rock = Shade(p.stone, 0.65);
     cairo_set_source_rgba(cr, rock.r, rock.g, rock.b, 1);
@@ -157,35 +157,35 @@ void DrawCliff(Canvas& c, const PictureSpec& spec) {
 }
 
 // Streaks that repeat top to bottom, so the water can slide over its strip.
-void DrawWater(Canvas& c, const PictureSpec& spec) {
-    c.FillRect(0, 0, spec.width, spec.height, {0.2, 0.45, 0.8});
+void DrawWater(Canvas& c, const PicturePlan& plan) {
+    c.FillRect(0, 0, plan.width, plan.height, {0.2, 0.45, 0.8});
     for (int i = 0; i < 8; ++i) {
         const double x = 4 + i * 8;
-        const double y = std::fmod(i * 37.0, spec.height);
-        for (double dy : {0.0, -static_cast<double>(spec.height)})
+        const double y = std::fmod(i * 37.0, plan.height);
+        for (double dy : {0.0, -static_cast<double>(plan.height)})
             c.FillRect(x, y + dy, 3, 48, {0.75, 0.9, 1.0});
     }
 }
 
 // The stage select's thumbnail: the stage's backdrop in small, named.
 PictureDrawer Thumbnail(int stage) {
-    return [stage](Canvas& c, const PictureSpec& spec) {
-        c.FillKey(spec.key);
+    return [stage](Canvas& c, const PicturePlan& plan) {
+        c.FillKey(plan.key);
         cairo_surface_t* backdrop = art::MakeBattlePicture(Folder(stage) + "bg.png");
         if (backdrop) {
             cairo_t* cr = c.cr();
             cairo_save(cr);
-            cairo_rectangle(cr, 0, 0, spec.contentW, spec.contentH);
+            cairo_rectangle(cr, 0, 0, plan.contentW, plan.contentH);
             cairo_clip(cr);
-            cairo_scale(cr, spec.contentW / 270.0, spec.contentH / 210.0);
+            cairo_scale(cr, plan.contentW / 270.0, plan.contentH / 210.0);
             cairo_set_source_surface(cr, backdrop, 0, 0);
             cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
             cairo_paint(cr);
             cairo_restore(cr);
             cairo_surface_destroy(backdrop);
         }
-        c.TextInBox(8, 6, spec.contentW - 16, 26, "STAGE " + std::to_string(stage), {1, 1, 1});
-        c.ReplaceKeyColour(0, 0, spec.contentW, spec.contentH, spec.key);
+        c.TextInBox(8, 6, plan.contentW - 16, 26, "STAGE " + std::to_string(stage), {1, 1, 1});
+        c.ReplaceKeyColour(0, 0, plan.contentW, plan.contentH, plan.key);
     };
 }
 

@@ -10,7 +10,7 @@
 
 namespace tools {
 
-struct PictureSpec {
+struct PicturePlan {
     std::string name;       // logical name in the pack
     int width = 0;          // powers of two
     int height = 0;
@@ -26,20 +26,20 @@ struct PictureSpec {
     int labelWidth = 0;     // cell width the labels must fit in (0: the whole cell)
 };
 
-using PictureDrawer = std::function<void(Canvas&, const PictureSpec&)>;
+using PictureDrawer = std::function<void(Canvas&, const PicturePlan&)>;
 
 struct PictureEntry {
-    PictureSpec spec;
+    PicturePlan plan;
     PictureDrawer draw;
 };
 
-// A spec whose content is the whole picture.
-PictureSpec Whole(std::string name, int w, int h, ColourKey key, std::string depicts);
-// A spec with a cell grid; content covers the cells used.
-PictureSpec Cells(std::string name, int w, int h, ColourKey key, int cellW, int cellH, int cells,
+// A plan whose content is the whole picture.
+PicturePlan Whole(std::string name, int w, int h, ColourKey key, std::string depicts);
+// A plan with a cell grid; content covers the cells used.
+PicturePlan Cells(std::string name, int w, int h, ColourKey key, int cellW, int cellH, int cells,
                   std::string depicts);
-// A spec whose read region is smaller than the picture.
-PictureSpec Region(std::string name, int w, int h, ColourKey key, int contentW, int contentH,
+// A plan whose read region is smaller than the picture.
+PicturePlan Region(std::string name, int w, int h, ColourKey key, int contentW, int contentH,
                    std::string depicts);
 
 // Short names for the keys in the families' tables.
@@ -47,18 +47,18 @@ constexpr ColourKey kKeyMagenta = ColourKey::Magenta;
 constexpr ColourKey kKeyBlack = ColourKey::Black;
 constexpr ColourKey kKeyGreen = ColourKey::Green;
 
-// The same spec spelling `text`, or with a label per cell.
-PictureSpec Spelling(PictureSpec spec, std::string text);
-PictureSpec Labelled(PictureSpec spec, std::vector<std::string> labels, int labelWidth = 0);
+// The same plan spelling `text`, or with a label per cell.
+PicturePlan Spelling(PicturePlan plan, std::string text);
+PicturePlan Labelled(PicturePlan plan, std::vector<std::string> labels, int labelWidth = 0);
 // "0".."9"
 std::vector<std::string> DigitLabels();
 
 // The honest placeholder: key background, the read region and cell grid
 // outlined, cells numbered, and what the picture is to show.
-void DrawPlaceholder(Canvas& canvas, const PictureSpec& spec);
+void DrawPlaceholder(Canvas& canvas, const PicturePlan& plan);
 
 // Adds a picture drawn as a placeholder.
-void AddPlaceholder(std::vector<PictureEntry>& out, PictureSpec spec);
+void AddPlaceholder(std::vector<PictureEntry>& out, PicturePlan plan);
 
 // The picture families, one file each.
 // Fighters need each character's body height (the bodyY of its record):
