@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "app/match_settings.h"
-#include "battle/fighter_info.h"
 #include "platform/direct_sound.h"
 #include "world/chara.h"
 #include "world/world_registry.h"
@@ -47,7 +46,7 @@ bool FitFighters(Window& w, bool humansOnly) {
     bool found = false;
     for (CChara* fighter : g_fighters) {
         if (!fighter || fighter->knockedOut) continue;
-        if (humansOnly && IsComFighter(fighter)) continue;
+        if (humansOnly && fighter->IsCom()) continue;
         Include(w, found, fighter->GetX(), fighter->GetY());
     }
     return found;
@@ -178,7 +177,8 @@ void CD3Dcamera_battle::OnUpdate() {
                 t.top = cy + 240;
             }
         }
-        // 4:3, with the constants of the original framing.
+        // 4:3, with the framing's own constants 1.333 and 2.6666, which
+        // do not quite agree with each other.
         float targetWidth;
         float b = h * 1.333f;
         if (w > b) {

@@ -41,7 +41,6 @@ public:
     int GetValue() const { return value; }
     int GetDigitCount() const { return digitCount; }
     float GetDigitX(int i) const { return digitX[i]; }
-    float GetDigitY(int i) const { return digitY[i]; }
 
     CD3Dsprite2D* digits[NUMBER_MAX_DIGITS] = {};
     CD3Dtexture* picture = nullptr;  // borrowed from the texture bank

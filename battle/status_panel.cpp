@@ -41,6 +41,12 @@ CD3Dsprite2D* NewQuad(float x1, float y1, float x2, float y2, int texture) {
     return quad;
 }
 
+// The shown part of a gauge, at most 1: the value less what is still to
+// grow in, over the maximum.
+float FillFraction(float value, float growth, float max) {
+    return max > 0 ? std::min(1.0f, (value - growth) / max) : 0;
+}
+
 const PlayerSetup& SetupOf(const CChara* owner) {
     static const PlayerSetup none{};
     if (!owner || owner->slot < 0 || owner->slot >= PLAYER_SLOT_COUNT) return none;
@@ -206,6 +212,17 @@ float CStatusPanel::DrawBar(CD3Dsprite2D* quad, float fraction, float height, fl
     return w;
 }
 
+void CStatusPanel::DrawGauge(CD3Dsprite2D* bar, CD3Dsprite2D* trailQuad, float fill,
+                             float trail, float max, float height, float top, float& fraction,
+                             float& trailFraction) {
+    // A negative fill (more growth still to show than there is) draws no bar.
+    bool shown = fill >= 0;
+    fraction = shown ? fill : 0;
+    float barWidth = shown ? DrawBar(bar, fraction, height, x + barOffset, top) : 0;
+    trailFraction = max > 0 ? std::min(trail / max, 1 - fraction) : 0;
+    DrawBar(trailQuad, trailFraction, height, x + barOffset + barWidth, top);
+}
+
 void CStatusPanel::DrawStampHalf(int half) {
     CD3Dsprite2D* quad = half == 0 ? stampLeft : stampRight;
     quad->drawable->ScaleX(stampScale[half]);
@@ -248,32 +265,23 @@ void CStatusPanel::Draw() {
     numberQuad->DrawCell(x + 8, y + 16, 0, false);
     if (teamIcon) teamIcon->DrawCell(x + 8, y + 56, 0, false);
 
-    float hpMax = owner && owner->hpMax > 0 ? static_cast<float>(owner->hpMax) : 0;
+    float hpMax = owner ? static_cast<float>(owner->hpMax) : 0;
     float hp = owner ? static_cast<float>(owner->hp) : 0;
-    hpFraction = hpMax > 0 ? std::min(1.0f, (hp - hpGrowth) / hpMax) : 0;
-    float hpWidth = 0;
-    bool hpShown = hpFraction >= 0;
-    if (!hpShown) hpFraction = 0;
-    if (hpShown) hpWidth = DrawBar(hpBar, hpFraction, 32, x + barOffset, y);
-    hpTrailFraction = hpMax > 0 ? std::min(hpTrail / hpMax, 1 - hpFraction) : 0;
-    DrawBar(hpTrailQuad, hpTrailFraction, 32, x + barOffset + hpWidth, y);
+    DrawGauge(hpBar, hpTrailQuad, FillFraction(hp, hpGrowth, hpMax), hpTrail, hpMax, 32, y,
+              hpFraction, hpTrailFraction);
 
-    float mpMax = owner && owner->mpMax > 0 ? static_cast<float>(owner->mpMax) : 0;
+    float mpMax = owner ? static_cast<float>(owner->mpMax) : 0;
     float mp = owner ? static_cast<float>(owner->mp) : 0;
-    mpFraction = mpMax > 0 ? std::min(1.0f, (mp - mpGrowth) / mpMax) : 0;
-    float mpWidth = 0;
-    bool mpShown = mpFraction >= 0;
-    if (!mpShown) mpFraction = 0;
-    if (mpFraction >= 0.5f && !secondMpPicture) {
+    float mpFill = FillFraction(mp, mpGrowth, mpMax);
+    if (mpFill >= 0.5f && !secondMpPicture) {
         secondMpPicture = true;
         mpBar->SetTexture(GetTexture(TEX_MP_BAR_HIGH));
-    } else if (mpFraction < 0.5f && secondMpPicture) {
+    } else if (mpFill < 0.5f && secondMpPicture) {
         secondMpPicture = false;
         mpBar->SetTexture(GetTexture(TEX_MP_BAR));
     }
-    if (mpShown) mpWidth = DrawBar(mpBar, mpFraction, 20, x + barOffset, y + 32);
-    mpTrailFraction = mpMax > 0 ? std::min(mpTrail / mpMax, 1 - mpFraction) : 0;
-    DrawBar(mpTrailQuad, mpTrailFraction, 20, x + barOffset + mpWidth, y + 32);
+    DrawGauge(mpBar, mpTrailQuad, mpFill, mpTrail, mpMax, 20, y + 32, mpFraction,
+              mpTrailFraction);
 
     // The newest won mark blinks: filled at 20, empty again at 40.
     if (winBlink != -1) {
@@ -286,7 +294,7 @@ void CStatusPanel::Draw() {
         }
     }
     winPointQuad->Draw(x + 72, y + 52, 0);
-    if (IsComFighter(owner)) comBadge->Draw(x + 48, y + 58, 0);
+    if (owner && owner->IsCom()) comBadge->Draw(x + 48, y + 58, 0);
 
     if (stampState == 4) {
         DrawStampHalf(0);

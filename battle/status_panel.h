@@ -73,6 +73,10 @@ private:
     void SetWinPointTexels(int start);
     // The bar's quad cut to a fraction of the bar length; returns the width.
     float DrawBar(CD3Dsprite2D* quad, float fraction, float height, float left, float top);
+    // A bar at its fill fraction and its loss trail right behind it; keeps
+    // both fractions as drawn.
+    void DrawGauge(CD3Dsprite2D* bar, CD3Dsprite2D* trailQuad, float fill, float trail,
+                   float max, float height, float top, float& fraction, float& trailFraction);
     void DrawStampHalf(int half);
     void Animate();
 

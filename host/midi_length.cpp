@@ -96,9 +96,11 @@ long long WalkTrack(ByteReader track, std::vector<TempoChange>* tempos) {
 long long MidiLengthMs(const std::uint8_t* data, std::size_t size) {
     if (!data) return -1;
     ByteReader file(data, size);
-    std::uint32_t id, length, format, tracks, division;
+    // The header: its id, its length, the format (not needed: the tracks of
+    // a file play together), the track count and the ticks a beat.
+    std::uint32_t id, length, tracks, division;
     if (!file.BigEndian(4, &id) || id != 0x4D546864 || !file.BigEndian(4, &length) || length < 6 ||
-        !file.BigEndian(2, &format) || !file.BigEndian(2, &tracks) || !file.BigEndian(2, &division) ||
+        !file.Skip(2) || !file.BigEndian(2, &tracks) || !file.BigEndian(2, &division) ||
         !file.Skip(length - 6) || division == 0)
         return -1;
 

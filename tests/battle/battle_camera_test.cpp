@@ -16,7 +16,6 @@ class BattleCameraTest : public BattleTest {
 protected:
     void TearDown() override {
         g_optView = 0;
-        for (PlayerSetup& p : g_players) p.control = CONTROL_HUMAN;
         BattleTest::TearDown();
     }
     CChara* AddFighter(int slot, float x, float y) {
@@ -96,12 +95,9 @@ TEST_F(BattleCameraTest, KnockedOutFightersLeaveTheFit) {
 
 TEST_F(BattleCameraTest, HumansOnlyFallsBackToEveryLiveFighter) {
     g_optView = 1;
-    g_players[0].control = CONTROL_HUMAN;
-    g_players[1].control = 3;
     AddFighter(0, 400, 400)->knockedOut = 1;
-    AddFighter(1, 1000, 700);
+    AddFighter(1, 1000, 700)->isCom = 1;
     AddFighter(2, 1800, 700);
-    g_players[2].control = CONTROL_HUMAN;
     camera_->Update();
     ExpectFraming({1471, 2111, 459.99f, 940.01f, 640, 1791, 700}, "the live human, pushed left");
     g_fighters[2]->knockedOut = 1;

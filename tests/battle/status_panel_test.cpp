@@ -173,6 +173,17 @@ TEST_F(StatusPanelTest, HiddenTotalsAndHitCountsDrawNothing) {
     EXPECT_TRUE(DrawsOf(panel, 26).empty());
 }
 
+TEST_F(StatusPanelTest, TheComputerBadgeShowsForAComputerControlledOwnerOnly) {
+    CStatusPanel panel(fighter_);
+    panel.Reset();
+    EXPECT_TRUE(DrawsOf(panel, 24).empty());
+    fighter_->isCom = 1;
+    auto badge = DrawsOf(panel, 24);
+    ASSERT_EQ(badge.size(), 1u);
+    EXPECT_FLOAT_EQ(badge[0].world.m[3][0], 320 + 48);  // slot 1 of two
+    EXPECT_FLOAT_EQ(badge[0].world.m[3][1], 58);
+}
+
 TEST_F(StatusPanelTest, AKnockOutGreysThePanelAndStampsItHalfByHalf) {
     CStatusPanel panel(fighter_);
     panel.Reset();
