@@ -43,6 +43,11 @@ host::GraphicsDevice* Device() {
     return g_direct3d != nullptr ? g_direct3d->device : nullptr;
 }
 
+// The wait before the next frame in the current pacing mode and rate window.
+std::uint32_t CurrentFramePeriod() {
+    return static_cast<std::uint32_t>(FramePeriod(g_speedMode, static_cast<int>(g_frameCount)));
+}
+
 void CreatePads() {
     for (CPlayerController*& pad : g_pads) {
         pad = nullptr;
@@ -161,14 +166,13 @@ CGameApp::~CGameApp() {
 
 int CGameApp::TimeUntilNextFrame() const {
     std::uint32_t since = Now() - g_lastFrameTime;
-    std::uint32_t period = static_cast<std::uint32_t>(FramePeriod(g_speedMode, static_cast<int>(g_frameCount)));
+    std::uint32_t period = CurrentFramePeriod();
     return since >= period ? 0 : static_cast<int>(period - since);
 }
 
 int CGameApp::Update() {
     std::uint32_t now = Now();
-    std::uint32_t period = static_cast<std::uint32_t>(FramePeriod(g_speedMode, static_cast<int>(g_frameCount)));
-    if (now - g_lastFrameTime >= period) {
+    if (now - g_lastFrameTime >= CurrentFramePeriod()) {
         RunFrame(now);
     }
     std::uint32_t window = now - g_fpsStartTime;

@@ -33,6 +33,8 @@ protected:
         host::SetMusic(&music);
         host::SetWindowSystem(&windows);
         SetScreenSize(640, 480);
+        // The pace the program starts at; a root leaves the one it ended at.
+        g_speedMode = 0;
         if (startPlatform) {
             InitDirectX(&window, true);
         }

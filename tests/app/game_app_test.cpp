@@ -14,7 +14,10 @@
 #include "app/frame_interval.h"
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
+#include "platform/camera.h"
 #include "platform/player_controller.h"
+#include "world/game_object.h"
+#include "world/world_registry.h"
 
 namespace {
 
@@ -295,23 +298,38 @@ TEST_F(GameAppTest, EscapeAndF1ReachTheSceneOncePerKeyPress) {
     EXPECT_EQ(CountLog("f1 0"), 1);
 }
 
+// An object in the world that notes when it is deleted.
+bool g_worldObjectAlive = false;
+
+class WorldObject : public CEffectObject {
+public:
+    WorldObject() { g_worldObjectAlive = true; }
+    ~WorldObject() override { g_worldObjectAlive = false; }
+};
+
 // Seen from the scene's destructor: the root deletes its scene first.
 struct Snapshot {
     bool padsAlive = false;
     bool faderAlive = false;
     bool soundsAlive = false;
+    bool worldAlive = false;
+    bool cameraAlive = false;
 } g_atSceneDelete;
 
 class WatchingScene : public TestScene {
 public:
     WatchingScene() : TestScene(0) {}
     ~WatchingScene() override {
-        g_atSceneDelete = {g_pads[0] != nullptr, g_fader != nullptr, g_soundCount[1] == 1};
+        g_atSceneDelete = {g_pads[0] != nullptr, g_fader != nullptr, g_soundCount[1] == 1, g_worldObjectAlive,
+                           g_camera != nullptr};
     }
 };
 
 TEST_F(GameAppTest, DestroyingTheRootDeletesTheSceneFirstAndEverythingItOwns) {
     g_app = new CGameApp([](int) -> CScene* { return new WatchingScene(); });
+    InitWorld();
+    RegisterObject(new WorldObject());
+    g_camera = new CD3Dcamera_2D();
     LoadSound(1, "wave\\001.wav", 1);
     LoadTexture(3, "graphic\\menu.png", 0xFF000000u, D3DX_DEFAULT, false);
     delete g_app;
@@ -320,6 +338,10 @@ TEST_F(GameAppTest, DestroyingTheRootDeletesTheSceneFirstAndEverythingItOwns) {
     EXPECT_TRUE(g_atSceneDelete.padsAlive);
     EXPECT_TRUE(g_atSceneDelete.faderAlive);
     EXPECT_TRUE(g_atSceneDelete.soundsAlive);
+    EXPECT_TRUE(g_atSceneDelete.worldAlive);
+    EXPECT_TRUE(g_atSceneDelete.cameraAlive);
+    EXPECT_FALSE(g_worldObjectAlive);
+    EXPECT_EQ(g_camera, nullptr);
     for (CPlayerController* pad : g_pads) {
         EXPECT_EQ(pad, nullptr);
     }
