@@ -127,7 +127,7 @@ TEST(ImageTest, PalettisedBmpRowsComeOutTopToBottom) {
     ASSERT_TRUE(host::DecodeImage(b.data(), b.size(), &down));
     EXPECT_EQ(up.pixels, (std::vector<std::uint32_t>{0xFF112233, 0xFFFF0000, 0xFFFF0000, 0xFF112233}));
     EXPECT_EQ(down.pixels, (std::vector<std::uint32_t>{0xFFFF0000, 0xFF112233, 0xFF112233, 0xFFFF0000}));
-    a.resize(a.size() - 3);  // pixel rows cut short
+    a.erase(a.end() - 3, a.end());  // pixel rows cut short
     EXPECT_FALSE(host::DecodeBmp(a.data(), a.size(), &up));
 }
 
