@@ -11,6 +11,7 @@
 #include "app/data_file.h"
 #include "app/game_data.h"
 #include "app/work_dir_fixture.h"
+#include "built_pack.h"
 
 namespace {
 
@@ -18,9 +19,7 @@ class DataPackTest : public WorkDirTest {
 protected:
     void SetUp() override {
         WorkDirTest::SetUp();
-        const std::filesystem::path pack = std::filesystem::path(QX_DATA_DIR) / "quorvenix2.dat";
-        ASSERT_TRUE(std::filesystem::exists(pack)) << pack;
-        std::filesystem::create_symlink(pack, "quorvenix2.dat");
+        ASSERT_TRUE(LinkBuiltPack()) << "the build makes the pack";
         packBytes_ = ReadWholeFile("quorvenix2.dat");
         OpenDataFile();
         ASSERT_NE(g_dataFile, nullptr);

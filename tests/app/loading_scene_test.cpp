@@ -14,6 +14,7 @@
 #include "app/report_scene.h"
 #include "app/resource_banks.h"
 #include "platform/sound_buffer.h"
+#include "built_pack.h"
 
 namespace {
 
@@ -42,9 +43,7 @@ protected:
         g_firstScene = {};
     }
     void UsePack() {
-        std::filesystem::path pack = std::filesystem::path(QX_DATA_DIR) / "quorvenix2.dat";
-        ASSERT_TRUE(std::filesystem::exists(pack)) << "the build makes the pack";
-        std::filesystem::create_symlink(pack, "quorvenix2.dat");
+        ASSERT_TRUE(LinkBuiltPack()) << "the build makes the pack";
     }
     void Frame(std::uint32_t at) {
         clock.now = at;

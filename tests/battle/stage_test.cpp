@@ -13,6 +13,7 @@
 #include "world/actor.h"
 #include "platform/sprite.h"
 #include "world/chara.h"
+#include "built_pack.h"
 
 namespace {
 
@@ -297,9 +298,7 @@ TEST_F(StageTest, StartPositionsByLayout) {
 }
 
 TEST_F(StageTest, TheShippedStagesLoadWithSolidGroundAndTheirPictures) {
-    const std::filesystem::path pack = std::filesystem::path(QX_DATA_DIR) / "quorvenix2.dat";
-    ASSERT_TRUE(std::filesystem::exists(pack)) << pack;
-    std::filesystem::create_symlink(pack, "quorvenix2.dat");
+    ASSERT_TRUE(LinkBuiltPack()) << "the build makes the pack";
     OpenDataFile();
     const int pictures[3] = {13, 12, 10};
     for (int number = 1; number <= 3; ++number) {

@@ -19,15 +19,14 @@
 #include "platform/texture.h"
 #include "world/chara.h"
 #include "world/world_registry.h"
+#include "built_pack.h"
 
 namespace {
 
 class BattleFrameTest : public RealGraphicsTest {
 protected:
     void SetUp() override {
-        const std::filesystem::path pack = std::filesystem::path(QX_DATA_DIR) / "quorvenix2.dat";
-        ASSERT_TRUE(std::filesystem::exists(pack)) << pack;
-        if (!std::filesystem::exists("quorvenix2.dat")) std::filesystem::create_symlink(pack, "quorvenix2.dat");
+        ASSERT_TRUE(LinkBuiltPack()) << "the build makes the pack";
         OpenDataFile();
         ASSERT_NE(g_dataFile, nullptr);
         InitWorld();

@@ -24,6 +24,7 @@
 #include "platform/direct_sound.h"
 #include "platform/error_log.h"
 #include "platform/sound_buffer.h"
+#include "built_pack.h"
 
 namespace {
 
@@ -63,9 +64,7 @@ class SdlAudioTest : public WorkDirTest {
 protected:
     void SetUp() override {
         WorkDirTest::SetUp();
-        const std::filesystem::path pack = std::filesystem::path(QX_DATA_DIR) / "quorvenix2.dat";
-        ASSERT_TRUE(std::filesystem::exists(pack)) << pack;
-        std::filesystem::create_symlink(pack, "quorvenix2.dat");
+        ASSERT_TRUE(LinkBuiltPack()) << "the build makes the pack";
         g_errorLogStarted = false;
         host::SetAudio(&audio);
         host::SetMusic(&music);
