@@ -100,6 +100,8 @@ TEST_P(MenuHostChanges, LeadToTheirScreenAfterTheirFade) {
     g_teamMode = change.teamMode;
     if (change.human) g_players[1].control = CONTROL_HUMAN;
     for (auto [code, state] : change.road) ASSERT_GT(Leave(code, state), 0) << "towards " << state;
+    // The player setup's fade from black has run its course.
+    while (!g_fader->IsDone()) Frame();
     g_screens.made.clear();
     int frames = Leave(change.code, change.next);
     // A black fade of step 20, stepped twice a frame, takes 7 frames to cover.
