@@ -11,6 +11,7 @@ cairo_surface_t* MakeBattlePicture(const std::string& name) {
         std::vector<Picture> all;
         AddBattleEffectPictures(all);
         AddBattleHudPictures(all);
+        AddBannerPictures(all);
         AddStagePictures(all);
         return all;
     }();
