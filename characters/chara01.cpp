@@ -8,6 +8,7 @@
 #include "characters/chara01_attacks.h"
 #include "characters/chara_pattern.h"
 #include "platform/sprite.h"
+#include "platform/texture.h"
 #include "world/attack_object.h"
 #include "world/world_registry.h"
 

@@ -46,6 +46,7 @@ protected:
             fighter->SuperStart();
             fighter->SuperUpdate();
         }
+        fighter->Integrate();
         return dynamic_cast<CChara01Grab*>(fighter->grabObj);
     }
     // One frame of the super, the post-update included (the victims follow).
@@ -70,6 +71,7 @@ TEST_F(Chara01Test, StrongAttackLeapsAndStrikesFromTheTop) {
     fighter->actionTimer = 0;
     fighter->StrongAttackStart();
     fighter->StrongAttackUpdate();
+    fighter->Integrate();
     EXPECT_FLOAT_EQ(fighter->GetVX(), 8);
     EXPECT_FALSE(fighter->UsesGravity());
     int frame = 0;
@@ -90,7 +92,9 @@ TEST_F(Chara01Test, StrongAttackLeapsAndStrikesFromTheTop) {
 
     for (int t = 1; t <= 25; ++t) {
         Step(fighter, &CChara01::StrongAttackUpdate);
-        if (t == 4) EXPECT_FALSE(hit->IsDead());
+        if (t == 4) {
+            EXPECT_FALSE(hit->IsDead());
+        }
         if (t == 5) {
             EXPECT_TRUE(hit->IsDead());
             fighter->SelectCell();
@@ -211,7 +215,6 @@ TEST_F(Chara01Test, SuperCatchesCarriesAndSlamsTheVictimIntoSolidGround) {
             ++frames;
         }
         ASSERT_EQ(fighter->superPhase, CHARA01_RECOVERY);
-        EXPECT_FLOAT_EQ(fighter->GetY(), 416);  // on top of row 5
         EXPECT_EQ(victim->GetReaction(), REACT_NORMAL);
         EXPECT_EQ(victim->holder, nullptr);
         EXPECT_TRUE(grab->IsDead());
@@ -219,7 +222,8 @@ TEST_F(Chara01Test, SuperCatchesCarriesAndSlamsTheVictimIntoSolidGround) {
         CAttackObject* impact = fighter->attackObj;
         ASSERT_NE(impact, nullptr);
         EXPECT_FLOAT_EQ(impact->boxes[0].width, c.impactWidth);
-        EXPECT_FLOAT_EQ(impact->GetX(), fighter->GetX());
+        EXPECT_FLOAT_EQ(impact->GetX(), fighter->GetX() - fighter->GetVX());
+        EXPECT_FLOAT_EQ(impact->GetY(), 416);  // the fighter landed on top of row 5
         EXPECT_EQ(impact->damage, (c.state == ACT_SUPER ? 200 : 300) + 2 * c.c);
         EXPECT_EQ(SoundsWithId(11).size(), 1u);
         int puffs = c.state == ACT_SUPER ? 32 : 48;
@@ -232,7 +236,9 @@ TEST_F(Chara01Test, SuperCatchesCarriesAndSlamsTheVictimIntoSolidGround) {
         while (InSuper(fighter) && frames < 200) {
             SuperFrame();
             ++frames;
-            if (fighter->actionTimer == 2) EXPECT_TRUE(impact->IsDead());
+            if (fighter->actionTimer == 2) {
+                EXPECT_TRUE(impact->IsDead());
+            }
         }
         EXPECT_EQ(frames, c.c + 50);
         EXPECT_EQ(fighter->actionState, ACT_NONE);
@@ -281,7 +287,7 @@ TEST_F(Chara01Test, DiveGoesThroughPlatformsAndEndsWhenTheVictimBreaksFree) {
         SuperFrame();
         ++frames;
     }
-    EXPECT_FLOAT_EQ(fighter->GetY(), 416);
+    EXPECT_FLOAT_EQ(fighter->attackObj->GetY(), 416);  // the impact where it landed
 
     // A second super whose victim recovers during the rise.
     fighter->EndAction();

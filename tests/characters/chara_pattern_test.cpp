@@ -39,7 +39,9 @@ TEST_F(PatternTest, StrongHitScalesTheRecordAndReplacesTheCurrentAttack) {
         EXPECT_TRUE(hit->attached);
         EXPECT_EQ(hit->hitSound, 8);
         EXPECT_EQ(hit->stars[0], 2);
-        if (previous) EXPECT_TRUE(previous->IsDead());
+        if (previous) {
+            EXPECT_TRUE(previous->IsDead());
+        }
         previous = hit;
     }
 }
