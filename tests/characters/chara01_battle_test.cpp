@@ -2,7 +2,6 @@
 // grab catches through the hit pass and slams the victim into the impact.
 #include <gtest/gtest.h>
 
-#include "app/game_data.h"
 #include "characters/chara01.h"
 #include "characters/chara01_attacks.h"
 #include "host/fake/fake_graphics.h"
@@ -10,41 +9,25 @@
 #include "platform/controller.h"
 #include "platform/direct3d.h"
 #include "platform/sprite.h"
-#include "tests/world/world_fixture.h"
+#include "tests/characters/chara_fixture.h"
 #include "world/world_frame.h"
 
 namespace {
 
 class IdlePad : public CController {};
 
-class Chara01BattleTest : public WorldTest {
+class Chara01BattleTest : public CharaTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        CharaTest::SetUp();
         host::SetGraphics(&graphics);
         SetScreenSize(640, 480);
         ASSERT_TRUE(CreateGraphics(&window, true));
-        for (int id : {0, 1}) {
-            auto* record = new CCharaData;
-            record->bodyX = 16;
-            record->bodyY = 32;
-            record->walkSpeed = 4;
-            record->weight = 100;
-            record->jumpBoostFrames = 8;
-            record->maxCombo = 3;
-            record->strongHoldFrames = 12;
-            record->throwChargeFrames = 30;
-            g_charaData[id] = record;
-        }
+        // Impacts that knock their victim up.
         for (int i = 1; i <= 2; ++i) {
-            auto* attack = new CAtkData;
-            attack->damage = 500;
-            attack->damageMin = 1;
-            attack->knockMode = KNOCK_UP;
-            attack->reaction = REACT_SPIN;
-            attack->reactionTime = 30;
-            attack->force = 10;
-            g_atkData[i] = attack;
+            g_atkData[i]->knockMode = KNOCK_UP;
+            g_atkData[i]->reactionTime = 30;
+            g_atkData[i]->force = 10;
         }
         fighter = new CChara01;
         SetFighter(0, fighter);
@@ -57,10 +40,9 @@ protected:
 
     void TearDown() override {
         ClearWorld();
-        FreeGameData();
         ReleaseGraphics();
         host::SetGraphics(nullptr);
-        WorldTest::TearDown();
+        CharaTest::TearDown();
     }
 
     worldfake::TestFighter* AddEnemy(float x, float y) {
