@@ -16,10 +16,10 @@ namespace {
 
 class IdlePad : public CController {};
 
-class Chara01BattleTest : public CharaTest {
+class Chara01BattleTest : public CharacterTest {
 protected:
     void SetUp() override {
-        CharaTest::SetUp();
+        CharacterTest::SetUp();
         host::SetGraphics(&graphics);
         SetScreenSize(640, 480);
         ASSERT_TRUE(CreateGraphics(&window, true));
@@ -42,7 +42,7 @@ protected:
         ClearWorld();
         ReleaseGraphics();
         host::SetGraphics(nullptr);
-        CharaTest::TearDown();
+        CharacterTest::TearDown();
     }
 
     worldfake::TestFighter* AddEnemy(float x, float y) {

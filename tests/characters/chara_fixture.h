@@ -6,7 +6,7 @@
 #include "tests/world/world_fixture.h"
 #include "world/chara.h"
 
-class CharaTest : public WorldTest {
+class CharacterTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
