@@ -86,7 +86,7 @@ TEST_F(MenuTitleTest, TheDrinkGrowsInStepsAndTheRingTurnsWhileTheScreenWhitens) 
     Step(title);  // step 1
     title.Draw();
     ASSERT_EQ(Device().draws.size(), 1u);
-    const host::FakeDraw& drink = Device().draws[0];
+    const host::FakeDraw drink = Device().draws[0];
     EXPECT_NEAR(drink.world.m[0][0], 1.0f / 6 * 2 + 0.1f, 1e-5);
     EXPECT_NEAR(drink.world.m[1][1], 1.0f / 6 * 2 + 0.1f, 1e-5);
     EXPECT_FLOAT_EQ(drink.world.m[3][0], 320);
