@@ -13,6 +13,7 @@ cairo_surface_t* MakeBattlePicture(const std::string& name) {
         AddBattleHudPictures(all);
         AddBannerPictures(all);
         AddStagePictures(all);
+        AddStageObjectPictures(all);
         return all;
     }();
     for (const Picture& p : pictures) {
