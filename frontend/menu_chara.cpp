@@ -270,21 +270,21 @@ void CMenuChara::Input() {
             if (anyCom) {
                 StartComPick();
             } else {
-                Leave(PHASE_FORWARD);
+                Leave(MENU_EXIT_FORWARD);
             }
         } else if (code == 20) {
-            Leave(PHASE_BACK);
+            Leave(MENU_EXIT_BACK);
         }
         return;
     }
     const int code = mode == 1 ? ComAutoPick() : ComManualPick();
     if (code == 10) {
-        Leave(PHASE_FORWARD);
+        Leave(MENU_EXIT_FORWARD);
     } else if (code == 20) {
         if (anyHuman) {
             StartHumanPick();
         } else {
-            Leave(PHASE_BACK);
+            Leave(MENU_EXIT_BACK);
         }
     }
 }

@@ -373,10 +373,10 @@ void CMenuHandicap::InputButtons(bool up, bool down, bool left, bool right, bool
             player.mobilityRate = static_cast<float>(player.mobility) / 100.0f;
             player.attackRate = static_cast<float>(player.attack) / 100.0f;
         }
-        Leave(PHASE_FORWARD);
+        Leave(MENU_EXIT_FORWARD);
     } else if (cancel) {
         PlaySound(2, false);
-        Leave(PHASE_BACK);
+        Leave(MENU_EXIT_BACK);
     }
 }
 

@@ -56,10 +56,10 @@ void CMenuHonsu::ReadInput() {
     if (pads.confirm) {
         PlaySound(1, false);
         g_winPointsNeeded = cursor + 1;
-        Leave(PHASE_FORWARD);
+        Leave(MENU_EXIT_FORWARD);
     } else if (pads.cancel) {
         PlaySound(2, false);
-        Leave(PHASE_BACK);
+        Leave(MENU_EXIT_BACK);
     }
 }
 

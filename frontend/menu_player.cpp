@@ -105,10 +105,10 @@ void CMenuPlayer::ReadInput() {
             if (g_players[i].control != CONTROL_EMPTY) g_lastPlayerSlot = i;
         }
         PlaySound(1, false);
-        Leave(PHASE_FORWARD);
+        Leave(MENU_EXIT_FORWARD);
     } else if (pads.cancel) {
         PlaySound(2, false);
-        Leave(PHASE_BACK);
+        Leave(MENU_EXIT_BACK);
     }
 }
 

@@ -5,14 +5,12 @@
 
 #include "app/frame_timer.h"
 #include "app/scene.h"
+#include "frontend/menu_host.h"
 #include "frontend/menu_label_list.h"
 
-// What a setup screen's phase holds; the leaving phases are its exit codes.
-enum MenuPhase {
-    PHASE_INPUT = 0,    // reading input
-    PHASE_FORWARD = 10, // leaving forward
-    PHASE_BACK = 20,    // leaving back
-};
+// A screen's phase: reading input, or leaving with MENU_EXIT_FORWARD or
+// MENU_EXIT_BACK, which it hands the host once its labels have landed.
+constexpr int PHASE_INPUT = 0;
 
 class CMenuScreen : public CScene {
 public:

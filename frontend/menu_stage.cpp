@@ -8,6 +8,7 @@
 #include "app/resource_banks.h"
 #include "frontend/menu_label.h"
 #include "frontend/menu_pads.h"
+#include "frontend/menu_screens.h"
 #include "frontend/menu_slots.h"
 #include "platform/sprite.h"
 
@@ -87,10 +88,10 @@ void CMenuStage::ReadInput() {
         PlaySound(1, false);
         g_stageIndex = cursor;
         g_stagePlayed = false;
-        Leave(PHASE_FORWARD);
+        Leave(MENU_EXIT_FORWARD);
     } else if (pads.cancel) {
         PlaySound(2, false);
-        Leave(PHASE_BACK);
+        Leave(MENU_EXIT_BACK);
     }
 }
 

@@ -7,10 +7,6 @@ class CMenuLabel;
 
 constexpr int STAGE_COUNT = 3;
 
-// The caption and the three thumbnails the stage select shows; the menu host
-// loads them with its other pictures.
-void LoadStageSelectTextures();
-
 class CMenuStage : public CMenuScreen {
 public:
     CMenuStage();

@@ -129,13 +129,13 @@ void CMenuTeam::ReadInput() {
     if (pads.confirm) {
         if (TeamsDiffer()) {
             PlaySound(1, false);
-            Leave(PHASE_FORWARD);
+            Leave(MENU_EXIT_FORWARD);
         } else {
             PlaySound(2, false);
         }
     } else if (pads.cancel) {
         PlaySound(2, false);
-        Leave(PHASE_BACK);
+        Leave(MENU_EXIT_BACK);
     }
 }
 

@@ -2,9 +2,9 @@
 // automatically (with or without repeats) or by hand.
 #include "frontend/menu_chara.h"
 
-#include "menu_fixture.h"
+#include "setup_screen_fixture.h"
 
-using MenuCharaTest = MenuTest;
+using MenuCharaTest = SetupScreenTest;
 
 TEST_F(MenuCharaTest, HumansChooseOnTheirOwnPads) {
     CMenuChara screen;

@@ -1,84 +1,86 @@
-// A fixture for the setup screens: the recording drawing device, scripted
-// pads in the root's pad table, a fixed frame interval and the start-up
-// defaults of the shared match data.
+// A fixture for the menu screens: the fake platform, the black fader, pads a
+// test presses and holds, and the four menu sounds loaded so a test can read
+// back which of them played.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <map>
+#include <vector>
 
+#include "app/app_fixture.h"
+#include "app/fade.h"
 #include "app/frame_interval.h"
 #include "app/game_app.h"
-#include "app/match_settings.h"
-#include "app/random.h"
-#include "app/scene.h"
-#include "platform/graphics_fixture.h"
+#include "app/resource_banks.h"
 #include "platform/player_controller.h"
 
-// A pad whose buttons a test holds down and lets go.
+// A pad whose buttons the test sets; every Step reads them like a poll.
 class ScriptedPad : public CPlayerController {
 public:
     void OnUpdate() override {
-        for (int b = 0; b < PAD_BUTTON_COUNT; ++b) SetFromHeld(b, down[b]);
+        for (int button = 0; button < PAD_BUTTON_COUNT; ++button) {
+            SetFromHeld(button, down[button]);
+        }
     }
     bool down[PAD_BUTTON_COUNT] = {};
 };
 
-class MenuTest : public GraphicsTest {
+class MenuTest : public AppTest {
 protected:
+    static constexpr int PAD_COUNT = 2;
+    // Sound ids the menus play.
+    static constexpr int MENU_SOUNDS[] = {0, 1, 2, 7};
+
     void SetUp() override {
-        GraphicsTest::SetUp();
-        Start();
-        SetFrameInterval(20);
-        UsePads(2);
-        SetDefaultPlayerSetups(2);
-        SetDefaultOptions();
-        ResetHandicaps();
-        g_lastPlayerSlot = 3;
-        g_teamMode = 0;
-        g_winPointsNeeded = 1;
-        g_stageIndex = 0;
-        g_stagePlayed = true;
-        SeedRandom(1);
+        AppTest::SetUp();
+        g_fader = new CFade(0, 0, 0);
+        for (int i = 0; i < PAD_COUNT; ++i) {
+            pads[i] = new ScriptedPad();
+            g_pads[i] = pads[i];
+        }
+        g_padCount = PAD_COUNT;
+        for (int id : MENU_SOUNDS) {
+            std::string path = "sound\\menu" + std::to_string(id) + ".wav";
+            WriteLooseWav(path);
+            LoadSound(id, path.c_str(), 1);
+            soundOfBuffer[audio.buffers.rbegin()->first] = id;
+        }
+        SetFrameInterval(FRAME_MS);
     }
     void TearDown() override {
-        for (CPlayerController*& pad : g_pads) pad = nullptr;
-        g_padCount = 0;
-        SetFrameInterval(0);
-        ClearForcedRandomResults();
-        GraphicsTest::TearDown();
-    }
-
-    void UsePads(int count) {
-        for (int i = 0; i < MAX_PADS; ++i) g_pads[i] = i < count ? &pads[i] : nullptr;
-        g_padCount = count;
-    }
-
-    // Runs frames: the pads update, then the screen; returns the first exit code.
-    int Step(CScene& screen, int frames = 1) {
-        for (int f = 0; f < frames; ++f) {
-            for (int i = 0; i < g_padCount; ++i) g_pads[i]->Update();
-            const int code = screen.Update();
-            if (code != 0) return code;
+        FreeSounds();
+        FreeTextures();
+        for (int i = 0; i < PAD_COUNT; ++i) {
+            delete pads[i];
+            g_pads[i] = nullptr;
         }
-        return 0;
+        g_padCount = 0;
+        delete g_fader;
+        g_fader = nullptr;
+        SetFrameInterval(0);
+        AppTest::TearDown();
     }
 
-    // Holds the buttons on one pad for one frame, then lets them go for one.
-    int Press(CScene& screen, std::initializer_list<int> buttons, int pad = 0) {
-        for (int b : buttons) pads[pad].down[b] = true;
-        int code = Step(screen);
-        for (int b : buttons) pads[pad].down[b] = false;
-        if (code == 0) code = Step(screen);
-        return code;
+    // Holds (or lets go of) a button on a pad from the next poll on.
+    void Hold(int button, bool down = true, int pad = 0) { pads[pad]->down[button] = down; }
+    // Polls the pads, as the root does before the scene's update.
+    void Poll() {
+        for (int i = 0; i < PAD_COUNT; ++i) {
+            pads[i]->Update();
+        }
+    }
+    // The sound ids played since the last call, in order.
+    std::vector<int> TakeSounds() {
+        std::vector<int> ids;
+        for (int buffer : audio.played) {
+            ids.push_back(soundOfBuffer.count(buffer) != 0 ? soundOfBuffer[buffer] : -1);
+        }
+        audio.played.clear();
+        return ids;
     }
 
-    // Presses a button once and runs until the screen returns its code.
-    int PressUntilExit(CScene& screen, int button, int pad = 0, int limit = 400) {
-        int code = Press(screen, {button}, pad);
-        for (int f = 0; f < limit && code == 0; ++f) code = Step(screen);
-        return code;
-    }
-
-    ScriptedPad pads[MAX_PADS];
+    static constexpr int FRAME_MS = 16;
+    ScriptedPad* pads[PAD_COUNT] = {};
+    std::map<int, int> soundOfBuffer;
 };

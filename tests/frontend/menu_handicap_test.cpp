@@ -6,18 +6,18 @@
 
 #include "app/game_data.h"
 #include "frontend/menu_label.h"
-#include "menu_fixture.h"
+#include "setup_screen_fixture.h"
 
-class MenuHandicapTest : public MenuTest {
+class MenuHandicapTest : public SetupScreenTest {
 protected:
     void SetUp() override {
-        MenuTest::SetUp();
+        SetupScreenTest::SetUp();
         chara.baseMaxHp = 9000;
         g_charaData[0] = &chara;
     }
     void TearDown() override {
         g_charaData[0] = nullptr;
-        MenuTest::TearDown();
+        SetupScreenTest::TearDown();
     }
 
     // Steps over the repeat wait, then presses.

@@ -9,9 +9,9 @@
 #include "frontend/menu_player.h"
 #include "frontend/menu_stage.h"
 #include "frontend/menu_team.h"
-#include "menu_fixture.h"
+#include "setup_screen_fixture.h"
 
-using MenuScreensTest = MenuTest;
+using MenuScreensTest = SetupScreenTest;
 
 TEST_F(MenuScreensTest, OutOfRangeSetupsNeitherCrashNorLeaveTheTables) {
     for (int last : {1, 3, 7}) {

@@ -2,9 +2,9 @@
 #include "frontend/menu_stage.h"
 
 #include "app/random.h"
-#include "menu_fixture.h"
+#include "setup_screen_fixture.h"
 
-using MenuStageTest = MenuTest;
+using MenuStageTest = SetupScreenTest;
 
 TEST_F(MenuStageTest, ConfirmWritesTheStageAndClearsThePlayedFlag) {
     struct Case {
@@ -41,9 +41,9 @@ TEST_F(MenuStageTest, RandomPickWaitsForTheRepeatTimer) {
     CMenuStage screen;
     Press(screen, {PAD_RIGHT});  // stage 1; the timer starts again
     ForceRandomResults({0});
-    pads[0].down[PAD_THROW] = true;
+    Pad(0).down[PAD_THROW] = true;
     Step(screen);
-    pads[0].down[PAD_THROW] = false;
+    Pad(0).down[PAD_THROW] = false;
     Press(screen, {PAD_ATTACK});
     EXPECT_EQ(g_stageIndex, 1);
 }

@@ -1,9 +1,9 @@
 // Team select: moving among the slots in use, changing teams, refusing one team.
 #include "frontend/menu_team.h"
 
-#include "menu_fixture.h"
+#include "setup_screen_fixture.h"
 
-using MenuTeamTest = MenuTest;
+using MenuTeamTest = SetupScreenTest;
 
 TEST_F(MenuTeamTest, DefaultTeamsAreAcceptedAtOnce) {
     CMenuTeam screen;
@@ -15,7 +15,9 @@ TEST_F(MenuTeamTest, OneTeamForEverySlotIsRefused) {
     // A slot that is off does not count.
     g_players[5].team = 0;
     CMenuTeam screen;
+    TakeSounds();
     for (int f = 0; f < 30; ++f) EXPECT_EQ(Press(screen, {PAD_ATTACK}), 0);
+    EXPECT_EQ(TakeSounds(), std::vector<int>(30, 2));
     EXPECT_EQ(PressUntilExit(screen, PAD_JUMP), 20);
 }
 

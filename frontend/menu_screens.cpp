@@ -1,0 +1,29 @@
+// The menu screens by host state.
+#include "frontend/menu_screens.h"
+
+#include "frontend/menu_chara.h"
+#include "frontend/menu_handicap.h"
+#include "frontend/menu_honsu.h"
+#include "frontend/menu_host.h"
+#include "frontend/menu_player.h"
+#include "frontend/menu_stage.h"
+#include "frontend/menu_team.h"
+
+CScene* NewMenuScreen(int state) {
+    switch (state) {
+    case MENU_PLAYER:
+        return new CMenuPlayer();
+    case MENU_TEAM:
+        return new CMenuTeam();
+    case MENU_CHARA:
+        return new CMenuChara();
+    case MENU_HANDICAP:
+        return new CMenuHandicap();
+    case MENU_HONSU:
+        return new CMenuHonsu();
+    case MENU_STAGE:
+        return new CMenuStage();
+    default:
+        return nullptr;
+    }
+}
