@@ -5,12 +5,18 @@
 #include "frontend/menu_handicap.h"
 #include "frontend/menu_honsu.h"
 #include "frontend/menu_host.h"
+#include "frontend/menu_main.h"
 #include "frontend/menu_player.h"
 #include "frontend/menu_stage.h"
 #include "frontend/menu_team.h"
+#include "frontend/menu_title.h"
 
 CScene* NewMenuScreen(int state) {
     switch (state) {
+    case MENU_TITLE:
+        return new CMenuTitle();
+    case MENU_MAIN:
+        return new CMenuMain();
     case MENU_PLAYER:
         return new CMenuPlayer();
     case MENU_TEAM:
@@ -24,6 +30,7 @@ CScene* NewMenuScreen(int state) {
     case MENU_STAGE:
         return new CMenuStage();
     default:
+        // The options screen comes here once it is built.
         return nullptr;
     }
 }
