@@ -2,6 +2,7 @@
 #include "app/game_app.h"
 #include "app/loading_scene.h"
 #include "app/report_scene.h"
+#include "battle/winner_scene.h"
 
 CScene* CreateGameScene(int sceneId) {
     switch (sceneId) {
@@ -10,8 +11,10 @@ CScene* CreateGameScene(int sceneId) {
     case SCENE_MENU:
         // Stands in for the menu host until the menus exist.
         return new CSceneReport();
+    case SCENE_WINNER:
+        return new CSceneWinner();
     default:
-        // The battle and the winner screen do not exist yet.
+        // The battle does not exist yet.
         return nullptr;
     }
 }
