@@ -1,5 +1,8 @@
-// What the battle's display reads of a fighter (see fighter_info.h).
+// What the status panel reads of its fighter.
 #include "battle/fighter_info.h"
 
-// Fighters do not load their pictures yet.
-CD3Dtexture* FighterFace(CChara*) { return nullptr; }
+#include "world/chara.h"
+
+CD3Dtexture* FighterFace(CChara* fighter) {
+    return fighter ? fighter->GetTexture(CHARA_TEXTURE_FACE) : nullptr;
+}

@@ -4,6 +4,16 @@
 
 #include "world/actor.h"
 
+class CD3Dsprite3D;
+
+// How a stage object enters the stage.
+enum SpawnMode {
+    SPAWN_RANDOM = 1,  // from above half the time, else from either side
+    SPAWN_ABOVE = 3,
+    SPAWN_LEFT = 5,    // from beyond the left wall
+    SPAWN_RIGHT = 6,   // from beyond the right wall
+};
+
 // Common base of the stage's bodies.
 class CStageObject : public CActor {
 public:
@@ -12,6 +22,8 @@ public:
 
     // The object leaves the stage: marked for removal, the stage's count falls.
     virtual void OnRemoved();
+    // Position, velocity and facing of the entry; the body box must be set.
+    void Launch(int mode);
 };
 
 // An object of the item pool.
@@ -25,6 +37,10 @@ public:
 
     int itemType = 0;  // 1: a vesk bottle, whose mp holds its size 0..2
 };
+
+// A 128 x 128 unit quad showing the top left 64 x 64 texels of a bank
+// picture: the look of every stage object and its leftovers.
+CD3Dsprite3D* NewStageObjectQuad(int texture);
 
 // An object of the obstacle pool.
 class CObstacleBase : public CStageObject {

@@ -1,6 +1,8 @@
-// The stage's object creation. The bottles and obstacles themselves are not
-// part of the game yet, so the stage's timers run and count without objects.
+// The stage's object creation: bottles and obstacles entering by a spawn mode.
 #include "battle/stage_spawn.h"
 
-CGameObject* NewStageObstacle(int) { return nullptr; }
-CGameObject* NewStageBottle(int) { return nullptr; }
+#include "battle/obstacle.h"
+#include "battle/vesk_bottle.h"
+
+CGameObject* NewStageObstacle(int spawnMode) { return new CObstacle(spawnMode); }
+CGameObject* NewStageBottle(int spawnMode) { return new CVeskBottle(spawnMode); }

@@ -1,6 +1,6 @@
 // The objects a stage brings in during a round: new vesk bottles and
 // obstacles entering by the given spawn mode, not yet registered; null
-// while no such object can be made.
+// only when none can be made.
 #pragma once
 
 class CGameObject;

@@ -34,7 +34,10 @@ void ForgetEverywhere(CGameObject* object) {
     auto forgetLinks = [object](CGameObject* body) {
         if (body && body != object) static_cast<CActor*>(body)->ForgetObject(object);
     };
-    for (CChara* fighter : g_fighters) forgetLinks(fighter);
+    // A fighter also drops it as its current attack or grab.
+    for (CChara* fighter : g_fighters) {
+        if (fighter && fighter != object) fighter->ForgetObject(object);
+    }
     for (CGameObject* o : g_items) forgetLinks(o);
     for (CGameObject* o : g_obstacles) forgetLinks(o);
     if (object->GetKind() != KIND_CHARA) return;  // targets are fighters only

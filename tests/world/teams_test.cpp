@@ -14,7 +14,7 @@ protected:
         for (int team : teams) fighters[slot] = AddFighter(slot, 600 + 100 * slot, 400, team), ++slot;
     }
 
-    void KnockOut(int slot) { fighters[slot]->AddHP(-100000); }
+    void KnockOut(int slot) { fighters[slot]->OnDamaged(-100000, 0); }
 
     TestFighter* fighters[FIGHTER_SLOTS] = {};
 };

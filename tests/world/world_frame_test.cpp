@@ -76,7 +76,7 @@ TEST_F(WorldFrameTest, PickedUpBottleAndAKnockedOutObstacleLeaveInTheSameFrame) 
 
 TEST_F(WorldFrameTest, PopupsLiveTheirTimeInTheEffectPool) {
     TestFighter* fighter = AddFighter(0, 1000, 417);
-    fighter->AddHP(-10);
+    fighter->OnDamaged(-10, 0);  // a fighter's HP changes only here
     ASSERT_NE(g_effects[0], nullptr);
     for (int i = 0; i < 146; ++i) WorldStep();
     EXPECT_NE(g_effects[0], nullptr);

@@ -1,0 +1,87 @@
+// The vesk bottle (see vesk_bottle.h).
+#include "battle/vesk_bottle.h"
+
+#include <algorithm>
+
+#include "app/random.h"
+#include "app/resource_banks.h"
+#include "battle/shatter_effect.h"
+#include "battle/stage.h"
+#include "platform/sprite.h"
+#include "world/world_registry.h"
+
+namespace {
+
+constexpr int TEX_VESK = 35;
+constexpr int TEX_VESK_EMPTY = 38;
+constexpr int SOUND_BREAK = 16;
+constexpr int ITEM_BOTTLE = 1;
+constexpr int EMPTY_LIFETIME = 50;
+constexpr int EMPTY_FADE_START = 25;
+
+}  // namespace
+
+CVeskBottle::CVeskBottle(int mode)
+    : size(std::clamp(static_cast<int>(RandomRange(0, 3)), 0, 2)) {
+    quad = NewStageObjectQuad(TEX_VESK + size);
+    const float half = 16.0f * size + 31;
+    CreateBodyBox(-half, half, half, -half);
+    weight = 100.0f * size + 100;
+    hp = hpMax = 200 * size + 200;
+    mp = mpMax = size;
+    itemType = ITEM_BOTTLE;
+    Launch(mode);
+}
+
+CVeskBottle::~CVeskBottle() { delete quad; }
+
+void CVeskBottle::Draw() {
+    if (quad) quad->Draw(GetX(), GetY(), GetZ());
+}
+
+void CVeskBottle::OnKnockout() {
+    OnRemoved();
+    Shatter();
+    PlaySound3D(SOUND_BREAK, GetX(), GetY(), GetZ(), GetVX(), GetVY(), 0, false);
+}
+
+void CVeskBottle::Shatter() {
+    // The emptied picture holds the bottle in each 64 x 64 quadrant.
+    const float left = (size % 2) * 64.0f, top = (size / 2) * 64.0f;
+    RegisterObject(new CEffectShatter(false, 1, GetTexture(TEX_VESK_EMPTY + size), left, top,
+                                      left + 64, top + 64, GetX(), GetY(), 0, 128, 128, 4, 4,
+                                      40, 4.0f, 20.0f, 0));
+}
+
+void CVeskBottle::OnPickedUp() {
+    OnRemoved();
+    SpawnEmpty();
+}
+
+void CVeskBottle::SpawnEmpty() { RegisterObject(new CVeskEmpty(GetX(), GetY(), size)); }
+
+void CVeskBottle::OnRemoved() {
+    Kill();
+    if (g_stage) g_stage->OnBottleGone();
+}
+
+CVeskEmpty::CVeskEmpty(float x, float y, int size) {
+    quad = NewStageObjectQuad(TEX_VESK_EMPTY + std::clamp(size, 0, 2));
+    SetPos(x, y, 0);
+    SetVY(4.0f);
+}
+
+CVeskEmpty::~CVeskEmpty() { delete quad; }
+
+void CVeskEmpty::Behave() {
+    if (age >= EMPTY_LIFETIME) Kill();
+}
+
+void CVeskEmpty::DrawLate() {
+    if (!quad) return;
+    if (age >= EMPTY_FADE_START) {
+        float fade = 1 - static_cast<float>(age - EMPTY_FADE_START) / EMPTY_FADE_START;
+        quad->SetAlpha(std::max(0, static_cast<int>(fade * 255)));
+    }
+    quad->Draw(GetX(), GetY(), GetZ());
+}
