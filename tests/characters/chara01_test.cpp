@@ -14,10 +14,10 @@ namespace {
 using worldfake::SoundsWithId;
 using worldfake::TestFighter;
 
-class Chara01Test : public CharaTest {
+class Chara01Test : public CharacterTest {
 protected:
     void SetUp() override {
-        CharaTest::SetUp();
+        CharacterTest::SetUp();
         fighter = AddChara<CChara01>(0, 1000, 416);  // standing on row 5
     }
 
@@ -314,6 +314,18 @@ TEST_F(Chara01Test, ThrowPressesDuringTheCarryProlongTheHold) {
     fighter->OnThrowButton();
     EXPECT_LE(victim->reactionTimer, 9);
     EXPECT_GE(victim->reactionTimer, 7);
+}
+
+TEST_F(Chara01Test, GrabThatOutlivesItsFighterHoldsAndCarriesWithoutIt) {
+    auto* victim = AddChara<TestFighter>(1, 1050, 416);
+    CChara01Grab* grab = StartSuper(ACT_SUPER_MAX, 0);
+    SetFighter(0, nullptr);  // the fighter goes; its grab stays in the pool this frame
+    fighter = nullptr;
+    EXPECT_EQ(grab->GetOwner(), nullptr);
+    Catch(grab, victim);
+    EXPECT_EQ(victim->reactionDuration, 55);
+    grab->Message(ATKMSG_THROW);
+    EXPECT_EQ(victim->GetReaction(), 11);
 }
 
 }  // namespace
