@@ -3,6 +3,7 @@
 
 #include "frontend/menu_host.h"
 #include "frontend/menu_main.h"
+#include "frontend/menu_option.h"
 #include "frontend/menu_title.h"
 
 CScene* NewMenuScreen(int state) {
@@ -11,6 +12,8 @@ CScene* NewMenuScreen(int state) {
         return new CMenuTitle();
     case MENU_MAIN:
         return new CMenuMain();
+    case MENU_OPTION:
+        return new CMenuOption();
     default:
         // The setup screens come here as each is built.
         return nullptr;
