@@ -16,7 +16,7 @@
 #include "platform/player_controller.h"
 
 // A pad whose buttons the test sets; every Step reads them like a poll.
-class MenuTestPad : public CPlayerController {
+class ScriptedPad : public CPlayerController {
 public:
     void OnUpdate() override {
         for (int button = 0; button < PAD_BUTTON_COUNT; ++button) {
@@ -36,7 +36,7 @@ protected:
         AppTest::SetUp();
         g_fader = new CFade(0, 0, 0);
         for (int i = 0; i < PAD_COUNT; ++i) {
-            pads[i] = new MenuTestPad();
+            pads[i] = new ScriptedPad();
             g_pads[i] = pads[i];
         }
         g_padCount = PAD_COUNT;
@@ -81,6 +81,6 @@ protected:
     }
 
     static constexpr int FRAME_MS = 16;
-    MenuTestPad* pads[PAD_COUNT] = {};
+    ScriptedPad* pads[PAD_COUNT] = {};
     std::map<int, int> soundOfBuffer;
 };
