@@ -260,6 +260,30 @@ TEST_F(Chara02Test, BodyPropertiesFollowTheSuperPhase) {
     EXPECT_FALSE(fighter->UsesGravity());
 }
 
+TEST_F(Chara02Test, BodyCellsOfTheMoves) {
+    struct Row {
+        int state, phase, timer, tick, cell;
+    };
+    const Row rows[] = {
+        {ACT_STRONG, 0, 4, 0, -1},          {ACT_STRONG, 0, 5, 0, 44},
+        {ACT_SUPER, C02_DASH1, 1, 0, 36},   {ACT_SUPER_MAX, C02_PAUSE1_MAX, 1, 10, 28},
+        {ACT_SUPER, C02_DASH2, 1, 0, 32},   {ACT_SUPER, C02_PAUSE2, 1, 0, 35},
+        {ACT_SUPER, C02_RUSH, 1, 0, 33},    {ACT_SUPER, C02_RUSH, 1, 1, 34},
+        {ACT_SUPER, C02_RUSH, 1, 2, 33},    {ACT_SUPER_MAX, C02_END_WAVE, 1, 0, 22},
+        {ACT_SUPER, C02_END, 1, 0, 7},
+    };
+    for (const Row& row : rows) {
+        fighter->actionState = row.state;
+        fighter->superPhase = row.phase;
+        fighter->actionTimer = row.timer;
+        fighter->animTick = row.tick;
+        fighter->animFrame = 0;
+        fighter->SelectCell();
+        EXPECT_EQ(fighter->bodyCell, row.cell) << "state " << row.state << " phase " << row.phase
+                                               << " tick " << row.tick;
+    }
+}
+
 TEST_F(Chara02Test, DashStopsShortOfTheWallItFaces) {
     struct Case {
         int facing;
