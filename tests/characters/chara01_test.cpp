@@ -14,10 +14,10 @@ namespace {
 using worldfake::SoundsWithId;
 using worldfake::TestFighter;
 
-class Chara01Test : public CharaTest {
+class Chara01Test : public CharacterTest {
 protected:
     void SetUp() override {
-        CharaTest::SetUp();
+        CharacterTest::SetUp();
         fighter = AddChara<CChara01>(0, 1000, 416);  // standing on row 5
     }
 

@@ -6,20 +6,14 @@
 #include "tests/world/world_fixture.h"
 #include "world/chara.h"
 
-class CharaTest : public WorldTest {
+class CharacterTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        auto* record = new CCharaData;
-        record->strongBox = {10, 40, 90, -30};
-        record->strongDamage = 101;
-        record->strongDamageMin = 0.5f;
-        record->strongForce = 10;
-        record->strongReactionTime = 21;
-        record->strongHitSound = 8;
-        record->strongGuardSound = 17;
-        delete g_charaData[0];
-        g_charaData[0] = record;
+        for (int id : {0, 1}) {
+            delete g_charaData[id];
+            g_charaData[id] = NewRecord();
+        }
         for (int i = 0; i < 3; ++i) {
             auto* attack = new CAtkData;
             attack->damage = 100 * (i + 1);
@@ -29,6 +23,28 @@ protected:
             g_atkData[i] = attack;
         }
     }
+    // A record with the strong block the tests check and the common values a
+    // round reset reads.
+    static CCharaData* NewRecord() {
+        auto* record = new CCharaData;
+        record->strongBox = {10, 40, 90, -30};
+        record->strongDamage = 101;
+        record->strongDamageMin = 0.5f;
+        record->strongForce = 10;
+        record->strongReactionTime = 21;
+        record->strongHitSound = 8;
+        record->strongGuardSound = 17;
+        record->strongHoldFrames = 12;
+        record->throwChargeFrames = 30;
+        record->maxCombo = 3;
+        record->jumpBoostFrames = 8;
+        record->weight = 100;
+        record->walkSpeed = 4;
+        record->bodyX = 16;
+        record->bodyY = 32;
+        return record;
+    }
+
     void TearDown() override {
         WorldTest::TearDown();
         FreeGameData();

@@ -9,7 +9,7 @@ namespace {
 
 using worldfake::TestFighter;
 
-class PatternTest : public CharaTest {};
+class PatternTest : public CharacterTest {};
 
 TEST_F(PatternTest, StrongHitScalesTheRecordAndReplacesTheCurrentAttack) {
     struct Case {

@@ -2,14 +2,14 @@
 #include "app/game_app.h"
 #include "platform/player_controller.h"
 #include "platform/texture.h"
-#include "tests/world/chara_fixture.h"
+#include "tests/world/fighter_fixture.h"
 #include "world/hold_attack.h"
 
 namespace {
 
 using worldfake::CCharaTest;
 
-TEST_F(CharaTest, BodyBoxTakesItsRightEdgeFromTheHeight) {
+TEST_F(FighterTest, BodyBoxTakesItsRightEdgeFromTheHeight) {
     record.bodyX = 10;
     record.bodyY = 30;
     fighter->ResetForRound();
@@ -20,7 +20,7 @@ TEST_F(CharaTest, BodyBoxTakesItsRightEdgeFromTheHeight) {
     EXPECT_FLOAT_EQ(fighter->GetBoxBottom(), -59);
 }
 
-TEST_F(CharaTest, MobilityScalesWalkAndJumpBoost) {
+TEST_F(FighterTest, MobilityScalesWalkAndJumpBoost) {
     struct Case {
         float mobility;
         int recorded;
@@ -35,7 +35,7 @@ TEST_F(CharaTest, MobilityScalesWalkAndJumpBoost) {
     }
 }
 
-TEST_F(CharaTest, StartingMpByHandicapAndCarriedOver) {
+TEST_F(FighterTest, StartingMpByHandicapAndCarriedOver) {
     struct Case {
         int startMp;
         int mp;
@@ -49,7 +49,7 @@ TEST_F(CharaTest, StartingMpByHandicapAndCarriedOver) {
     }
 }
 
-TEST_F(CharaTest, MaxHpByHpMode) {
+TEST_F(FighterTest, MaxHpByHpMode) {
     g_hpMode = 0;
     g_players[0].maxHp = 12000;
     fighter->ResetForRound();
@@ -66,7 +66,7 @@ TEST_F(CharaTest, MaxHpByHpMode) {
     EXPECT_EQ(fighter->hp, 330);
 }
 
-TEST_F(CharaTest, ResetStartsTheRoundIdleWithButtonsTreatedAsHeld) {
+TEST_F(FighterTest, ResetStartsTheRoundIdleWithButtonsTreatedAsHeld) {
     g_players[0].recovery = 2;
     g_players[0].guard = 300;
     fighter->actionState = ACT_SUPER;
@@ -97,7 +97,7 @@ TEST_F(CharaTest, ResetStartsTheRoundIdleWithButtonsTreatedAsHeld) {
     EXPECT_EQ(fighter->actionState, ACT_ATTACK_HELD);
 }
 
-TEST_F(CharaTest, IntroPoseBlocksActionsUntilItsTicksRunOut) {
+TEST_F(FighterTest, IntroPoseBlocksActionsUntilItsTicksRunOut) {
     Frames(159, {});
     Frame({PAD_ATTACK});
     EXPECT_EQ(fighter->introPose, 1);
@@ -109,7 +109,7 @@ TEST_F(CharaTest, IntroPoseBlocksActionsUntilItsTicksRunOut) {
     EXPECT_TRUE(fighter->CanBeHit());
 }
 
-TEST_F(CharaTest, TeammatesComeFromTheOtherFightersOfTheTeam) {
+TEST_F(FighterTest, TeammatesComeFromTheOtherFightersOfTheTeam) {
     CCharaTest* mate = AddChara(1);
     CCharaTest* enemy = AddChara(2);
     mate->SetTeam(0);
@@ -118,7 +118,7 @@ TEST_F(CharaTest, TeammatesComeFromTheOtherFightersOfTheTeam) {
     EXPECT_FALSE(fighter->HasContact(enemy));
 }
 
-TEST_F(CharaTest, PadBindingClampsTheIndexAndOwnsOnlyAComputerPad) {
+TEST_F(FighterTest, PadBindingClampsTheIndexAndOwnsOnlyAComputerPad) {
     CPlayerController* saved[8];
     const int savedCount = g_padCount;
     for (int i = 0; i < 8; ++i) saved[i] = g_pads[i];
@@ -136,7 +136,7 @@ TEST_F(CharaTest, PadBindingClampsTheIndexAndOwnsOnlyAComputerPad) {
     for (int i = 0; i < 8; ++i) g_pads[i] = saved[i];
 }
 
-TEST_F(CharaTest, TextureSlotsRefuseIndicesOutside0To19) {
+TEST_F(FighterTest, TextureSlotsRefuseIndicesOutside0To19) {
     EXPECT_FALSE(fighter->LoadTexture(20, "graphic\\none.png", 0));
     EXPECT_FALSE(fighter->LoadTexture(-1, "graphic\\none.png", 0));
     EXPECT_EQ(fighter->GetTexture(20), nullptr);
@@ -148,7 +148,7 @@ TEST_F(CharaTest, TextureSlotsRefuseIndicesOutside0To19) {
     EXPECT_EQ(fighter->GetTexture(5)->GetWidth(), 0);
 }
 
-TEST_F(CharaTest, ReplacingTheCurrentAttackKillsTheOldOne) {
+TEST_F(FighterTest, ReplacingTheCurrentAttackKillsTheOldOne) {
     auto* first = new CAttackObject(fighter, -10, 10, 10, -10, 0);
     fighter->SetAttackObj(first);
     EXPECT_EQ(fighter->attackObj, first);
@@ -161,7 +161,7 @@ TEST_F(CharaTest, ReplacingTheCurrentAttackKillsTheOldOne) {
     EXPECT_EQ(fighter->attackObj, nullptr);
 }
 
-TEST_F(CharaTest, NoReferenceOutlivesTheObjectItNames) {
+TEST_F(FighterTest, NoReferenceOutlivesTheObjectItNames) {
     // A full pool refuses the grab: the fighter keeps none.
     for (int i = 0; i < ATTACK_POOL_SIZE; ++i)
         RegisterObject(new CAttackObject(nullptr, 0, 0, 0, 0, 0));

@@ -8,7 +8,7 @@
 #include "tests/world/world_fixture.h"
 #include "world/world_frame.h"
 
-class CharaTest : public WorldTest {
+class FighterTest : public WorldTest {
 protected:
     static constexpr int GROUND_Y = 384;
 

@@ -1,16 +1,16 @@
 // The fighter's action machine driven through a scripted pad: attacks,
 // combos, grabs and throws, charges, guarding, walking, jumping and recovery.
-#include "tests/world/chara_fixture.h"
+#include "tests/world/fighter_fixture.h"
 #include "world/hold_attack.h"
 
 namespace {
 
 using worldfake::CCharaTest;
 
-class CharaActionTest : public CharaTest {
+class FighterActionTest : public FighterTest {
 protected:
     void SetUp() override {
-        CharaTest::SetUp();
+        FighterTest::SetUp();
         StartFighting();
     }
 
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(CharaActionTest, TapGivesALightAttackAsLongAsTheTap) {
+TEST_F(FighterActionTest, TapGivesALightAttackAsLongAsTheTap) {
     Frames(3, {PAD_ATTACK});
     EXPECT_EQ(fighter->actionState, ACT_ATTACK_HELD);
     Frame({});
@@ -52,7 +52,7 @@ TEST_F(CharaActionTest, TapGivesALightAttackAsLongAsTheTap) {
     EXPECT_EQ(g_attacks[0], nullptr) << hit;  // killed and removed
 }
 
-TEST_F(CharaActionTest, HoldingPastTheThresholdBuildsTheStrongAttack) {
+TEST_F(FighterActionTest, HoldingPastTheThresholdBuildsTheStrongAttack) {
     Frame({PAD_ATTACK});
     Frames(12, {PAD_ATTACK});
     EXPECT_EQ(fighter->actionState, ACT_ATTACK_HELD);
@@ -75,7 +75,7 @@ TEST_F(CharaActionTest, HoldingPastTheThresholdBuildsTheStrongAttack) {
     EXPECT_EQ(fighter->calls.strongUpdate, 15);
 }
 
-TEST_F(CharaActionTest, StrongBuildUpEndsByItselfAtTheLongestLength) {
+TEST_F(FighterActionTest, StrongBuildUpEndsByItselfAtTheLongestLength) {
     Frames(14, {PAD_ATTACK});
     EXPECT_EQ(fighter->actionState, ACT_STRONG_HELD);
     Frames(12, {PAD_ATTACK});
@@ -83,7 +83,7 @@ TEST_F(CharaActionTest, StrongBuildUpEndsByItselfAtTheLongestLength) {
     EXPECT_EQ(fighter->actionLength, 24);
 }
 
-TEST_F(CharaActionTest, ComboLimitGivesTheFinisherAndStartsCountingAgain) {
+TEST_F(FighterActionTest, ComboLimitGivesTheFinisherAndStartsCountingAgain) {
     for (int i = 0; i < 3; ++i) {
         Tap({PAD_ATTACK});
         Frame({});  // the one-frame light attack ends
@@ -100,7 +100,7 @@ TEST_F(CharaActionTest, ComboLimitGivesTheFinisherAndStartsCountingAgain) {
     EXPECT_EQ(fighter->actionLength, 24);
 }
 
-TEST_F(CharaActionTest, OneComboPointDecaysPer1000IdleFrames) {
+TEST_F(FighterActionTest, OneComboPointDecaysPer1000IdleFrames) {
     fighter->comboCount = 2;
     fighter->actionTimer = 0;
     Frames(999, {});
@@ -110,7 +110,7 @@ TEST_F(CharaActionTest, OneComboPointDecaysPer1000IdleFrames) {
     EXPECT_EQ(fighter->actionTimer, 0);
 }
 
-TEST_F(CharaActionTest, UpwardAttacksUseTheUpwardHits) {
+TEST_F(FighterActionTest, UpwardAttacksUseTheUpwardHits) {
     Frame({PAD_UP, PAD_ATTACK});
     EXPECT_EQ(fighter->actionState, ACT_UP_ATTACK_HELD);
     Frame({});
@@ -132,7 +132,7 @@ TEST_F(CharaActionTest, UpwardAttacksUseTheUpwardHits) {
     EXPECT_EQ(fighter->calls.strongStart, 0);
 }
 
-TEST_F(CharaActionTest, AttackFromAWalkSlowsToThreeQuartersWalk) {
+TEST_F(FighterActionTest, AttackFromAWalkSlowsToThreeQuartersWalk) {
     Frames(3, {PAD_RIGHT});
     Frame({PAD_RIGHT, PAD_ATTACK});
     EXPECT_EQ(fighter->actionState, ACT_ATTACK_HELD);
@@ -140,7 +140,7 @@ TEST_F(CharaActionTest, AttackFromAWalkSlowsToThreeQuartersWalk) {
     EXPECT_FLOAT_EQ(fighter->GetVX(), 3);
 }
 
-TEST_F(CharaActionTest, GrabReleasedTooSoonCatchesNothing) {
+TEST_F(FighterActionTest, GrabReleasedTooSoonCatchesNothing) {
     CCharaTest* enemy = EnemyInReach();
     Frame({PAD_THROW});
     EXPECT_EQ(fighter->actionState, ACT_GRAB);
@@ -153,7 +153,7 @@ TEST_F(CharaActionTest, GrabReleasedTooSoonCatchesNothing) {
     EXPECT_EQ(enemy->reaction, REACT_NORMAL);  // let go with the grab
 }
 
-TEST_F(CharaActionTest, GrabCarriesAsLongAsHeldThenThrows) {
+TEST_F(FighterActionTest, GrabCarriesAsLongAsHeldThenThrows) {
     CCharaTest* enemy = EnemyInReach();
     Frame({PAD_THROW});
     Frames(11, {PAD_THROW});
@@ -174,7 +174,7 @@ TEST_F(CharaActionTest, GrabCarriesAsLongAsHeldThenThrows) {
     EXPECT_EQ(fighter->actionState, ACT_NONE);
 }
 
-TEST_F(CharaActionTest, PowerGrabNeedsAVictimToCarry) {
+TEST_F(FighterActionTest, PowerGrabNeedsAVictimToCarry) {
     Frame({PAD_THROW});
     Frames(30, {PAD_THROW});
     EXPECT_EQ(fighter->actionState, ACT_POWER_GRAB);
@@ -192,7 +192,7 @@ TEST_F(CharaActionTest, PowerGrabNeedsAVictimToCarry) {
     EXPECT_EQ(fighter->calls.throwButtons, 2);
 }
 
-TEST_F(CharaActionTest, SpecialChargeNeedsMpAndEnoughPresses) {
+TEST_F(FighterActionTest, SpecialChargeNeedsMpAndEnoughPresses) {
     // With no MP the presses are used up and no light attack comes out.
     for (int i = 0; i < 6; ++i) Tap({PAD_DOWN, PAD_ATTACK}, {PAD_DOWN});
     EXPECT_EQ(fighter->actionState, ACT_NONE);
@@ -224,7 +224,7 @@ TEST_F(CharaActionTest, SpecialChargeNeedsMpAndEnoughPresses) {
     EXPECT_EQ(fighter->charge, 0);
 }
 
-TEST_F(CharaActionTest, FullChargeSuperIsJudgedAgainEveryFrame) {
+TEST_F(FighterActionTest, FullChargeSuperIsJudgedAgainEveryFrame) {
     struct Case {
         int extraFrames;  // charging past the 40 mark, pressing every 20 frames
         int move;
@@ -254,14 +254,14 @@ TEST_F(CharaActionTest, FullChargeSuperIsJudgedAgainEveryFrame) {
     EXPECT_EQ(fighter->calls.superStart, 1);
 }
 
-TEST_F(CharaActionTest, ChargePressesBlockTheGrab) {
+TEST_F(FighterActionTest, ChargePressesBlockTheGrab) {
     fighter->mp = 100;
     Frame({PAD_DOWN, PAD_THROW});
     EXPECT_EQ(fighter->actionState, ACT_NONE);
     EXPECT_EQ(fighter->grabObj, nullptr);
 }
 
-TEST_F(CharaActionTest, HitDuringAChargeCostsMpAndEndsIt) {
+TEST_F(FighterActionTest, HitDuringAChargeCostsMpAndEndsIt) {
     struct Case {
         int chargeState;
         int charge;
@@ -286,7 +286,7 @@ TEST_F(CharaActionTest, HitDuringAChargeCostsMpAndEndsIt) {
     }
 }
 
-TEST_F(CharaActionTest, HitEndsARunningAttackAndAHoldMakesItSlipFree) {
+TEST_F(FighterActionTest, HitEndsARunningAttackAndAHoldMakesItSlipFree) {
     Frame({PAD_ATTACK});
     fighter->TakeHit(0, 0, 0, REACT_HELD, DIR_LEFT, 30, false, 0);
     Frame({PAD_ATTACK});
@@ -303,7 +303,7 @@ TEST_F(CharaActionTest, HitEndsARunningAttackAndAHoldMakesItSlipFree) {
     EXPECT_EQ(g_attacks[0], nullptr) << hit;
 }
 
-TEST_F(CharaActionTest, GuardGaugeRunsDownThenRefillsFromZero) {
+TEST_F(FighterActionTest, GuardGaugeRunsDownThenRefillsFromZero) {
     int guardedFrames = 0;
     for (int i = 0; i < 320; ++i) {
         Frame({PAD_DOWN});
@@ -317,7 +317,7 @@ TEST_F(CharaActionTest, GuardGaugeRunsDownThenRefillsFromZero) {
     EXPECT_FLOAT_EQ(fighter->guardGauge, 1);
 }
 
-TEST_F(CharaActionTest, SecondPressInsideTheWindowDashes) {
+TEST_F(FighterActionTest, SecondPressInsideTheWindowDashes) {
     struct Case {
         int gap;
         int move;
@@ -342,7 +342,7 @@ TEST_F(CharaActionTest, SecondPressInsideTheWindowDashes) {
     EXPECT_EQ(fighter->sliding, 1);
 }
 
-TEST_F(CharaActionTest, SomersaultGetsTwoBoostPeriodsAndSpinsInTheFirst) {
+TEST_F(FighterActionTest, SomersaultGetsTwoBoostPeriodsAndSpinsInTheFirst) {
     worldfake::ClearRecord();
     int boosted = 0;
     int spinning = 0;
@@ -356,7 +356,7 @@ TEST_F(CharaActionTest, SomersaultGetsTwoBoostPeriodsAndSpinsInTheFirst) {
     EXPECT_EQ(worldfake::SoundsWithId(0).size(), 1u);
 }
 
-TEST_F(CharaActionTest, LettingGoInTheAirEndsTheBoostForGood) {
+TEST_F(FighterActionTest, LettingGoInTheAirEndsTheBoostForGood) {
     Frames(3, {PAD_JUMP});
     EXPECT_FLOAT_EQ(fighter->GetVY(), 19);
     Frame({});
@@ -364,7 +364,7 @@ TEST_F(CharaActionTest, LettingGoInTheAirEndsTheBoostForGood) {
     EXPECT_LT(fighter->GetVY(), 18);
 }
 
-TEST_F(CharaActionTest, RecoveryPressesShortenTheStunAndEndInAHop) {
+TEST_F(FighterActionTest, RecoveryPressesShortenTheStunAndEndInAHop) {
     fighter->mp = 50;
     g_players[0].recovery = 5;
     fighter->ResetForRound();
