@@ -175,7 +175,7 @@ void CChara01::SuperUpdate() {
 }
 
 void CChara01::Reach() {
-    auto* grab = static_cast<CChara01Grab*>(grabObj);
+    auto* grab = dynamic_cast<CChara01Grab*>(grabObj);
     if (actionTimer > charge + REACH_EXTRA_FRAMES) {
         EndGrab();
     } else if (grab && grab->HoldsFighter()) {
@@ -189,7 +189,7 @@ void CChara01::Reach() {
 }
 
 void CChara01::Rise() {
-    auto* grab = static_cast<CChara01Grab*>(grabObj);
+    auto* grab = dynamic_cast<CChara01Grab*>(grabObj);
     if (!grab || !grab->HoldsFighter()) {
         EndGrab();
     } else if (GetVY() <= 0) {
@@ -202,7 +202,7 @@ void CChara01::Rise() {
 }
 
 void CChara01::Dive() {
-    auto* grab = static_cast<CChara01Grab*>(grabObj);
+    auto* grab = dynamic_cast<CChara01Grab*>(grabObj);
     if (!grab || !grab->HoldsFighter()) {
         EndGrab();
     } else if (LandOnSolidGround(this)) {

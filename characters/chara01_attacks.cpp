@@ -24,6 +24,18 @@ constexpr int GRAB_HOLD_FRAMES_MAX = 65;
 constexpr int REACT_CARRIED_UPRIGHT = 10;
 constexpr int REACT_CARRIED_TURNED = 11;
 
+// The fighter's state is read through the owner, which the registry clears
+// when the fighter goes, so a grab that outlives it reads no freed fighter.
+bool InFullSuper(const CGameObject* owner) {
+    auto* fighter = dynamic_cast<const CChara*>(owner);
+    return fighter && fighter->actionState == ACT_SUPER_MAX;
+}
+
+bool InNormalSuper(const CGameObject* owner) {
+    auto* fighter = dynamic_cast<const CChara*>(owner);
+    return fighter && fighter->actionState == ACT_SUPER;
+}
+
 }  // namespace
 
 CChara01Drop::CChara01Drop(CChara* fighterArg) : fighter(fighterArg) {
@@ -66,7 +78,7 @@ bool CChara01Grab::IsActive() const { return mode == CHARA01_GRAB_REACHING; }
 
 void CChara01Grab::ApplyHit(CActor* victim) {
     int away = GetFacing() == DIR_RIGHT ? DIR_LEFT : DIR_RIGHT;
-    int duration = fighter->actionState == ACT_SUPER_MAX ? GRAB_HOLD_FRAMES_MAX : GRAB_HOLD_FRAMES;
+    int duration = InFullSuper(owner) ? GRAB_HOLD_FRAMES_MAX : GRAB_HOLD_FRAMES;
     victim->TakeHit(0, 0, 0, REACT_CARRIED_UPRIGHT, away, duration, false, 0);
 }
 
@@ -104,7 +116,7 @@ void CChara01Grab::PlaceVictims() {
     int reactionNow = REACT_CARRIED_UPRIGHT;
     if (mode == CHARA01_GRAB_DIVING) {
         reactionNow = REACT_CARRIED_TURNED;
-        if (fighter->actionState == ACT_SUPER) {
+        if (InNormalSuper(owner)) {
             y -= 42;
         } else {
             x -= 36;

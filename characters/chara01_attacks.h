@@ -19,7 +19,7 @@ public:
     // Forgets its victims every 5 frames; gone below the stage.
     void Behave() override;
 
-    CChara* fighter = nullptr;  // not owned
+    CChara* fighter = nullptr;  // not owned; read only while it is being made
     std::unique_ptr<CD3Dsprite3D> quad;
     int frameCount = 0;
 };
@@ -47,6 +47,6 @@ public:
     // At least one fighter is still held by this grab.
     bool HoldsFighter() const;
 
-    CChara* fighter = nullptr;  // not owned
+    CChara* fighter = nullptr;  // not owned; its state is read through owner
     int mode = CHARA01_GRAB_REACHING;
 };

@@ -316,4 +316,16 @@ TEST_F(Chara01Test, ThrowPressesDuringTheCarryProlongTheHold) {
     EXPECT_GE(victim->reactionTimer, 7);
 }
 
+TEST_F(Chara01Test, GrabThatOutlivesItsFighterHoldsAndCarriesWithoutIt) {
+    auto* victim = AddChara<TestFighter>(1, 1050, 416);
+    CChara01Grab* grab = StartSuper(ACT_SUPER_MAX, 0);
+    SetFighter(0, nullptr);  // the fighter goes; its grab stays in the pool this frame
+    fighter = nullptr;
+    EXPECT_EQ(grab->GetOwner(), nullptr);
+    Catch(grab, victim);
+    EXPECT_EQ(victim->reactionDuration, 55);
+    grab->Message(ATKMSG_THROW);
+    EXPECT_EQ(victim->GetReaction(), 11);
+}
+
 }  // namespace
