@@ -1,15 +1,14 @@
 // The scenes the root makes for each SceneId.
 #include "app/game_app.h"
 #include "app/loading_scene.h"
-#include "app/report_scene.h"
+#include "frontend/menu_host.h"
 
 CScene* CreateGameScene(int sceneId) {
     switch (sceneId) {
     case SCENE_LOADING:
         return new CSceneLoad();
     case SCENE_MENU:
-        // Stands in for the menu host until the menus exist.
-        return new CSceneReport();
+        return new CSceneMenu();
     default:
         // The battle and the winner screen do not exist yet.
         return nullptr;

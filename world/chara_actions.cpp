@@ -363,9 +363,8 @@ void CChara::ActOnState(bool attack, bool throwNow, bool chargeUsed) {
             AddMP(-charge);
             SpecialStart();
             SpecialUpdate();
-        } else {
-            SpecialChargeUpdate();
         }
+        SpecialChargeUpdate();  // the release frame included
         break;
 
     case ACT_SPECIAL:
@@ -388,9 +387,8 @@ void CChara::ActOnState(bool attack, bool throwNow, bool chargeUsed) {
                 SuperStart();
                 SuperUpdate();
             }
-        } else {
-            SuperChargeUpdate();
         }
+        SuperChargeUpdate();  // the release frame included
         break;
 
     case ACT_SUPER:

@@ -11,7 +11,6 @@
 #include "app/data_file.h"
 #include "app/game_data.h"
 #include "app/match_settings.h"
-#include "app/report_scene.h"
 #include "app/resource_banks.h"
 #include "platform/sound_buffer.h"
 #include "built_pack.h"
@@ -111,13 +110,11 @@ TEST_F(LoadingSceneTest, TheSecondFrameLoadsEverythingAndTheStoredOptionsAreInFo
     EXPECT_EQ(g_players[5].control, CONTROL_EMPTY);
     EXPECT_EQ(g_stageIndex, 0);
     EXPECT_FALSE(g_stagePlayed);
-    // What the stand-in for the menus reports.
-    LoadCounts counts = CountLoadedData();
-    EXPECT_EQ(counts.sounds, LOADED_SOUND_IDS);
-    EXPECT_EQ(counts.sounds3D, LOADED_SOUND3D_IDS);
-    EXPECT_EQ(counts.music, LOADED_MUSIC_SLOTS);
-    EXPECT_EQ(counts.charas, CHARA_COUNT);
-    EXPECT_EQ(counts.attacks, 35);
+    int attacks = 0;
+    for (CAtkData* record : g_atkData) {
+        attacks += record != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(attacks, 35);
     // Nothing failed and no extracted entry is left behind.
     std::vector<std::string> files = ListWorkDir();
     std::sort(files.begin(), files.end());

@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "app/app_fixture.h"
-#include "app/report_scene.h"
 #include "platform/direct_input.h"
 #include "platform/direct_music.h"
 #include "platform/error_log.h"

@@ -15,7 +15,6 @@
 #include <string>
 #include <thread>
 
-#include "app/report_scene.h"
 #include <X11/keysym.h>
 
 #include "png_file.h"
@@ -26,7 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::uint32_t WHITE_RGB = 0xFFFFFF;
-const std::uint32_t REPORT_RGB = REPORT_SCENE_CLEAR_COLOR & 0xFFFFFFu;
+constexpr std::uint32_t BLACK_RGB = 0x000000;
 // A pixel in a corner that no text or picture covers.
 constexpr int PROBE_X = 632;
 constexpr int PROBE_Y = 8;
@@ -94,16 +93,17 @@ protected:
         return false;
     }
 
-    // Watches the probe pixel until the first scene after loading shows;
-    // notes whether the white loading screen was seen on the way.
-    bool WaitForReportScene(const X11WindowProbe& probe, bool* sawLoadingScreen) {
+    // Watches the probe pixel until the title's black screen follows the
+    // white loading screen.
+    bool WaitForTitle(const X11WindowProbe& probe) {
         auto deadline = Clock::now() + std::chrono::seconds(120);
+        bool sawLoadingScreen = false;
         while (Clock::now() < deadline) {
             std::uint32_t pixel = probe.PixelAt(PROBE_X, PROBE_Y);
             if (pixel == WHITE_RGB) {
-                *sawLoadingScreen = true;
+                sawLoadingScreen = true;
             }
-            if (pixel == REPORT_RGB) {
+            if (sawLoadingScreen && pixel == BLACK_RGB) {
                 return true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -111,15 +111,12 @@ protected:
         return false;
     }
 
-    // Starts the program and waits until it has loaded and shows its first
-    // scene; returns whether the white loading screen was seen on the way.
-    bool StartAndWaitForFirstScene(X11WindowProbe& probe) {
+    // Starts the program and waits until it has loaded and shows the title.
+    void StartAndWaitForFirstScene(X11WindowProbe& probe) {
         EXPECT_TRUE(probe.Connected());
         Start();
         EXPECT_TRUE(WaitForWindow(probe)) << "the program ended before showing its window";
-        bool sawLoadingScreen = false;
-        EXPECT_TRUE(WaitForReportScene(probe, &sawLoadingScreen)) << "the loaded data was never shown";
-        return sawLoadingScreen;
+        EXPECT_TRUE(WaitForTitle(probe)) << "the loading screen never gave way to the title";
     }
 
     // The program's exit status after the close request; -1 when it hangs.
@@ -157,11 +154,8 @@ protected:
 TEST_F(GameRunTest, StartsLoadsEverythingAndClosesCleanly) {
     CopyPack();
     X11WindowProbe probe;
-    bool sawLoadingScreen = StartAndWaitForFirstScene(probe);
+    StartAndWaitForFirstScene(probe);
     ASSERT_FALSE(HasFailure());
-    if (!sawLoadingScreen) {
-        std::printf("note: the loading screen passed too quickly to be seen\n");
-    }
 
     EXPECT_EQ(probe.Width(), 640);
     EXPECT_EQ(probe.Height(), 480);

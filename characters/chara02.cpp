@@ -1,0 +1,373 @@
+#include "characters/chara02.h"
+
+#include <algorithm>
+
+#include "app/game_data.h"
+#include "app/resource_banks.h"
+#include "battle/rings.h"
+#include "characters/chara02_attacks.h"
+#include "platform/camera.h"
+#include "platform/controller.h"
+#include "platform/d3d_object.h"
+#include "platform/sprite.h"
+#include "world/attack_object.h"
+#include "world/world_registry.h"
+
+namespace {
+
+constexpr std::uint32_t KEY_MAGENTA = 0xFFFF00FF;
+
+// 3D sounds.
+constexpr int SOUND_STRONG = 10;
+constexpr int SOUND_SHOT = 15;
+constexpr int SOUND_DASH = 9;
+constexpr int SOUND_RUSH = 11;
+
+// Attack records of the super's body hits.
+constexpr int ATTACK_DASH1 = 4;
+constexpr int ATTACK_DASH2 = 5;
+constexpr int ATTACK_RUSH = 6;
+
+constexpr int RING_TEXTURE = 4;  // wave.png in the battle's texture bank
+
+// The strong attack's hit shows for its first frames only.
+constexpr int STRONG_HIT_FRAMES = 5;
+
+constexpr float DASH_SPEED = 6;
+constexpr float PAUSE_SPEED = 2;
+constexpr float RUSH_SPEED = 24;
+
+// Walls the dashes stop short of.
+constexpr float WALL_MARGIN = 64;
+
+// Lengths of the super's phases by the charge c.
+int DashLength(int c) { return c * 9 / 10 + 10; }
+int PauseLength(int c) { return (c + 10) / 4; }
+
+}  // namespace
+
+CChara02::CChara02() = default;
+CChara02::~CChara02() = default;
+
+bool CChara02::InSuper() const {
+    return actionState == ACT_SUPER || actionState == ACT_SUPER_MAX;
+}
+
+bool CChara02::InEndWait() const {
+    return superPhase == C02_END_WAVE || superPhase == C02_END;
+}
+
+float CChara02::Forward(float speed) const { return GetFacing() == DIR_LEFT ? -speed : speed; }
+
+void CChara02::PlayOwnSound(int id) {
+    PlaySound3D(id, GetX(), GetY(), GetZ(), GetVX(), GetVY(), 0, false);
+}
+
+bool CChara02::UsesGravity() const {
+    if (actionState == ACT_STRONG) return false;
+    if (InSuper()) return InEndWait();
+    return CChara::UsesGravity();
+}
+
+bool CChara02::IsSolid() const { return InSuper() ? false : CChara::IsSolid(); }
+
+bool CChara02::CanPickUp() const {
+    return InSuper() ? superPhase == C02_END : CChara::CanPickUp();
+}
+
+bool CChara02::UsesFloor() const { return InSuper() ? InEndWait() : CChara::UsesFloor(); }
+
+void CChara02::ClampToWalls() {
+    if (!InSuper() || superPhase > C02_PAUSE2) {
+        CChara::ClampToWalls();
+        return;
+    }
+    const bool left = GetFacing() == DIR_LEFT;
+    const float low = WALL_LEFT + (left ? WALL_MARGIN : 0);
+    const float high = WALL_RIGHT - (left ? 0 : WALL_MARGIN);
+    if (GetLeft() < low) pos[0] += low - GetLeft();
+    if (GetRight() > high) pos[0] -= GetRight() - high;
+}
+
+void CChara02::LoadGraphics() {
+    CChara::LoadGraphics();
+    LoadTexture(C02_TEXTURE_SHOT, "graphic\\chara\\02\\4.png", KEY_MAGENTA);
+    LoadTexture(C02_TEXTURE_DASH, "graphic\\chara\\02\\3.png", KEY_MAGENTA);
+    LoadTexture(C02_TEXTURE_RUSH, "graphic\\chara\\02\\5.png", KEY_MAGENTA);
+
+    dashQuad.reset();
+    dashQuad = std::make_unique<CD3Dsprite3D>(-64.0f, 80.0f, 64.0f, -80.0f);
+    dashQuad->SetTexture(GetTexture(C02_TEXTURE_DASH));
+    dashQuad->SetCellSize(64, 80);
+    if (dashQuad->drawable) dashQuad->drawable->SetZEnable(false);
+    dashQuad->SetBlendAdd();
+    dashQuad->SetSmooth(true);
+
+    rushQuad.reset();
+    rushQuad = std::make_unique<CD3Dsprite3D>(-192.0f, 180.0f, 192.0f, -180.0f);
+    rushQuad->SetTexture(GetTexture(C02_TEXTURE_RUSH));
+    rushQuad->SetCellSize(192, 180);
+    rushQuad->SetRGB(255, 255, 255);
+    if (rushQuad->drawable) rushQuad->drawable->SetZEnable(false);
+    rushQuad->SetBlendAdd();
+    rushQuad->SetSmooth(true);
+}
+
+// ---- Strong attack: a rising jump with one hit.
+
+void CChara02::StrongAttackStart() {
+    SetVX(Forward(8));
+    SetVY(16);
+    SetAY(-1);
+    const CCharaData* record = Record();
+    if (record) {
+        const DataBox& box = record->strongBox;
+        SetAttackObj(new CAttackObject(
+            this, static_cast<float>(box.left), static_cast<float>(box.top),
+            static_cast<float>(box.right), static_cast<float>(box.bottom), record->strongDamage,
+            record->strongDamageMin, static_cast<float>(record->strongForce),
+            record->strongReactionTime, 5, true, true, false, KNOCK_UP_FORWARD, REACT_BLOWN, 0, -1,
+            record->strongHitSound, record->strongGuardSound, 0, 0, 0, 0, 2, 255, 255, 0, 255, 255,
+            255, 255, 255, 0));
+    }
+    actionTimer = 0;
+    PlayOwnSound(SOUND_STRONG);
+}
+
+void CChara02::StrongAttackUpdate() {
+    if (actionTimer >= STRONG_HIT_FRAMES && attackObj) SetAttackObj(nullptr);
+    if (GetVY() <= 0) EndAction();
+}
+
+void CChara02::DrawOverlay() {
+    if (actionState != ACT_STRONG) {
+        CChara::DrawOverlay();
+        return;
+    }
+    if (actionTimer < STRONG_HIT_FRAMES && overlaySprite) {
+        DrawSpriteRect(overlaySprite.get(), 0, -64, 160, 128, -80, 0, 80, 96, 200, 1, 1, 0, true);
+    }
+}
+
+// ---- Special: one shot a frame.
+
+void CChara02::SpecialStart() {
+    actionTimer = 0;
+    moveCounter = charge + 5;
+    PlayOwnSound(SOUND_SHOT);
+}
+
+void CChara02::SpecialUpdate() {
+    RegisterObject(new CChara02Shot(this));
+    if (actionTimer % 5 == 0) PlayOwnSound(SOUND_SHOT);
+    if (actionTimer >= moveCounter) EndAction();
+}
+
+// ---- Super: dash, pause, dash, pause, rush, end wait.
+
+void CChara02::StartSuperLane(int phase) {
+    superPhase = phase;
+    actionTimer = 0;
+    moveCounter = phase == C02_DASH1 ? DashLength(charge) : charge + 10;
+    SetVX(Forward(DASH_SPEED));
+    SetVY(0);
+    SetAX(0);
+    SetAY(0);
+}
+
+void CChara02::SuperStart() { StartSuperLane(C02_DASH1); }
+
+void CChara02::SuperMaxStart() { StartSuperLane(C02_DASH1_MAX); }
+
+void CChara02::SuperMaxUpdate() { SuperUpdate(); }
+
+void CChara02::DashHit(float left, float top, float right, float bottom, int attack) {
+    SetAttackObj(new CAttackObject(this, left, top, right, bottom, attack));
+    PlayOwnSound(SOUND_DASH);
+}
+
+void CChara02::EndDash(int pausePhase) {
+    superPhase = pausePhase;
+    actionTimer = 0;
+    moveCounter = PauseLength(charge);
+    SetVX(Forward(PAUSE_SPEED));
+    SetAttackObj(nullptr);
+}
+
+void CChara02::UpdateRush() {
+    if (actionTimer % 4 == 1) SetAttackObj(new CAttackObject(this, -96, 180, 288, -180, ATTACK_RUSH));
+    if (actionTimer % 8 == 1) {
+        RegisterObject(new CEffectRing(0, 0, 0, 60, GetX(), GetY(), GetZ(), 30, 1200, nullptr,
+                                       255, 0, 255, 255, ::GetTexture(RING_TEXTURE), 0, 0, 0));
+        if (g_camera) g_camera->ShakeMedium(60);
+    }
+}
+
+void CChara02::EndRush() {
+    if (actionState == ACT_SUPER_MAX) {
+        superPhase = C02_END_WAVE;
+        if (controller && controller->Held(PAD_LEFT)) {
+            facing = DIR_LEFT;
+        } else if (controller && controller->Held(PAD_RIGHT)) {
+            facing = DIR_RIGHT;
+        }
+        RegisterObject(new CChara02Wave(this));
+    } else {
+        superPhase = C02_END;
+    }
+    actionTimer = 0;
+    moveCounter = charge + 10;
+    SetAttackObj(nullptr);
+}
+
+void CChara02::SuperUpdate() {
+    const bool done = actionTimer >= moveCounter;
+    const bool odd = actionTimer % 2 == 1;
+    switch (superPhase) {
+    case C02_DASH1:
+    case C02_DASH1_MAX:
+        if (done) {
+            EndDash(superPhase == C02_DASH1 ? C02_PAUSE1 : C02_PAUSE1_MAX);
+        } else if (odd) {
+            DashHit(16, 64, 116, -64, ATTACK_DASH1);
+        }
+        break;
+    case C02_PAUSE1:
+    case C02_PAUSE1_MAX:
+        if (done) {
+            superPhase = superPhase == C02_PAUSE1 ? C02_DASH2 : C02_DASH2_MAX;
+            actionTimer = 0;
+            moveCounter = DashLength(charge);
+            SetVX(Forward(DASH_SPEED));
+        }
+        break;
+    case C02_DASH2:
+    case C02_DASH2_MAX:
+        if (done) {
+            EndDash(C02_PAUSE2);
+        } else if (odd) {
+            DashHit(16, 80, 144, -80, ATTACK_DASH2);
+        }
+        break;
+    case C02_PAUSE2:
+        if (done) {
+            superPhase = C02_RUSH;
+            actionTimer = 0;
+            moveCounter = actionState == ACT_SUPER ? (charge + 10) / 2 : (charge + 10) / 4;
+            SetVX(Forward(RUSH_SPEED));
+            PlayOwnSound(SOUND_RUSH);
+        }
+        break;
+    case C02_RUSH:
+        if (done) {
+            EndRush();
+        } else {
+            UpdateRush();
+        }
+        break;
+    default:  // end waits
+        if (done) EndAction();
+        break;
+    }
+}
+
+bool CChara02::CanWalk() const {
+    if (!InSuper()) return CChara::CanWalk();
+    return superPhase == C02_PAUSE1 || superPhase == C02_PAUSE1_MAX || superPhase == C02_PAUSE2;
+}
+
+// ---- Cells and drawing.
+
+void CChara02::SelectCell() {
+    if (actionState == ACT_STRONG) {
+        SetBodyCell(actionTimer < STRONG_HIT_FRAMES ? -1 : 44);
+        return;
+    }
+    if (!InSuper()) {
+        CChara::SelectCell();
+        return;
+    }
+    switch (superPhase) {
+    case C02_DASH1:
+    case C02_DASH1_MAX:
+        CycleFrame(2, 3);
+        SetBodyCell(36);
+        break;
+    case C02_PAUSE1:
+    case C02_PAUSE1_MAX:
+        CycleFrame(10, 2);
+        SetBodyCell(27 + animFrame);
+        break;
+    case C02_DASH2:
+    case C02_DASH2_MAX:
+        CycleFrame(2, 3);
+        SetBodyCell(32);
+        break;
+    case C02_PAUSE2:
+        SetBodyCell(35);
+        break;
+    case C02_RUSH:
+        CycleFrame(2, 2);
+        SetBodyCell(33 + animTick);
+        break;
+    case C02_END_WAVE:
+        SetBodyCell(22);
+        break;
+    default:
+        SetBodyCell(7);
+        break;
+    }
+}
+
+void CChara02::DrawExtra() {
+    if (!InSuper()) {
+        CChara::DrawExtra();
+        return;
+    }
+    const bool mirror = GetFacing() == DIR_LEFT;
+    CD3Dsprite3D* quad = nullptr;
+    float offset = 0;
+    int cell = 0;
+    switch (superPhase) {
+    case C02_DASH1:
+    case C02_DASH1_MAX:
+        quad = dashQuad.get();
+        offset = 80;
+        cell = animTick;
+        break;
+    case C02_DASH2:
+    case C02_DASH2_MAX:
+        quad = dashQuad.get();
+        offset = 80;
+        cell = animTick + 3;
+        break;
+    case C02_RUSH:
+        quad = rushQuad.get();
+        offset = -96;
+        cell = animTick;
+        break;
+    default:
+        break;
+    }
+    if (!quad) return;
+    quad->SetCell(cell);
+    quad->DrawCell(GetX() + Forward(offset), GetY(), 0.05f, mirror);
+}
+
+void CChara02::SelectIntroCell() {
+    if (animTick < 20 || (animTick >= 40 && animTick < 60)) {
+        SetBodyCell(38);
+    } else if (animTick < 40) {
+        SetBodyCell(37 + (animTick / 5) % 2);
+    } else {
+        SetBodyCell(39);
+    }
+}
+
+void CChara02::SelectWinCell() {
+    if (animTick < 60) {
+        SetBodyCell(40 + (std::max(animTick, 0) / 5) % 2);
+    } else {
+        SetBodyCell(animTick < 80 ? 42 : 43);
+    }
+}

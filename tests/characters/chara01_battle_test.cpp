@@ -1,0 +1,99 @@
+// Character 01 in running battle frames: its pictures load, and the super's
+// grab catches through the hit pass and slams the victim into the impact.
+#include <gtest/gtest.h>
+
+#include "characters/chara01.h"
+#include "characters/chara01_attacks.h"
+#include "host/fake/fake_graphics.h"
+#include "host/fake/fake_window.h"
+#include "platform/controller.h"
+#include "platform/direct3d.h"
+#include "platform/sprite.h"
+#include "tests/characters/chara_fixture.h"
+#include "world/world_frame.h"
+
+namespace {
+
+class IdlePad : public CController {};
+
+class Chara01BattleTest : public CharacterTest {
+protected:
+    void SetUp() override {
+        CharacterTest::SetUp();
+        host::SetGraphics(&graphics);
+        SetScreenSize(640, 480);
+        ASSERT_TRUE(CreateGraphics(&window, true));
+        // Impacts that knock their victim up.
+        for (int i = 1; i <= 2; ++i) {
+            g_atkData[i]->knockMode = KNOCK_UP;
+            g_atkData[i]->reactionTime = 30;
+            g_atkData[i]->force = 10;
+        }
+        fighter = new CChara01;
+        SetFighter(0, fighter);
+        fighter->SetTeam(0);
+        fighter->LoadGraphics();
+        fighter->ResetForRound();
+        fighter->controller = &pad;
+        fighter->introPose = 0;
+    }
+
+    void TearDown() override {
+        ClearWorld();
+        ReleaseGraphics();
+        host::SetGraphics(nullptr);
+        CharacterTest::TearDown();
+    }
+
+    worldfake::TestFighter* AddEnemy(float x, float y) {
+        worldfake::TestFighter* enemy = AddFighter(1, x, y);
+        enemy->controller = &pad;
+        enemy->introPose = 0;
+        enemy->hp = enemy->hpMax = 5000;
+        return enemy;
+    }
+
+    host::FakeGraphics graphics;
+    host::FakeWindow window;
+    IdlePad pad;
+    CChara01* fighter = nullptr;
+};
+
+TEST_F(Chara01BattleTest, LoadingTwiceReplacesTheOwnQuadsAndEffects) {
+    CD3Dsprite3D* firstDive = fighter->diveQuad.get();
+    ASSERT_NE(firstDive, nullptr);
+    ASSERT_NE(fighter->diveQuadMax, nullptr);
+    ASSERT_NE(fighter->chargeAura, nullptr);
+    ASSERT_NE(fighter->chargeRing, nullptr);
+    fighter->LoadGraphics();  // the sanitizer build catches a leak or a double delete
+    EXPECT_NE(fighter->diveQuad, nullptr);
+    // The special charge steps and draws its own aura and ring, unregistered.
+    fighter->actionState = ACT_SPECIAL_CHARGE;
+    fighter->SpecialChargeStart();
+    fighter->SpecialChargeUpdate();
+    fighter->DrawExtra();
+    for (CGameObject* effect : g_effects) EXPECT_EQ(effect, nullptr);
+}
+
+TEST_F(Chara01BattleTest, TheSlamReleasesTheVictimIntoTheImpact) {
+    fighter->SetPos(1000, 448, 0);
+    worldfake::TestFighter* enemy = AddEnemy(1080, 448);
+    fighter->actionState = ACT_SUPER;
+    fighter->actionTimer = 0;
+    fighter->charge = 0;
+    fighter->SuperStart();
+    fighter->SuperUpdate();
+    bool caught = false;
+    int frames = 0;
+    while (fighter->actionState == ACT_SUPER && frames < 400) {
+        WorldStep();
+        ++frames;
+        caught = caught || fighter->superPhase == CHARA01_RISE;
+    }
+    EXPECT_TRUE(caught);
+    EXPECT_EQ(fighter->actionState, ACT_NONE);
+    EXPECT_LT(enemy->hp, 5000);  // the impact hit the fighter it let go of
+    EXPECT_EQ(enemy->holder, nullptr);
+}
+
+}  // namespace

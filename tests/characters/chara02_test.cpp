@@ -1,0 +1,382 @@
+// Character 02 in a running world: the rising strong attack, the stream of
+// shots, the dash super in both lanes with its walls, and its two free
+// attack objects.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "app/game_data.h"
+#include "battle/rings.h"
+#include "characters/chara02.h"
+#include "characters/chara02_attacks.h"
+#include "host/fake/fake_graphics.h"
+#include "host/fake/fake_window.h"
+#include "platform/controller.h"
+#include "platform/direct3d.h"
+#include "tests/world/world_fixture.h"
+#include "world/world_frame.h"
+
+namespace {
+
+// A pad whose buttons the test holds down.
+class HeldPad : public CController {
+public:
+    void Hold(int button, bool down) { SetFromHeld(button, down); }
+};
+
+// Ground top of the test map is y 384; a body box reaching 63 below the
+// position stands at 448.
+constexpr float GROUND_Y = 448;
+constexpr float AIR_Y = 800;
+
+class Chara02Test : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        host::SetGraphics(&graphics);
+        SetScreenSize(640, 480);
+        ASSERT_TRUE(CreateGraphics(&window, true));
+
+        auto* record = new CCharaData;
+        record->bodyX = 16;
+        record->bodyY = 32;
+        record->walkSpeed = 4;
+        record->weight = 100;
+        record->jumpBoostFrames = 8;
+        record->maxCombo = 3;
+        record->strongHoldFrames = 12;
+        record->throwChargeFrames = 30;
+        record->strongBox = {0, 80, 100, -40};
+        record->strongDamage = 200;
+        record->strongDamageMin = 1;
+        record->strongForce = 10;
+        record->strongReactionTime = 20;
+        g_charaData[1] = record;
+        for (int i = 3; i <= 7; ++i) {
+            auto* attack = new CAtkData;
+            attack->damage = 10;
+            attack->damageMin = 1;
+            attack->knockMode = KNOCK_FORWARD;
+            attack->reaction = REACT_HIT;
+            attack->reactionTime = 10;
+            attack->guardable = true;
+            g_atkData[i] = attack;
+        }
+
+        fighter = new CChara02;
+        SetFighter(0, fighter);
+        fighter->charaId = 1;
+        fighter->SetTeam(0);
+        fighter->LoadGraphics();
+        fighter->ResetForRound();
+        fighter->controller = &pad;
+        fighter->introPose = 0;
+        fighter->mp = 100;
+        Place(1000, AIR_Y, DIR_RIGHT);
+    }
+
+    void TearDown() override {
+        ClearWorld();
+        FreeGameData();
+        ReleaseGraphics();
+        host::SetGraphics(nullptr);
+        WorldTest::TearDown();
+    }
+
+    void Place(float x, float y, int facing) {
+        fighter->SetPos(x, y, 0);
+        fighter->facing = facing;
+        fighter->SetVX(0);
+        fighter->SetVY(0);
+    }
+
+    // An enemy standing in the way, steered by a pad that holds nothing.
+    worldfake::TestFighter* AddEnemy(float x, float y) {
+        worldfake::TestFighter* enemy = AddFighter(1, x, y);
+        enemy->controller = &idlePad;
+        enemy->introPose = 0;
+        return enemy;
+    }
+
+    // The release frame of a move as the action machine runs it: state,
+    // timer 0, charge, then the start and the first update hooks.
+    void Release(int state, int c) {
+        fighter->actionState = state;
+        fighter->actionTimer = 0;
+        fighter->charge = c;
+        switch (state) {
+        case ACT_STRONG:
+            fighter->actionLength = 24;
+            fighter->StrongAttackStart();
+            fighter->StrongAttackUpdate();
+            break;
+        case ACT_SPECIAL:
+            fighter->SpecialStart();
+            fighter->SpecialUpdate();
+            break;
+        case ACT_SUPER:
+            fighter->SuperStart();
+            fighter->SuperUpdate();
+            break;
+        default:
+            fighter->SuperMaxStart();
+            fighter->SuperMaxUpdate();
+            break;
+        }
+    }
+
+    // Runs world frames while the move lasts; the frames it took, counting
+    // the release frame.
+    int RunMove(int limit = 1000) {
+        int frames = 1;
+        while (fighter->actionState != ACT_NONE && frames < limit) {
+            WorldStep();
+            ++frames;
+        }
+        return frames;
+    }
+
+    template <class T>
+    static std::vector<T*> Pooled() {
+        std::vector<T*> out;
+        for (CGameObject* object : g_attacks) {
+            if (auto* typed = dynamic_cast<T*>(object)) out.push_back(typed);
+        }
+        return out;
+    }
+
+    host::FakeGraphics graphics;
+    host::FakeWindow window;
+    HeldPad pad;
+    HeldPad idlePad;
+    CChara02* fighter = nullptr;
+};
+
+TEST_F(Chara02Test, StrongAttackRisesWithAShortHitAndEndsAtTheTop) {
+    Place(1000, GROUND_Y, DIR_LEFT);
+    Release(ACT_STRONG, 0);
+    EXPECT_FLOAT_EQ(fighter->GetVX(), -8);
+    EXPECT_FLOAT_EQ(fighter->GetVY(), 16);
+    ASSERT_NE(fighter->attackObj, nullptr);
+    EXPECT_EQ(fighter->attackObj->knockMode, KNOCK_UP_FORWARD);
+    EXPECT_EQ(fighter->attackObj->reaction, REACT_BLOWN);
+    EXPECT_EQ(fighter->attackObj->guardDamage, 5);
+    EXPECT_EQ(worldfake::SoundsWithId(10).size(), 1u);
+
+    int framesWithHit = 1;
+    while (fighter->actionState == ACT_STRONG) {
+        WorldStep();
+        if (fighter->attackObj) ++framesWithHit;
+    }
+    EXPECT_EQ(framesWithHit, 5);
+    EXPECT_LE(fighter->GetVY(), 0);
+    EXPECT_GT(fighter->GetY(), GROUND_Y + 100);  // it rose, with no gravity pulling it down early
+}
+
+TEST_F(Chara02Test, SpecialFiresOneShotAFrameForChargePlusSixFrames) {
+    for (auto [c, shots] : {std::pair{5, 11}, std::pair{50, 56}}) {
+        ClearObjectPools();
+        Release(ACT_SPECIAL, c);
+        RunMove();
+        EXPECT_EQ(Pooled<CChara02Shot>().size(), static_cast<size_t>(shots)) << "c " << c;
+        EXPECT_EQ(fighter->actionState, ACT_NONE);
+    }
+}
+
+TEST_F(Chara02Test, SuperPhasesLastByTheCharge) {
+    struct Case {
+        int state;
+        int c;
+        std::vector<std::pair<int, int>> phases;  // phase, frames
+    };
+    const Case cases[] = {
+        {ACT_SUPER, 0, {{0, 10}, {2, 2}, {4, 10}, {6, 2}, {7, 5}, {9, 10}}},
+        {ACT_SUPER_MAX, 40, {{1, 50}, {3, 12}, {5, 46}, {6, 12}, {7, 12}, {8, 50}}},
+    };
+    for (const Case& test : cases) {
+        ClearObjectPools();
+        Place(1000, AIR_Y, DIR_RIGHT);
+        Release(test.state, test.c);
+        std::vector<std::pair<int, int>> seen{{fighter->superPhase, 1}};
+        while (fighter->actionState != ACT_NONE && seen.size() < 20) {
+            WorldStep();
+            if (fighter->actionState == ACT_NONE) break;
+            if (seen.back().first == fighter->superPhase) {
+                ++seen.back().second;
+            } else {
+                seen.push_back({fighter->superPhase, 1});
+            }
+        }
+        EXPECT_EQ(seen, test.phases) << "state " << test.state;
+        EXPECT_EQ(Pooled<CChara02Wave>().size(), test.state == ACT_SUPER_MAX ? 1u : 0u);
+    }
+}
+
+TEST_F(Chara02Test, DashesHitEveryOtherFrameAndTheRushSendsRings) {
+    Release(ACT_SUPER, 0);
+    std::vector<int> dashHitFrames;
+    for (int frame = 1; fighter->superPhase == C02_DASH1; ++frame) {
+        const CAttackObject* before = fighter->attackObj;
+        WorldStep();
+        if (fighter->attackObj && fighter->attackObj != before) dashHitFrames.push_back(frame);
+    }
+    EXPECT_EQ(dashHitFrames, (std::vector<int>{1, 3, 5, 7, 9}));
+    EXPECT_EQ(fighter->attackObj, nullptr);  // dropped at the pause
+    EXPECT_FLOAT_EQ(fighter->GetY(), AIR_Y);  // level flight
+
+    while (fighter->superPhase != C02_RUSH) WorldStep();
+    EXPECT_FLOAT_EQ(fighter->GetVX(), 24);
+    EXPECT_EQ(worldfake::SoundsWithId(11).size(), 1u);
+    while (fighter->superPhase == C02_RUSH) WorldStep();
+    int rings = 0;
+    for (CGameObject* effect : g_effects) {
+        if (dynamic_cast<CEffectRing*>(effect)) ++rings;
+    }
+    EXPECT_EQ(rings, 1);  // a rush of 5 frames sends one, on its frame 1
+}
+
+TEST_F(Chara02Test, BodyPropertiesFollowTheSuperPhase) {
+    struct Row {
+        int phase;
+        bool gravity, floor, pickUp, walk;
+    };
+    const Row rows[] = {
+        {C02_DASH1, false, false, false, false}, {C02_PAUSE1_MAX, false, false, false, true},
+        {C02_DASH2, false, false, false, false}, {C02_PAUSE2, false, false, false, true},
+        {C02_RUSH, false, false, false, false},  {C02_END_WAVE, true, true, false, false},
+        {C02_END, true, true, true, false},
+    };
+    fighter->actionState = ACT_SUPER_MAX;
+    for (const Row& row : rows) {
+        fighter->superPhase = row.phase;
+        EXPECT_EQ(fighter->UsesGravity(), row.gravity) << row.phase;
+        EXPECT_EQ(fighter->UsesFloor(), row.floor) << row.phase;
+        EXPECT_EQ(fighter->CanPickUp(), row.pickUp) << row.phase;
+        EXPECT_EQ(fighter->CanWalk(), row.walk) << row.phase;
+        EXPECT_FALSE(fighter->IsSolid()) << row.phase;
+    }
+    fighter->actionState = ACT_STRONG;
+    EXPECT_FALSE(fighter->UsesGravity());
+}
+
+TEST_F(Chara02Test, DashStopsShortOfTheWallItFaces) {
+    struct Case {
+        int facing;
+        float startX;
+    };
+    for (const Case& test : {Case{DIR_RIGHT, 1900}, Case{DIR_LEFT, 340}}) {
+        Place(test.startX, AIR_Y, test.facing);
+        Release(ACT_SUPER, 50);
+        for (int i = 0; i < 40; ++i) WorldStep();
+        ASSERT_EQ(fighter->superPhase, C02_DASH1);
+        if (test.facing == DIR_RIGHT) {
+            EXPECT_FLOAT_EQ(fighter->GetRight(), 2047);
+        } else {
+            EXPECT_FLOAT_EQ(fighter->GetLeft(), 192);
+        }
+        fighter->EndAction();
+    }
+}
+
+TEST_F(Chara02Test, WaveLeavesTowardTheHeldDirection) {
+    struct Case {
+        int facing;
+        int held;  // -1 none
+        int waveFacing;
+    };
+    const Case cases[] = {
+        {DIR_RIGHT, -1, DIR_RIGHT},
+        {DIR_LEFT, -1, DIR_LEFT},
+        {DIR_RIGHT, PAD_LEFT, DIR_LEFT},
+        {DIR_LEFT, PAD_RIGHT, DIR_RIGHT},
+    };
+    for (const Case& test : cases) {
+        ClearObjectPools();
+        Place(1000, AIR_Y, test.facing);
+        fighter->actionState = ACT_SUPER_MAX;
+        fighter->superPhase = C02_RUSH;
+        fighter->actionTimer = fighter->moveCounter = 12;
+        if (test.held >= 0) pad.Hold(test.held, true);
+        fighter->SuperUpdate();
+        if (test.held >= 0) pad.Hold(test.held, false);
+
+        EXPECT_EQ(fighter->superPhase, C02_END_WAVE);
+        const auto waves = Pooled<CChara02Wave>();
+        ASSERT_EQ(waves.size(), 1u);
+        const float side = test.waveFacing == DIR_RIGHT ? 1 : -1;
+        EXPECT_EQ(waves[0]->GetFacing(), test.waveFacing);
+        EXPECT_FLOAT_EQ(waves[0]->GetX(), 1000 - 96 * side);
+        EXPECT_FLOAT_EQ(waves[0]->GetVX(), 40 * side);
+    }
+}
+
+TEST_F(Chara02Test, ShotLeavesTheFacingSideAndFadesAfterItsFirstHit) {
+    Place(1000, AIR_Y, DIR_LEFT);
+    auto* shot = RegisterAndKeep(new CChara02Shot(fighter));
+    ASSERT_NE(shot, nullptr);
+    EXPECT_FLOAT_EQ(shot->GetX(), 1000 - 32);
+    EXPECT_FLOAT_EQ(shot->GetY(), AIR_Y - 10);
+    EXPECT_LT(shot->GetVX(), 0);
+
+    worldfake::TestFighter* enemy = AddEnemy(shot->GetX() - 4, shot->GetY());
+    WorldStep();
+    EXPECT_EQ(enemy->counts.damaged, 1);
+    EXPECT_TRUE(shot->fading);
+    EXPECT_FALSE(shot->IsActive());
+    enemy->Recover();
+    enemy->SetPos(shot->GetX(), shot->GetY(), 0);
+    int frames = 1;
+    while (Pooled<CChara02Shot>().size() == 1 && frames < 200) {
+        WorldStep();
+        ++frames;
+    }
+    EXPECT_EQ(enemy->counts.damaged, 1);  // a fading shot hits no more
+    EXPECT_EQ(frames, 21);                // the hit frame, then 20 of fading
+}
+
+TEST_F(Chara02Test, FreeObjectsLiveOutTheirTime) {
+    // A shot that hits nothing: 100 frames, then a 20-frame fade; the wave 40 and 20.
+    for (auto [isWave, life] : {std::pair{false, 120}, std::pair{true, 60}}) {
+        ClearObjectPools();
+        if (isWave) {
+            RegisterObject(new CChara02Wave(fighter));
+        } else {
+            RegisterObject(new CChara02Shot(fighter));
+        }
+        int frames = 0;
+        while ((Pooled<CChara02Shot>().size() + Pooled<CChara02Wave>().size()) > 0 && frames < 500) {
+            WorldStep();
+            ++frames;
+        }
+        EXPECT_EQ(frames, life) << (isWave ? "wave" : "shot");
+    }
+}
+
+TEST_F(Chara02Test, WaveForgetsItsVictimsEveryFiveFrames) {
+    worldfake::TestFighter* enemy = AddEnemy(3000, AIR_Y);
+    CChara02Wave wave(fighter);
+    ASSERT_TRUE(wave.AddVictim(enemy));
+    for (int i = 0; i < 4; ++i) wave.Behave();
+    EXPECT_TRUE(wave.HasVictim(enemy));
+    wave.Behave();
+    EXPECT_FALSE(wave.HasVictim(enemy));
+}
+
+TEST_F(Chara02Test, IntroAndVictoryCellsFollowTheTick) {
+    const std::pair<int, int> intro[] = {{0, 38}, {19, 38}, {20, 37}, {25, 38}, {39, 38},
+                                         {40, 38}, {59, 38}, {60, 39}, {500, 39}};
+    for (auto [tick, cell] : intro) {
+        fighter->animTick = tick;
+        fighter->SelectIntroCell();
+        EXPECT_EQ(fighter->bodyCell, cell) << "intro tick " << tick;
+    }
+    const std::pair<int, int> win[] = {{0, 40}, {5, 41}, {59, 41}, {60, 42}, {79, 42}, {80, 43}};
+    for (auto [tick, cell] : win) {
+        fighter->animTick = tick;
+        fighter->SelectWinCell();
+        EXPECT_EQ(fighter->bodyCell, cell) << "win tick " << tick;
+    }
+}
+
+}  // namespace

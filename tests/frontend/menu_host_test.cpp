@@ -1,0 +1,267 @@
+// The menu host's screen changes, fades and Escape, on screens of the test's.
+#include "frontend/menu_host.h"
+
+#include <gtest/gtest.h>
+
+#include "app/config_file.h"
+#include "app/match_settings.h"
+#include "frontend/menu_fixture.h"
+
+namespace {
+
+// What the host made, and the code the current screen returns next.
+struct ScreenLog {
+    std::vector<int> made;
+    int code = 0;
+    int updates = 0;
+};
+ScreenLog g_screens;
+
+class ReturningScreen : public CScene {
+public:
+    int Update() override {
+        ++g_screens.updates;
+        int code = g_screens.code;
+        g_screens.code = 0;
+        return code;
+    }
+};
+
+CScene* MakeScreen(int state) {
+    g_screens.made.push_back(state);
+    return state == MENU_QUIT || state == MENU_BATTLE ? nullptr : new ReturningScreen();
+}
+
+class MenuHostTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        g_screens = {};
+        g_teamMode = 0;
+        for (PlayerSetup& player : g_players) player.control = CONTROL_EMPTY;
+        host = std::make_unique<CSceneMenu>(MakeScreen);
+    }
+    void TearDown() override {
+        host.reset();
+        MenuTest::TearDown();
+    }
+
+    // One root frame: the host's update, then the root's own fader step.
+    int Frame() {
+        int code = host->Update();
+        g_fader->Update();
+        return code;
+    }
+    // Runs frames until the host changes screen; returns how many it took.
+    int FramesUntilState(int state, int limit = 100) {
+        for (int frames = 1; frames <= limit; ++frames) {
+            EXPECT_EQ(Frame(), 0);
+            if (host->GetState() == state) return frames;
+        }
+        return -1;
+    }
+    // The current screen returns code; returns the frames until the host runs state.
+    int Leave(int code, int state) {
+        g_screens.code = code;
+        return FramesUntilState(state);
+    }
+    // Reaches a state by the forward road.
+    void GoTo(const std::vector<std::pair<int, int>>& road) {
+        for (auto [code, state] : road) ASSERT_GT(Leave(code, state), 0) << "towards " << state;
+    }
+
+    std::unique_ptr<CSceneMenu> host;
+};
+
+TEST_F(MenuHostTest, StartsOnTheTitleWithoutAVisibleFadeAndLoadsTheMenuPictures) {
+    EXPECT_EQ(host->GetState(), MENU_TITLE);
+    EXPECT_EQ(g_screens.made, std::vector<int>{MENU_TITLE});
+    EXPECT_EQ(g_fader->GetAlpha(), 0);
+    // The texture bank's pictures were asked for, present or not.
+    EXPECT_EQ(LoadTexture(3, "graphic\\menu.png", 0xFF000000u, static_cast<std::uint32_t>(-1), false), 3);
+}
+
+// Each road: the state it starts from (reached by its own codes), the code the
+// screen returns, whether the change waits for black, and the next state.
+struct Change {
+    const char* name;
+    std::vector<std::pair<int, int>> road;
+    int teamMode;
+    bool human;
+    int code;
+    bool fades;
+    int next;
+};
+
+class MenuHostChanges : public MenuHostTest, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(MenuHostChanges, LeadToTheirScreenAfterTheirFade) {
+    const Change& change = GetParam();
+    g_teamMode = change.teamMode;
+    if (change.human) g_players[1].control = CONTROL_HUMAN;
+    for (auto [code, state] : change.road) ASSERT_GT(Leave(code, state), 0) << "towards " << state;
+    // The player setup's fade from black has run its course.
+    while (!g_fader->IsDone()) Frame();
+    g_screens.made.clear();
+    int frames = Leave(change.code, change.next);
+    // A black fade of step 20, stepped twice a frame, takes 7 frames to cover.
+    EXPECT_EQ(frames, change.fades ? 8 : 2) << change.name;
+    EXPECT_EQ(g_screens.made, std::vector<int>{change.next});
+}
+
+const std::vector<std::pair<int, int>> TO_MAIN = {{10, MENU_MAIN}};
+const std::vector<std::pair<int, int>> TO_PLAYER = {{10, MENU_MAIN}, {11, MENU_PLAYER}};
+const std::vector<std::pair<int, int>> TO_CHARA = {{10, MENU_MAIN}, {11, MENU_PLAYER}, {10, MENU_CHARA}};
+const std::vector<std::pair<int, int>> TO_TEAM = {{10, MENU_MAIN}, {11, MENU_PLAYER}, {10, MENU_CHARA},
+                                                  {10, MENU_TEAM}};
+const std::vector<std::pair<int, int>> TO_HANDICAP_SOLO = {{10, MENU_MAIN}, {11, MENU_PLAYER}, {10, MENU_CHARA},
+                                                           {10, MENU_HANDICAP}};
+const std::vector<std::pair<int, int>> TO_HANDICAP_TEAM = {{10, MENU_MAIN}, {11, MENU_PLAYER}, {10, MENU_CHARA},
+                                                           {10, MENU_TEAM}, {10, MENU_HANDICAP}};
+const std::vector<std::pair<int, int>> TO_STAGE = {{10, MENU_MAIN}, {11, MENU_PLAYER}, {10, MENU_CHARA},
+                                                   {10, MENU_HANDICAP}, {10, MENU_HONSU}, {10, MENU_STAGE}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MenuHostChanges,
+    ::testing::Values(Change{"title forward", {}, 0, false, 10, false, MENU_MAIN},
+                      Change{"main battle", TO_MAIN, 0, false, 11, true, MENU_PLAYER},
+                      Change{"main options", TO_MAIN, 0, false, 12, true, MENU_OPTION},
+                      Change{"main back to title", TO_MAIN, 0, false, 22, true, MENU_TITLE},
+                      Change{"player back", TO_PLAYER, 0, false, 20, false, MENU_MAIN},
+                      Change{"chara forward solo", TO_CHARA, 0, false, 10, false, MENU_HANDICAP},
+                      Change{"chara back", TO_CHARA, 0, false, 20, false, MENU_PLAYER},
+                      Change{"team back with a human", TO_TEAM, 1, true, 20, false, MENU_CHARA},
+                      Change{"team back, computers only", TO_TEAM, 1, false, 20, false, MENU_PLAYER},
+                      Change{"handicap back in teams", TO_HANDICAP_TEAM, 1, false, 20, false, MENU_TEAM},
+                      Change{"handicap back with a human", TO_HANDICAP_SOLO, 0, true, 20, false, MENU_CHARA},
+                      Change{"handicap back, computers only", TO_HANDICAP_SOLO, 0, false, 20, false, MENU_PLAYER},
+                      Change{"rounds back", {{10, MENU_MAIN}, {11, MENU_PLAYER}, {10, MENU_CHARA},
+                                             {10, MENU_HANDICAP}, {10, MENU_HONSU}}, 0, false, 20, false,
+                             MENU_HANDICAP},
+                      Change{"stage back", TO_STAGE, 0, false, 20, false, MENU_HONSU}),
+    [](const ::testing::TestParamInfo<Change>& info) {
+        std::string name = info.param.name;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        }
+        return name;
+    });
+
+TEST_F(MenuHostTest, CodesOutsideTheTableChangeNothing) {
+    GoTo({{10, MENU_MAIN}});
+    int before = g_screens.updates;
+    g_screens.code = 10;  // the main menu never goes forward
+    EXPECT_EQ(Frame(), 0);
+    g_screens.code = 20;
+    EXPECT_EQ(Frame(), 0);
+    EXPECT_EQ(host->GetNextState(), MENU_MAIN);
+    EXPECT_EQ(g_screens.updates, before + 2);
+}
+
+TEST_F(MenuHostTest, OnlyTheMainMenuRevealsThePlayerSetupFromBlack) {
+    GoTo({{10, MENU_MAIN}, {11, MENU_PLAYER}});
+    EXPECT_EQ(g_fader->GetAlpha(), 255 - 20);
+    GoTo({{10, MENU_CHARA}, {20, MENU_PLAYER}});
+    EXPECT_EQ(g_fader->GetAlpha(), 0);
+}
+
+TEST_F(MenuHostTest, WhileAChangeWaitsTheOldScreenIsNoLongerUpdated) {
+    GoTo({{10, MENU_MAIN}});
+    int before = g_screens.updates;
+    g_screens.code = 12;
+    Frame();
+    Frame();
+    Frame();
+    EXPECT_EQ(g_screens.updates, before + 1);
+    EXPECT_EQ(host->GetState(), MENU_MAIN);
+    EXPECT_EQ(host->GetNextState(), MENU_OPTION);
+}
+
+TEST_F(MenuHostTest, TheStageSelectStartsTheBattleOnceTheScreenIsBlack) {
+    GoTo(TO_STAGE);
+    g_screens.code = 10;
+    int frames = 0;
+    int code = 0;
+    while (code == 0 && frames < 100) {
+        code = Frame();
+        ++frames;
+    }
+    EXPECT_EQ(code, EXIT_NEXT);
+    EXPECT_EQ(frames, 8);
+    EXPECT_EQ(host->GetSubScreen(), nullptr);
+    EXPECT_EQ(Frame(), 0) << "the host idles once it has handed over";
+}
+
+TEST_F(MenuHostTest, LeavingTheOptionsByTheirLastRowSavesTheSettingsFileAndShowsTheMainMenuAtOnce) {
+    GoTo({{10, MENU_MAIN}, {12, MENU_OPTION}});
+    g_optView = 3;
+    EXPECT_EQ(Leave(20, MENU_MAIN), 2);
+    EXPECT_EQ(g_fader->GetAlpha(), 0);
+    g_optView = 0;
+    LoadConfig();
+    EXPECT_EQ(g_optView, 3);
+}
+
+int RunUntilExit(CSceneMenu& host, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        int code = host.Update();
+        g_fader->Update();
+        if (code != 0) return code;
+    }
+    return 0;
+}
+
+TEST_F(MenuHostTest, EscapeOnTheTitleOrTheMainMenuEndsTheProgramAfterTheFade) {
+    host->OnEscape();
+    EXPECT_EQ(RunUntilExit(*host, 20), EXIT_BACK);
+    EXPECT_TRUE(g_fader->IsFadedOut());
+    EXPECT_TRUE(TakeSounds().empty());
+
+    host = std::make_unique<CSceneMenu>(MakeScreen);
+    GoTo({{10, MENU_MAIN}});
+    host->OnEscape();
+    EXPECT_EQ(RunUntilExit(*host, 20), EXIT_BACK);
+}
+
+TEST_F(MenuHostTest, EscapeOnASetupScreenReturnsToANewTitleWithItsSoundAndSavesNothing) {
+    GoTo({{10, MENU_MAIN}, {12, MENU_OPTION}});
+    TakeSounds();
+    g_screens.made.clear();
+    host->OnEscape();
+    EXPECT_EQ(TakeSounds(), std::vector<int>{7});
+    EXPECT_EQ(FramesUntilState(MENU_TITLE), 8);
+    EXPECT_EQ(g_screens.made, std::vector<int>{MENU_TITLE});
+    EXPECT_FALSE(std::filesystem::exists("qx2config.dat"));
+}
+
+TEST_F(MenuHostTest, ASecondEscapeRestartsTheFadeFromClear) {
+    GoTo({{10, MENU_MAIN}, {11, MENU_PLAYER}});
+    TakeSounds();
+    host->OnEscape();
+    Frame();
+    Frame();
+    Frame();
+    host->OnEscape();
+    EXPECT_EQ(TakeSounds(), (std::vector<int>{7, 7}));
+    EXPECT_EQ(g_fader->GetAlpha(), 0);
+    EXPECT_EQ(FramesUntilState(MENU_TITLE), 8);
+}
+
+TEST_F(MenuHostTest, AScreenThatIsNotBuiltLeavesTheHostIdleUntilEscape) {
+    host = std::make_unique<CSceneMenu>([](int) -> CScene* { return nullptr; });
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Frame(), 0);
+    host->Draw();
+    host->OnEscape();
+    EXPECT_EQ(RunUntilExit(*host, 20), EXIT_BACK);
+}
+
+TEST_F(MenuHostTest, TheMenuBackgroundShowsOnlyBehindTheSetupScreens) {
+    size_t before = Device().draws.size();
+    host->Draw();
+    EXPECT_EQ(Device().draws.size(), before);
+    GoTo({{10, MENU_MAIN}, {12, MENU_OPTION}});
+    host->Draw();
+    EXPECT_EQ(Device().draws.size(), before + 1);
+}
+
+}  // namespace
