@@ -1,8 +1,14 @@
 // The menu screens by host state.
 #include "frontend/menu_screens.h"
 
+#include "frontend/menu_chara.h"
+#include "frontend/menu_handicap.h"
+#include "frontend/menu_honsu.h"
 #include "frontend/menu_host.h"
 #include "frontend/menu_main.h"
+#include "frontend/menu_player.h"
+#include "frontend/menu_stage.h"
+#include "frontend/menu_team.h"
 #include "frontend/menu_title.h"
 
 CScene* NewMenuScreen(int state) {
@@ -11,10 +17,20 @@ CScene* NewMenuScreen(int state) {
         return new CMenuTitle();
     case MENU_MAIN:
         return new CMenuMain();
+    case MENU_PLAYER:
+        return new CMenuPlayer();
+    case MENU_TEAM:
+        return new CMenuTeam();
+    case MENU_CHARA:
+        return new CMenuChara();
+    case MENU_HANDICAP:
+        return new CMenuHandicap();
+    case MENU_HONSU:
+        return new CMenuHonsu();
+    case MENU_STAGE:
+        return new CMenuStage();
     default:
-        // The setup screens come here as each is built.
+        // The options screen comes here once it is built.
         return nullptr;
     }
 }
-
-void LoadStageSelectTextures() {}

@@ -9,5 +9,5 @@
 CScene* NewMenuScreen(int state);
 
 // The stage select's caption and thumbnails; the host loads them with its
-// other pictures. Empty until the stage select exists, which defines it.
+// other pictures (defined with the stage select).
 void LoadStageSelectTextures();

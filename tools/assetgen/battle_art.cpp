@@ -11,7 +11,9 @@ cairo_surface_t* MakeBattlePicture(const std::string& name) {
         std::vector<Picture> all;
         AddBattleEffectPictures(all);
         AddBattleHudPictures(all);
+        AddBannerPictures(all);
         AddStagePictures(all);
+        AddStageObjectPictures(all);
         return all;
     }();
     for (const Picture& p : pictures) {

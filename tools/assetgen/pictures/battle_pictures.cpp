@@ -14,13 +14,11 @@ std::vector<PictureEntry> BattlePictures() {
     AddPlaceholder(out, Whole("graphic\\wave2.png", 64, 32, kKeyBlack, "ring band 2"));
     out.push_back({Whole("graphic\\wave3.png", 128, 128, kKeyBlack, "aura"), DrawBattleArt});
     out.push_back({Cells("graphic\\num.png", 256, 32, kKeyMagenta, 16, 32, 10, "digits"), DrawBattleArt});
-    AddPlaceholder(out, Labelled(Cells("graphic\\round.png", 256, 128, kKeyMagenta, 64, 64, 5, "ROUND"),
-                                  {"R", "O", "U", "N", "D"}));
-    AddPlaceholder(out, Spelling(Whole("graphic\\fight.png", 256, 64, kKeyMagenta, "FIGHT"), "FIGHT"));
-    AddPlaceholder(out, Spelling(Whole("graphic\\winner.png", 256, 64, kKeyMagenta, "WINNER"), "WINNER"));
-    AddPlaceholder(out, Spelling(Whole("graphic\\draw.png", 256, 64, kKeyMagenta, "DRAW"), "DRAW"));
-    AddPlaceholder(out, Labelled(Cells("graphic\\round_num.png", 512, 64, kKeyMagenta, 32, 64, 11, "round digits"),
-                                  DigitLabels()));
+    out.push_back({Cells("graphic\\round.png", 256, 128, kKeyMagenta, 64, 64, 5, "ROUND"), DrawBattleArt});
+    out.push_back({Whole("graphic\\fight.png", 256, 64, kKeyMagenta, "FIGHT"), DrawBattleArt});
+    out.push_back({Whole("graphic\\winner.png", 256, 64, kKeyMagenta, "WINNER"), DrawBattleArt});
+    out.push_back({Whole("graphic\\draw.png", 256, 64, kKeyMagenta, "DRAW"), DrawBattleArt});
+    out.push_back({Cells("graphic\\round_num.png", 512, 64, kKeyMagenta, 32, 64, 11, "round digits"), DrawBattleArt});
     out.push_back({Cells("graphic\\guard.png", 64, 16, kKeyBlack, 48, 16, 1, "GUARD"), DrawBattleArt});
     out.push_back({Cells("graphic\\gazenum.png", 256, 32, kKeyMagenta, 16, 24, 10, "hit digits"), DrawBattleArt});
     out.push_back({Cells("graphic\\gazenum2.png", 256, 16, kKeyMagenta, 16, 16, 10, "damage digits"), DrawBattleArt});
@@ -42,7 +40,7 @@ std::vector<PictureEntry> BattlePictures() {
     out.push_back({Cells("graphic\\lose.png", 64, 32, kKeyBlack, 32, 32, 2, "KO"), DrawBattleArt});
     out.push_back({Cells("graphic\\navi_pl.png", 256, 32, kKeyBlack, 20, 20, 8, "markers"), DrawBattleArt});
     out.push_back({Whole("graphic\\navi_cursor.png", 32, 32, kKeyBlack, "cursor"), DrawBattleArt});
-    AddPlaceholder(out, Spelling(Whole("graphic\\pause.png", 256, 64, kKeyBlack, "PAUSE"), "PAUSE"));
+    out.push_back({Whole("graphic\\pause.png", 256, 64, kKeyBlack, "PAUSE"), DrawBattleArt});
     out.push_back({Cells("graphic\\teamicon.png", 128, 16, kKeyBlack, 16, 16, 8, "teams"), DrawBattleArt});
     AddPlaceholder(out, Whole("graphic\\point.png", 32, 32, kKeyBlack, "point"));
     return out;
