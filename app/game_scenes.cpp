@@ -1,6 +1,8 @@
 // The scenes the root makes for each SceneId.
 #include "app/game_app.h"
 #include "app/loading_scene.h"
+#include "battle/battle_scene.h"
+#include "battle/winner_scene.h"
 #include "frontend/menu_host.h"
 
 CScene* CreateGameScene(int sceneId) {
@@ -9,8 +11,11 @@ CScene* CreateGameScene(int sceneId) {
         return new CSceneLoad();
     case SCENE_MENU:
         return new CSceneMenu();
+    case SCENE_BATTLE:
+        return new CSceneBattle();
+    case SCENE_WINNER:
+        return new CSceneWinner();
     default:
-        // The battle and the winner screen do not exist yet.
         return nullptr;
     }
 }

@@ -1,0 +1,393 @@
+// The battle scene: construction, the round flow and the drawing order.
+#include "battle/battle_scene.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "app/fade.h"
+#include "app/game_app.h"
+#include "app/match_settings.h"
+#include "app/random.h"
+#include "app/resource_banks.h"
+#include "battle/battle_camera.h"
+#include "battle/round_banners.h"
+#include "battle/stage.h"
+#include "battle/stage_variants.h"
+#include "platform/direct_music.h"
+#include "platform/direct_sound.h"
+#include "platform/screenshot.h"
+#include "platform/sprite.h"
+#include "world/chara.h"
+#include "world/teams.h"
+#include "world/world_frame.h"
+#include "world/world_registry.h"
+
+int g_introTimer = 0;
+bool g_roundOver = false;
+int g_afterRoundTimer = 0;
+CRoundGlyph* g_roundGlyphs[ROUND_GLYPH_COUNT] = {};
+CFightBanner* g_fightBanner = nullptr;
+CWinnerBanner* g_winnerBanner = nullptr;
+CPauseBanner* g_pauseBanner = nullptr;
+
+namespace {
+
+constexpr std::uint32_t BLACK = 0xFF000000u;
+constexpr std::uint32_t MAGENTA = 0xFFFF00FFu;
+constexpr std::uint32_t FULL_CHAIN = D3DX_DEFAULT;
+
+constexpr int FIGHT_FRAME = 100;       // the glyphs burst and FIGHT comes up
+constexpr int TRACK_FRAME = 150;       // FIGHT flies off, tracking and spawning begin
+constexpr int FADE_START_FRAME = 300;  // after-round frame the fade to the next round starts
+constexpr int FADE_STEP = 20;
+constexpr int PAUSE_TINT = 128;
+
+constexpr int SOUND_PAUSE = 1;
+constexpr int SOUND_ROUND_WON = 6;
+constexpr int SOUND_QUIT = 7;
+
+struct BattleTexture {
+    int id;
+    const char* file;
+    std::uint32_t key;
+    std::uint32_t mips;
+};
+
+// Ids 1, 5 and 16, 17 (which depend on the number of players) are not here.
+constexpr BattleTexture BATTLE_TEXTURES[] = {
+    {0, "graphic\\crash.png", BLACK, 10},
+    {2, "graphic\\smoke1.png", BLACK, 10},
+    {3, "graphic\\smoke2.png", BLACK, 10},
+    {4, "graphic\\wave.png", BLACK, 10},
+    {6, "graphic\\num.png", MAGENTA, FULL_CHAIN},
+    {7, "graphic\\round.png", MAGENTA, FULL_CHAIN},
+    {8, "graphic\\fight.png", MAGENTA, FULL_CHAIN},
+    {9, "graphic\\winner.png", MAGENTA, FULL_CHAIN},
+    {10, "graphic\\draw.png", MAGENTA, FULL_CHAIN},
+    {11, "graphic\\round_num.png", MAGENTA, FULL_CHAIN},
+    {12, "graphic\\wave3.png", BLACK, 10},
+    {13, "graphic\\guard.png", BLACK, FULL_CHAIN},
+    {14, "graphic\\gazenum.png", MAGENTA, FULL_CHAIN},
+    {15, "graphic\\gazenum2.png", MAGENTA, FULL_CHAIN},
+    {18, "graphic\\gaze_mp.png", BLACK, FULL_CHAIN},
+    {19, "graphic\\gaze_mp2.png", BLACK, FULL_CHAIN},
+    {20, "graphic\\gaze_mpdown.png", BLACK, FULL_CHAIN},
+    {21, "graphic\\gaze_mplight.png", BLACK, FULL_CHAIN},
+    {22, "graphic\\gaze_mplight_side.png", BLACK, FULL_CHAIN},
+    {23, "graphic\\winpoint.png", BLACK, FULL_CHAIN},
+    {24, "graphic\\com.png", BLACK, FULL_CHAIN},
+    {25, "graphic\\totaldamege.png", BLACK, FULL_CHAIN},
+    {26, "graphic\\hit.png", BLACK, FULL_CHAIN},
+    {27, "graphic\\tgaze.png", BLACK, FULL_CHAIN},
+    {28, "graphic\\tgaze_waku.png", BLACK, FULL_CHAIN},
+    {29, "graphic\\lose.png", BLACK, FULL_CHAIN},
+    {30, "graphic\\navi_pl.png", BLACK, FULL_CHAIN},
+    {31, "graphic\\navi_cursor.png", BLACK, FULL_CHAIN},
+    {32, "graphic\\pause.png", BLACK, FULL_CHAIN},
+    {33, "graphic\\teamicon.png", BLACK, FULL_CHAIN},
+};
+
+void LoadBattleTextures() {
+    for (const BattleTexture& t : BATTLE_TEXTURES) LoadTexture(t.id, t.file, t.key, t.mips, true);
+    // More than four players share the screen's width: the narrow HP bars.
+    const bool wide = g_lastPlayerSlot < 4;
+    LoadTexture(16, wide ? "graphic\\gaze_hp.png" : "graphic\\gaze_hp2.png", BLACK, FULL_CHAIN, true);
+    LoadTexture(17, wide ? "graphic\\gaze_hpdown.png" : "graphic\\gaze_hp2down.png", BLACK, FULL_CHAIN, true);
+}
+
+// Calls op on every entry occupied when it is reached, in slot order.
+template <class Table, class Op>
+void ForEach(Table& table, Op op) {
+    for (auto* entry : table) {
+        if (entry) op(entry);
+    }
+}
+
+template <class T>
+void DeleteAndClear(T*& object) {
+    delete object;
+    object = nullptr;
+}
+
+}  // namespace
+
+int ChooseStageIndex(int index, int nextStageOption, bool played) {
+    if (nextStageOption == 0) {
+        if (played) ++index;
+        return index > 2 ? 0 : index;
+    }
+    if (nextStageOption == 1 && played) {
+        // The same stage may come again.
+        return std::clamp(static_cast<int>(RandomRange(0, 3)), 0, 2);
+    }
+    return index;
+}
+
+CStage* CreateStage(int index) {
+    switch (index) {
+    case 1:
+        return new CStage02();
+    case 2:
+        return new CStage03();
+    default:
+        return new CStage01();
+    }
+}
+
+CSceneBattle::CSceneBattle(CharacterMaker makeCharacter) {
+    ClearWorld();
+    FreeTextures();
+    g_battleCamera = new CD3Dcamera_battle();
+    g_camera = g_battleCamera;
+    if (g_directSound) {
+        g_directSound->SetDistanceFactor(1.0f);
+        g_directSound->SetListenerOrientation(0, 0, 0, 0, 0, 1);
+    }
+    LoadBattleTextures();
+
+    for (int i = 0; i < PLAYER_SLOT_COUNT; ++i) {
+        const PlayerSetup& player = g_players[i];
+        if (player.control == CONTROL_EMPTY) continue;
+        // A character that cannot be made leaves the slot without a fighter.
+        CChara* fighter = makeCharacter ? makeCharacter(player.chara) : nullptr;
+        if (!fighter) continue;
+        SetFighter(i, fighter);
+        fighter->charaId = player.chara;
+        fighter->SetTeam(g_teamMode ? player.team : i);
+        fighter->LoadGraphics();
+        if (player.control >= CONTROL_COM_LOWEST && player.control < CONTROL_EMPTY) {
+            fighter->SetComControl(player.control - 1);
+        } else {
+            fighter->SetPadControl(i);
+        }
+    }
+    for (PlayerSetup& player : g_players) {
+        player.winPoints = 0;
+        player.matchWinner = false;
+    }
+    g_roundNumber = 0;
+    screenshot = nullptr;
+    quitRequested = false;
+    StartRound();
+}
+
+CSceneBattle::~CSceneBattle() {
+    ClearWorld();
+    FreeTextures();
+    DeleteAndClear(screenshot);
+    if (g_camera == g_battleCamera) g_camera = nullptr;
+    DeleteAndClear(g_battleCamera);
+    DeleteAndClear(g_stage);
+    DeleteIntro();
+    DeleteBanners();
+}
+
+void CSceneBattle::DeleteIntro() {
+    for (CRoundGlyph*& glyph : g_roundGlyphs) DeleteAndClear(glyph);
+    DeleteAndClear(g_fightBanner);
+}
+
+void CSceneBattle::DeleteBanners() {
+    DeleteAndClear(g_winnerBanner);
+    DeleteAndClear(g_pauseBanner);
+}
+
+void CSceneBattle::StartRound() {
+    ClearObjectPools();
+    if (g_battleCamera) g_battleCamera->StartOpening();
+
+    g_stageIndex = ChooseStageIndex(g_stageIndex, g_optNextStage, g_stagePlayed);
+    g_stagePlayed = true;
+    delete g_stage;
+    g_stage = CreateStage(g_stageIndex);
+    g_stage->Load();
+
+    ForEach(g_fighters, [](CChara* fighter) { fighter->ResetForRound(); });
+    CountTeams();
+
+    g_introTimer = 0;
+    g_roundOver = false;
+    g_afterRoundTimer = 0;
+    if (g_roundNumber < ROUND_NUMBER_CAP) ++g_roundNumber;
+
+    mode = 0;
+    pauseRequest = false;
+    DeleteAndClear(screenshot);
+    DeleteIntro();
+    DeleteBanners();
+    // Glyph 5 is never made: entries 5..9 hold the digit places 6..10.
+    for (int i = 0; i < ROUND_GLYPH_COUNT; ++i) g_roundGlyphs[i] = new CRoundGlyph(i < 5 ? i : i + 1);
+
+    if (g_directMusic) g_directMusic->PlaySlot(g_stage->GetMusic(), true);
+    if (g_fader) g_fader->FadeIn(FADE_STEP);
+}
+
+int CSceneBattle::Update() {
+    if (mode == 0 && pauseRequest) {
+        DeleteAndClear(screenshot);
+        screenshot = new CD3D_ScreenShot();
+        if (screenshot->sprite) screenshot->sprite->SetRGB(PAUSE_TINT, PAUSE_TINT, PAUSE_TINT);
+        DeleteAndClear(g_pauseBanner);
+        g_pauseBanner = new CPauseBanner();
+        mode = 1;
+        SetMenuSpeed();
+        pauseRequest = false;
+    } else if (mode == 1 && pauseRequest) {
+        DeleteAndClear(screenshot);
+        DeleteAndClear(g_pauseBanner);
+        mode = 0;
+        SetBattleSpeed();
+        pauseRequest = false;
+    }
+    const int result = mode == 0 ? UpdateFight() : UpdatePause();
+    if (quitRequested && g_fader && g_fader->IsFadedOut()) return BATTLE_QUIT;
+    return result;
+}
+
+int CSceneBattle::UpdateFight() {
+    if (g_stage) g_stage->Update();
+    WorldStep();
+    UpdateIntro();
+    if (g_winnerBanner) g_winnerBanner->Update();
+    return UpdateRoundEnd();
+}
+
+void CSceneBattle::UpdateIntro() {
+    // The intro objects are gone only after a frame in which they were drawn
+    // at 500; testing this first keeps them on screen for that frame.
+    if (g_introTimer == INTRO_FRAMES) {
+        DeleteIntro();
+        g_introTimer = INTRO_DONE;
+        return;
+    }
+    if (g_introTimer >= INTRO_FRAMES) return;
+
+    ++g_introTimer;
+    for (CRoundGlyph* glyph : g_roundGlyphs) {
+        if (!glyph) continue;
+        if (g_introTimer == FIGHT_FRAME) glyph->Shatter();
+        glyph->Update();
+    }
+    if (g_introTimer == FIGHT_FRAME) {
+        DeleteAndClear(g_fightBanner);
+        g_fightBanner = new CFightBanner();
+    }
+    if (g_introTimer == TRACK_FRAME) {
+        if (g_fightBanner) g_fightBanner->ZoomOut();
+        if (g_battleCamera) g_battleCamera->SetMode(CAMERA_TRACK);
+        if (g_stage) g_stage->StartSpawning();
+    }
+    if (g_fightBanner) g_fightBanner->Update();
+}
+
+int CSceneBattle::UpdateRoundEnd() {
+    if (!g_roundOver) {
+        const int result = DecideWinner();
+        if (result == ROUND_WON || result == ROUND_DRAW) {
+            g_roundOver = true;
+            if (result == ROUND_WON) {
+                const int best = GetBestPlayer();
+                if (g_battleCamera && best >= 0 && best < FIGHTER_SLOTS && g_fighters[best]) {
+                    g_battleCamera->Follow(g_fighters[best]);
+                }
+                PlaySound(SOUND_ROUND_WON, false);
+            }
+            DeleteAndClear(g_winnerBanner);
+            g_winnerBanner = new CWinnerBanner(result == ROUND_DRAW);
+        }
+    }
+    if (!g_roundOver) return BATTLE_STAY;
+
+    ++g_afterRoundTimer;
+    // A quit already darkens the screen; its fade is not started again.
+    if (g_afterRoundTimer == FADE_START_FRAME && !quitRequested && g_fader) {
+        g_fader->SetDirection(FADE_TO_COLOR, FADE_STEP);
+    }
+    if (!g_fader || !g_fader->IsFadedOut()) return BATTLE_STAY;
+    if (quitRequested) return BATTLE_QUIT;
+    if (MarkWinners(g_winPointsNeeded)) return BATTLE_MATCH_WON;
+    StartRound();
+    return BATTLE_STAY;
+}
+
+int CSceneBattle::UpdatePause() {
+    if (g_pauseBanner) g_pauseBanner->Update();
+    return BATTLE_STAY;
+}
+
+void CSceneBattle::OnEscape() {
+    if (quitRequested) return;
+    quitRequested = true;
+    if (g_fader) g_fader->SetDirection(FADE_TO_COLOR, FADE_STEP);
+    PlaySound(SOUND_QUIT, false);
+}
+
+void CSceneBattle::OnF1() {
+    pauseRequest = true;
+    PlaySound(SOUND_PAUSE, false);
+}
+
+void CSceneBattle::Draw() {
+    if (mode == 0) {
+        DrawFight();
+    } else {
+        DrawPause();
+    }
+}
+
+void CSceneBattle::DrawFight() {
+    CD3Dcamera_battle* camera = g_battleCamera;
+    if (camera) {
+        camera->Update();
+        camera->ApplyView();
+        camera->ApplyProjection();
+    }
+    // The background is drawn before the shake so that it stands still.
+    if (g_stage) g_stage->DrawBackground();
+    if (camera) {
+        camera->ShakeStep();
+        camera->ApplyView();
+        camera->ApplyProjection();
+    }
+    if (g_stage) g_stage->DrawBackLayer();
+
+    auto draw = [](CGameObject* o) { o->Draw(); };
+    ForEach(g_items, draw);
+    ForEach(g_obstacles, draw);
+    ForEach(g_fighters, [](CChara* fighter) {
+        fighter->PrepareDraw();
+        fighter->Draw();
+    });
+    ForEach(g_attacks, draw);
+    if (g_stage) g_stage->DrawFrontLayer();
+    ForEach(g_effects, draw);
+
+    auto drawLate = [](CGameObject* o) { o->DrawLate(); };
+    ForEach(g_items, drawLate);
+    ForEach(g_obstacles, drawLate);
+    ForEach(g_fighters, drawLate);
+    ForEach(g_attacks, drawLate);
+    ForEach(g_effects, drawLate);
+
+    ForEach(g_fighters, [](CChara* fighter) { fighter->DrawMarker(); });
+    ForEach(g_fighters, [](CChara* fighter) { fighter->DrawGauges(); });
+
+    if (g_introTimer <= INTRO_FRAMES) {
+        ForEach(g_roundGlyphs, draw);
+        if (g_fightBanner) g_fightBanner->Draw();
+        ForEach(g_roundGlyphs, drawLate);
+        if (g_fightBanner) g_fightBanner->DrawLate();
+    }
+    if (g_winnerBanner) {
+        g_winnerBanner->Draw();
+        g_winnerBanner->DrawLate();
+    }
+}
+
+void CSceneBattle::DrawPause() {
+    if (screenshot) screenshot->Draw();
+    if (g_pauseBanner) {
+        g_pauseBanner->Draw();
+        g_pauseBanner->DrawLate();
+    }
+}

@@ -1,0 +1,14 @@
+// The one place that knows which class plays each character.
+#include "characters/character_factory.h"
+
+#include "characters/chara02.h"
+
+CChara* CreateCharacter(int charaId) {
+    switch (charaId) {
+    case 1:
+        return new CChara02();
+    default:
+        // The other characters do not exist yet; their slots stay empty.
+        return nullptr;
+    }
+}
