@@ -6,6 +6,7 @@
 #include "frontend/menu_honsu.h"
 #include "frontend/menu_host.h"
 #include "frontend/menu_main.h"
+#include "frontend/menu_option.h"
 #include "frontend/menu_player.h"
 #include "frontend/menu_stage.h"
 #include "frontend/menu_team.h"
@@ -29,8 +30,9 @@ CScene* NewMenuScreen(int state) {
         return new CMenuHonsu();
     case MENU_STAGE:
         return new CMenuStage();
+    case MENU_OPTION:
+        return new CMenuOption();
     default:
-        // The options screen comes here once it is built.
         return nullptr;
     }
 }

@@ -5,7 +5,7 @@
 
 #include "app/scene.h"
 
-// Null for MENU_QUIT, MENU_BATTLE, unknown states and screens not built yet.
+// Null for MENU_QUIT, MENU_BATTLE and unknown states.
 CScene* NewMenuScreen(int state);
 
 // The stage select's caption and thumbnails; the host loads them with its

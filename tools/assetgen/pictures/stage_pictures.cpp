@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/assetgen/art_paint.h"
 #include "tools/assetgen/battle_art.h"
 #include "tools/assetgen/pictures/picture_plan.h"
 
@@ -34,7 +35,20 @@ PictureDrawer Thumbnail(int stage) {
             cairo_restore(cr);
             cairo_surface_destroy(backdrop);
         }
-        c.TextInBox(8, 6, plan.contentW - 16, 26, "STAGE " + std::to_string(stage), {1, 1, 1});
+        // A bevelled gold frame and the outlined name over the picture.
+        cairo_t* cr = c.cr();
+        cairo_save(cr);
+        cairo_set_line_width(cr, 3);
+        cairo_rectangle(cr, 1.5, 1.5, plan.contentW - 3, plan.contentH - 3);
+        cairo_set_source_rgb(cr, 0.55, 0.35, 0.08);
+        cairo_stroke(cr);
+        cairo_set_line_width(cr, 1);
+        cairo_rectangle(cr, 1.5, 1.5, plan.contentW - 3, plan.contentH - 3);
+        cairo_set_source_rgb(cr, 1, 0.85, 0.4);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        art::DrawTextCentered(cr, "STAGE " + std::to_string(stage), "DejaVu Sans Bold Oblique 19px",
+                              plan.contentW / 2.0, 17, {1, 1, 1, 1}, {0.07, 0.05, 0.1, 1}, 2.2);
         c.ReplaceKeyColour(0, 0, plan.contentW, plan.contentH, plan.key);
     };
 }
