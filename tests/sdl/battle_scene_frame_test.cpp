@@ -15,6 +15,7 @@
 #include "graphics_fixture.h"
 #include "world/world_registry.h"
 #include "built_pack.h"
+#include "tests/battle/two_player_match.h"
 
 namespace {
 
@@ -22,34 +23,15 @@ class BattleSceneFrameTest : public RealGraphicsTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(LinkBuiltPack()) << "the build makes the pack";
-        OpenDataFile();
+        SetUpTwoPlayerMatch();
         ASSERT_NE(g_dataFile, nullptr);
-        InitWorld();
-        LoadGameData();
-        SetDefaultPlayerSetups(0);
-        SetDefaultOptions();
-        ResetHandicaps();
-        for (PlayerSetup& p : g_players) p.control = CONTROL_EMPTY;
-        for (int slot : {0, 1}) {
-            g_players[slot].control = CONTROL_HUMAN;
-            g_players[slot].chara = 1;
-        }
-        g_lastPlayerSlot = 1;
-        g_teamMode = 0;
-        g_stageIndex = 0;
-        g_stagePlayed = false;
-        g_fader = new CFade(0, 0, 0);
+        g_players[0].chara = g_players[1].chara = 1;
         SeedRandom(5);
     }
     void TearDown() override {
         scene_.reset();
-        delete g_fader;
-        g_fader = nullptr;
-        ClearWorld();
+        TearDownMatch();
         FreeTextures();
-        FreeGameData();
-        CloseDataFile();
-        g_lastPlayerSlot = 0;
     }
 
     // One frame in the root's order: update, draw, the fader, present.
