@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-#include "app/game_data.h"
-#include "app/resource_banks.h"
-#include "battle/rings.h"
 #include "characters/chara02_attacks.h"
-#include "platform/camera.h"
+#include "characters/chara_pattern.h"
 #include "platform/controller.h"
-#include "platform/d3d_object.h"
 #include "platform/sprite.h"
 #include "world/attack_object.h"
 #include "world/world_registry.h"
@@ -27,8 +23,6 @@ constexpr int SOUND_RUSH = 11;
 constexpr int ATTACK_DASH1 = 4;
 constexpr int ATTACK_DASH2 = 5;
 constexpr int ATTACK_RUSH = 6;
-
-constexpr int RING_TEXTURE = 4;  // wave.png in the battle's texture bank
 
 // The strong attack's hit shows for its first frames only.
 constexpr int STRONG_HIT_FRAMES = 5;
@@ -49,36 +43,28 @@ int PauseLength(int c) { return (c + 10) / 4; }
 CChara02::CChara02() = default;
 CChara02::~CChara02() = default;
 
-bool CChara02::InSuper() const {
-    return actionState == ACT_SUPER || actionState == ACT_SUPER_MAX;
-}
-
 bool CChara02::InEndWait() const {
     return superPhase == C02_END_WAVE || superPhase == C02_END;
 }
 
 float CChara02::Forward(float speed) const { return GetFacing() == DIR_LEFT ? -speed : speed; }
 
-void CChara02::PlayOwnSound(int id) {
-    PlaySound3D(id, GetX(), GetY(), GetZ(), GetVX(), GetVY(), 0, false);
-}
-
 bool CChara02::UsesGravity() const {
     if (actionState == ACT_STRONG) return false;
-    if (InSuper()) return InEndWait();
+    if (InSuper(this)) return InEndWait();
     return CChara::UsesGravity();
 }
 
-bool CChara02::IsSolid() const { return InSuper() ? false : CChara::IsSolid(); }
+bool CChara02::IsSolid() const { return InSuper(this) ? false : CChara::IsSolid(); }
 
 bool CChara02::CanPickUp() const {
-    return InSuper() ? superPhase == C02_END : CChara::CanPickUp();
+    return InSuper(this) ? superPhase == C02_END : CChara::CanPickUp();
 }
 
-bool CChara02::UsesFloor() const { return InSuper() ? InEndWait() : CChara::UsesFloor(); }
+bool CChara02::UsesFloor() const { return InSuper(this) ? InEndWait() : CChara::UsesFloor(); }
 
 void CChara02::ClampToWalls() {
-    if (!InSuper() || superPhase > C02_PAUSE2) {
+    if (!InSuper(this) || superPhase > C02_PAUSE2) {
         CChara::ClampToWalls();
         return;
     }
@@ -95,21 +81,13 @@ void CChara02::LoadGraphics() {
     LoadTexture(C02_TEXTURE_DASH, "graphic\\chara\\02\\3.png", KEY_MAGENTA);
     LoadTexture(C02_TEXTURE_RUSH, "graphic\\chara\\02\\5.png", KEY_MAGENTA);
 
-    dashQuad.reset();
-    dashQuad = std::make_unique<CD3Dsprite3D>(-64.0f, 80.0f, 64.0f, -80.0f);
-    dashQuad->SetTexture(GetTexture(C02_TEXTURE_DASH));
-    dashQuad->SetCellSize(64, 80);
-    if (dashQuad->drawable) dashQuad->drawable->SetZEnable(false);
-    dashQuad->SetBlendAdd();
+    MakeCharaQuad(dashQuad, this, C02_TEXTURE_DASH, -64, 80, 64, -80, 64, 80);
+    SetGlowing(dashQuad.get());
     dashQuad->SetSmooth(true);
 
-    rushQuad.reset();
-    rushQuad = std::make_unique<CD3Dsprite3D>(-192.0f, 180.0f, 192.0f, -180.0f);
-    rushQuad->SetTexture(GetTexture(C02_TEXTURE_RUSH));
-    rushQuad->SetCellSize(192, 180);
+    MakeCharaQuad(rushQuad, this, C02_TEXTURE_RUSH, -192, 180, 192, -180, 192, 180);
     rushQuad->SetRGB(255, 255, 255);
-    if (rushQuad->drawable) rushQuad->drawable->SetZEnable(false);
-    rushQuad->SetBlendAdd();
+    SetGlowing(rushQuad.get());
     rushQuad->SetSmooth(true);
 }
 
@@ -119,19 +97,9 @@ void CChara02::StrongAttackStart() {
     SetVX(Forward(8));
     SetVY(16);
     SetAY(-1);
-    const CCharaData* record = Record();
-    if (record) {
-        const DataBox& box = record->strongBox;
-        SetAttackObj(new CAttackObject(
-            this, static_cast<float>(box.left), static_cast<float>(box.top),
-            static_cast<float>(box.right), static_cast<float>(box.bottom), record->strongDamage,
-            record->strongDamageMin, static_cast<float>(record->strongForce),
-            record->strongReactionTime, 5, true, true, false, KNOCK_UP_FORWARD, REACT_BLOWN, 0, -1,
-            record->strongHitSound, record->strongGuardSound, 0, 0, 0, 0, 2, 255, 255, 0, 255, 255,
-            255, 255, 255, 0));
-    }
+    MakeStrongHit(this, {1, 1, 1, 5, KNOCK_UP_FORWARD, REACT_BLOWN});
     actionTimer = 0;
-    PlayOwnSound(SOUND_STRONG);
+    PlaySoundAt(SOUND_STRONG, this);
 }
 
 void CChara02::StrongAttackUpdate() {
@@ -154,12 +122,12 @@ void CChara02::DrawOverlay() {
 void CChara02::SpecialStart() {
     actionTimer = 0;
     moveCounter = charge + 5;
-    PlayOwnSound(SOUND_SHOT);
+    PlaySoundAt(SOUND_SHOT, this);
 }
 
 void CChara02::SpecialUpdate() {
     RegisterObject(new CChara02Shot(this));
-    if (actionTimer % 5 == 0) PlayOwnSound(SOUND_SHOT);
+    if (actionTimer % 5 == 0) PlaySoundAt(SOUND_SHOT, this);
     if (actionTimer >= moveCounter) EndAction();
 }
 
@@ -182,8 +150,8 @@ void CChara02::SuperMaxStart() { StartSuperLane(C02_DASH1_MAX); }
 void CChara02::SuperMaxUpdate() { SuperUpdate(); }
 
 void CChara02::DashHit(float left, float top, float right, float bottom, int attack) {
-    SetAttackObj(new CAttackObject(this, left, top, right, bottom, attack));
-    PlayOwnSound(SOUND_DASH);
+    MakeBodyHit(this, left, top, right, bottom, attack);
+    PlaySoundAt(SOUND_DASH, this);
 }
 
 void CChara02::EndDash(int pausePhase) {
@@ -195,11 +163,10 @@ void CChara02::EndDash(int pausePhase) {
 }
 
 void CChara02::UpdateRush() {
-    if (actionTimer % 4 == 1) SetAttackObj(new CAttackObject(this, -96, 180, 288, -180, ATTACK_RUSH));
+    if (actionTimer % 4 == 1) MakeBodyHit(this, -96, 180, 288, -180, ATTACK_RUSH);
     if (actionTimer % 8 == 1) {
-        RegisterObject(new CEffectRing(0, 0, 0, 60, GetX(), GetY(), GetZ(), 30, 1200, nullptr,
-                                       255, 0, 255, 255, ::GetTexture(RING_TEXTURE), 0, 0, 0));
-        if (g_camera) g_camera->ShakeMedium(60);
+        SpawnRing(0, 0, 60, GetX(), GetY(), GetZ(), 30, 1200, 255, 0, 255);
+        ShakeCameraMedium(60);
     }
 }
 
@@ -255,7 +222,7 @@ void CChara02::SuperUpdate() {
             actionTimer = 0;
             moveCounter = actionState == ACT_SUPER ? (charge + 10) / 2 : (charge + 10) / 4;
             SetVX(Forward(RUSH_SPEED));
-            PlayOwnSound(SOUND_RUSH);
+            PlaySoundAt(SOUND_RUSH, this);
         }
         break;
     case C02_RUSH:
@@ -272,7 +239,7 @@ void CChara02::SuperUpdate() {
 }
 
 bool CChara02::CanWalk() const {
-    if (!InSuper()) return CChara::CanWalk();
+    if (!InSuper(this)) return CChara::CanWalk();
     return superPhase == C02_PAUSE1 || superPhase == C02_PAUSE1_MAX || superPhase == C02_PAUSE2;
 }
 
@@ -283,7 +250,7 @@ void CChara02::SelectCell() {
         SetBodyCell(actionTimer < STRONG_HIT_FRAMES ? -1 : 44);
         return;
     }
-    if (!InSuper()) {
+    if (!InSuper(this)) {
         CChara::SelectCell();
         return;
     }
@@ -320,7 +287,7 @@ void CChara02::SelectCell() {
 }
 
 void CChara02::DrawExtra() {
-    if (!InSuper()) {
+    if (!InSuper(this)) {
         CChara::DrawExtra();
         return;
     }
@@ -358,7 +325,7 @@ void CChara02::SelectIntroCell() {
     if (animTick < 20 || (animTick >= 40 && animTick < 60)) {
         SetBodyCell(38);
     } else if (animTick < 40) {
-        SetBodyCell(37 + (animTick / 5) % 2);
+        SetBodyCell(AlternatingCell(37, 5, animTick));
     } else {
         SetBodyCell(39);
     }
@@ -366,7 +333,7 @@ void CChara02::SelectIntroCell() {
 
 void CChara02::SelectWinCell() {
     if (animTick < 60) {
-        SetBodyCell(40 + (std::max(animTick, 0) / 5) % 2);
+        SetBodyCell(AlternatingCell(40, 5, std::max(animTick, 0)));
     } else {
         SetBodyCell(animTick < 80 ? 42 : 43);
     }

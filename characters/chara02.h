@@ -61,12 +61,10 @@ public:
     std::unique_ptr<CD3Dsprite3D> rushQuad;  // trail behind the fighter in the rush
 
 private:
-    bool InSuper() const;
     // Gravity and floor come back in the end waits.
     bool InEndWait() const;
     // +speed facing right, -speed facing left.
     float Forward(float speed) const;
-    void PlayOwnSound(int id);
     // A new body hit as the current attack, with its dash sound.
     void DashHit(float left, float top, float right, float bottom, int attack);
     void StartSuperLane(int phase);

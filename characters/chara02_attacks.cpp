@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "app/random.h"
-#include "platform/d3d_object.h"
+#include "characters/chara02.h"
+#include "characters/chara_pattern.h"
 #include "platform/sprite.h"
 #include "world/chara.h"
-#include "characters/chara02.h"
 
 namespace {
 
@@ -19,15 +19,12 @@ constexpr int WAVE_FORGET_PERIOD = 5;
 constexpr int FADE_FRAMES = 20;
 constexpr float PI = 3.14159265358979f;
 
-// A glowing quad on one of the fighter's sheets: additive, no depth test,
-// smooth, showing cell 0.
+// A glowing smooth quad on one of the fighter's sheets, showing cell 0.
 std::unique_ptr<CD3Dsprite3D> MakeGlowQuad(CChara* fighter, int slot, float halfW, float halfH,
                                            int cellW, int cellH) {
-    auto quad = std::make_unique<CD3Dsprite3D>(-halfW, halfH, halfW, -halfH);
-    quad->SetTexture(fighter->GetTexture(slot));
-    quad->SetCellSize(cellW, cellH);
-    quad->SetBlendAdd();
-    if (quad->drawable) quad->drawable->SetZEnable(false);
+    std::unique_ptr<CD3Dsprite3D> quad;
+    MakeCharaQuad(quad, fighter, slot, -halfW, halfH, halfW, -halfH, cellW, cellH);
+    SetGlowing(quad.get());
     quad->SetSmooth(true);
     return quad;
 }

@@ -14,7 +14,7 @@
 #include "host/fake/fake_window.h"
 #include "platform/controller.h"
 #include "platform/direct3d.h"
-#include "tests/world/world_fixture.h"
+#include "tests/characters/chara_fixture.h"
 #include "world/world_frame.h"
 
 namespace {
@@ -30,29 +30,13 @@ public:
 constexpr float GROUND_Y = 448;
 constexpr float AIR_Y = 800;
 
-class Chara02Test : public WorldTest {
+class Chara02Test : public CharacterTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        CharacterTest::SetUp();
         host::SetGraphics(&graphics);
         SetScreenSize(640, 480);
         ASSERT_TRUE(CreateGraphics(&window, true));
-
-        auto* record = new CCharaData;
-        record->bodyX = 16;
-        record->bodyY = 32;
-        record->walkSpeed = 4;
-        record->weight = 100;
-        record->jumpBoostFrames = 8;
-        record->maxCombo = 3;
-        record->strongHoldFrames = 12;
-        record->throwChargeFrames = 30;
-        record->strongBox = {0, 80, 100, -40};
-        record->strongDamage = 200;
-        record->strongDamageMin = 1;
-        record->strongForce = 10;
-        record->strongReactionTime = 20;
-        g_charaData[1] = record;
         for (int i = 3; i <= 7; ++i) {
             auto* attack = new CAtkData;
             attack->damage = 10;
@@ -64,24 +48,19 @@ protected:
             g_atkData[i] = attack;
         }
 
-        fighter = new CChara02;
-        SetFighter(0, fighter);
+        fighter = AddChara<CChara02>(0, 1000, AIR_Y);
         fighter->charaId = 1;
-        fighter->SetTeam(0);
-        fighter->LoadGraphics();
         fighter->ResetForRound();
         fighter->controller = &pad;
         fighter->introPose = 0;
-        fighter->mp = 100;
         Place(1000, AIR_Y, DIR_RIGHT);
     }
 
     void TearDown() override {
         ClearWorld();
-        FreeGameData();
         ReleaseGraphics();
         host::SetGraphics(nullptr);
-        WorldTest::TearDown();
+        CharacterTest::TearDown();
     }
 
     void Place(float x, float y, int facing) {
@@ -258,6 +237,30 @@ TEST_F(Chara02Test, BodyPropertiesFollowTheSuperPhase) {
     }
     fighter->actionState = ACT_STRONG;
     EXPECT_FALSE(fighter->UsesGravity());
+}
+
+TEST_F(Chara02Test, BodyCellsOfTheMoves) {
+    struct Row {
+        int state, phase, timer, tick, cell;
+    };
+    const Row rows[] = {
+        {ACT_STRONG, 0, 4, 0, -1},          {ACT_STRONG, 0, 5, 0, 44},
+        {ACT_SUPER, C02_DASH1, 1, 0, 36},   {ACT_SUPER_MAX, C02_PAUSE1_MAX, 1, 10, 28},
+        {ACT_SUPER, C02_DASH2, 1, 0, 32},   {ACT_SUPER, C02_PAUSE2, 1, 0, 35},
+        {ACT_SUPER, C02_RUSH, 1, 0, 33},    {ACT_SUPER, C02_RUSH, 1, 1, 34},
+        {ACT_SUPER, C02_RUSH, 1, 2, 33},    {ACT_SUPER_MAX, C02_END_WAVE, 1, 0, 22},
+        {ACT_SUPER, C02_END, 1, 0, 7},
+    };
+    for (const Row& row : rows) {
+        fighter->actionState = row.state;
+        fighter->superPhase = row.phase;
+        fighter->actionTimer = row.timer;
+        fighter->animTick = row.tick;
+        fighter->animFrame = 0;
+        fighter->SelectCell();
+        EXPECT_EQ(fighter->bodyCell, row.cell) << "state " << row.state << " phase " << row.phase
+                                               << " tick " << row.tick;
+    }
 }
 
 TEST_F(Chara02Test, DashStopsShortOfTheWallItFaces) {

@@ -389,3 +389,48 @@ TEST_F(FighterActionTest, RecoveryPressesShortenTheStunAndEndInAHop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FighterActionTest, OtherChargeSwitchesBetweenTheChargeStatesAndKeepsItsValue) {
+    fighter->mp = 100;
+    g_players[0].chargeSpeed = 9;
+    for (int i = 0; i < 3; ++i) Tap({PAD_DOWN, PAD_ATTACK}, {PAD_DOWN});
+    ASSERT_EQ(fighter->actionState, ACT_SPECIAL_CHARGE);
+    EXPECT_EQ(fighter->specialCharge, 10);
+    for (int i = 0; i < 3; ++i) Tap({PAD_DOWN, PAD_THROW}, {PAD_DOWN});
+    ASSERT_EQ(fighter->actionState, ACT_SUPER_CHARGE);
+    EXPECT_EQ(fighter->superCharge, 7);
+    EXPECT_EQ(fighter->specialCharge, 10);
+    Tap({PAD_ATTACK});  // down is needed outside the special's own state
+    EXPECT_EQ(fighter->actionState, ACT_SUPER_CHARGE);
+    Tap({PAD_DOWN, PAD_ATTACK});
+    EXPECT_EQ(fighter->actionState, ACT_SPECIAL_CHARGE);
+    EXPECT_EQ(fighter->specialCharge, 20);
+    EXPECT_EQ(fighter->superCharge, 7);
+    EXPECT_EQ(fighter->calls.specialChargeStart, 2);
+    Tap({PAD_ATTACK});  // inside it, with MP left, down is not
+    EXPECT_EQ(fighter->specialCharge, 30);
+}
+
+TEST_F(FighterActionTest, PressesWhileHeldAdvanceByARandomStepAndCostTwoMp) {
+    g_players[0].recovery = 5;
+    fighter->ResetForRound();
+    fighter->introPose = 0;
+    fighter->mp = 10;
+    fighter->TakeHit(0, 0, 0, REACT_CARRIED, DIR_LEFT, 100, false, 0);
+    const int before = fighter->reactionTimer;
+    ForceRandomResults({32767});  // the top of 2..recovery + 2
+    Frame({PAD_JUMP});
+    EXPECT_EQ(fighter->reactionTimer - before, 7);
+    EXPECT_EQ(fighter->mp, 8);
+    fighter->mp = 0;
+    ForceRandomResults({32767});  // the top of 1..recovery - 1
+    Frame({});
+    const int beforeEmpty = fighter->reactionTimer;
+    Frame({PAD_JUMP});
+    EXPECT_EQ(fighter->reactionTimer - beforeEmpty, 4);
+    EXPECT_EQ(fighter->recoverPresses, 2);
+}
+
+}  // namespace
