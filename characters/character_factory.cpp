@@ -1,10 +1,13 @@
 // The one place that knows which class plays each character.
 #include "characters/character_factory.h"
 
+#include "characters/chara01.h"
 #include "characters/chara02.h"
 
 CChara* CreateCharacter(int charaId) {
     switch (charaId) {
+    case 0:
+        return new CChara01();
     case 1:
         return new CChara02();
     default:

@@ -25,6 +25,7 @@
 #include "world/chara.h"
 #include "world/world_registry.h"
 #include "built_pack.h"
+#include "tests/battle/two_player_match.h"
 
 namespace {
 
@@ -36,22 +37,9 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         ASSERT_TRUE(LinkBuiltPack()) << "the build makes the pack";
-        OpenDataFile();
-        InitWorld();
-        LoadGameData();
-        SetDefaultPlayerSetups(0);
-        SetDefaultOptions();
-        ResetHandicaps();
-        for (PlayerSetup& p : g_players) p.control = CONTROL_EMPTY;
-        g_players[0].control = CONTROL_HUMAN;
-        g_players[1].control = CONTROL_HUMAN;
-        g_lastPlayerSlot = 1;
-        g_teamMode = 0;
+        SetUpTwoPlayerMatch();
         g_winPointsNeeded = 2;
-        g_stageIndex = 0;
-        g_stagePlayed = false;
         g_optNextStage = 2;
-        g_fader = new CFade(0, 0, 0);
         char name[32];
         for (int slot = 2; slot <= 4; ++slot) {
             std::snprintf(name, sizeof name, "midi\\%03d.mid", slot);
@@ -66,13 +54,9 @@ protected:
     }
     void TearDown() override {
         scene.reset();
-        delete g_fader;
-        g_fader = nullptr;
-        ClearWorld();
+        TearDownMatch();
         FreeTextures();
         FreeSounds();
-        FreeGameData();
-        CloseDataFile();
         ClearForcedRandomResults();
         AppTest::TearDown();
     }
@@ -125,6 +109,8 @@ TEST_F(BattleSceneTest, ActivePlayersGetFightersOnTheirTeamsAndTheFirstRoundStar
     ASSERT_NE(g_fighters[3], nullptr);
     EXPECT_EQ(g_fighters[3]->charaId, 5);
     EXPECT_EQ(g_fighters[3]->GetTeam(), 1);
+    EXPECT_TRUE(g_fighters[3]->IsCom());
+    EXPECT_FALSE(g_fighters[0]->IsCom());
     EXPECT_EQ(g_fighters[0]->GetTeam(), 0);
     for (const PlayerSetup& p : g_players) {
         EXPECT_EQ(p.winPoints, 0);

@@ -338,6 +338,47 @@ TEST_F(Chara02Test, ShotLeavesTheFacingSideAndFadesAfterItsFirstHit) {
     EXPECT_EQ(frames, 21);                // the hit frame, then 20 of fading
 }
 
+TEST_F(Chara02Test, SuperQuadsGlowAheadInTheDashesAndBehindInTheRush) {
+    fighter->LoadGraphics();
+    fighter->LoadGraphics();  // the sanitizer build catches a leak or a double delete
+    struct Case {
+        int phase, facing;
+        float offset;  // x of the quad from the fighter; 0: nothing drawn
+    };
+    const Case cases[] = {
+        {C02_DASH1, DIR_RIGHT, 80},  {C02_DASH2_MAX, DIR_LEFT, -80}, {C02_RUSH, DIR_RIGHT, -96},
+        {C02_RUSH, DIR_LEFT, 96},    {C02_PAUSE1, DIR_RIGHT, 0},     {C02_END, DIR_LEFT, 0},
+    };
+    fighter->actionState = ACT_SUPER;
+    for (const Case& test : cases) {
+        Place(1000, AIR_Y, test.facing);
+        fighter->superPhase = test.phase;
+        const size_t before = graphics.device->draws.size();
+        fighter->DrawExtra();
+        if (test.offset == 0) {
+            EXPECT_EQ(graphics.device->draws.size(), before) << test.phase;
+            continue;
+        }
+        ASSERT_EQ(graphics.device->draws.size(), before + 1) << test.phase;
+        const host::FakeDraw& draw = graphics.device->draws.back();
+        EXPECT_FLOAT_EQ(draw.world.m[3][0], 1000 + test.offset) << test.phase;
+        EXPECT_FLOAT_EQ(draw.world.m[3][2], 0.05f);
+        EXPECT_EQ(draw.zEnable, 0u);
+        EXPECT_EQ(draw.destBlend, static_cast<std::uint32_t>(D3DBLEND_ONE));
+    }
+}
+
+TEST_F(Chara02Test, ShotGrowsInOverItsFirstFrames) {
+    for (auto [behaves, scale] : {std::pair{1, 0.0f}, std::pair{5, 0.4f}, std::pair{20, 1.0f}}) {
+        CChara02Shot fresh(fighter);
+        for (int i = 0; i < behaves; ++i) fresh.Behave();
+        fresh.DrawLate();
+        const host::FakeDraw& draw = graphics.device->draws.back();
+        EXPECT_NEAR(draw.world.m[0][0], scale, 1e-6) << behaves << " frames";
+        EXPECT_FLOAT_EQ(draw.world.m[3][2], -0.05f);
+    }
+}
+
 TEST_F(Chara02Test, FreeObjectsLiveOutTheirTime) {
     // A shot that hits nothing: 100 frames, then a 20-frame fade; the wave 40 and 20.
     for (auto [isWave, life] : {std::pair{false, 120}, std::pair{true, 60}}) {

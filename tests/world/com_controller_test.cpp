@@ -224,6 +224,65 @@ TEST_F(ComControllerTest, FullChargeSuperIsMashedInTheZoneAndLetGo) {
     EXPECT_EQ(com->state, COM_IDLE);
 }
 
+TEST_F(ComControllerTest, PlanStepsDownWithTimeAndRisesWithMp) {
+    CComController* com = AddComFighter(0, 500, 4);
+    CChara* f = com->fighter;
+    com->planPeriod = 50;
+    for (int i = 0; i < 49; ++i) com->UpdatePlan();
+    EXPECT_EQ(com->plan, PLAN_SUPER_MAX);
+    com->UpdatePlan();
+    EXPECT_EQ(com->plan, PLAN_SUPER);
+    for (int i = 0; i < 100; ++i) com->UpdatePlan();
+    EXPECT_EQ(com->plan, PLAN_SPECIAL);  // never below the special
+
+    // A running move holds the plan still.
+    f->actionHistory[f->histCursor] = ACT_SPECIAL;
+    f->mp = 95;
+    com->UpdatePlan();
+    EXPECT_EQ(com->plan, PLAN_SPECIAL);
+    f->actionHistory[f->histCursor] = ACT_NONE;
+    com->UpdatePlan();  // 95 MP pays for the full-charge super at once
+    EXPECT_EQ(com->plan, PLAN_SUPER_MAX);
+}
+
+TEST_F(ComControllerTest, SpecialChargeIsLetGoInTheZoneOnceChargedEnough) {
+    struct Case {
+        int mp, charge, coolDown;
+        bool released;
+    };
+    const Case cases[] = {
+        {40, 35, 0, false},  // below trunc(0.9 x 40)
+        {40, 36, 0, true},
+        {100, 50, 0, true},  // the most a charge takes
+        {40, 36, 3, false},  // the cool-down holds the release back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.charge);
+        ClearWorld();
+        CComController* com = AddComFighter(0, 1000, 4, 1, c.mp);
+        CChara* f = com->fighter;
+        f->actionState = ACT_SPECIAL_CHARGE;
+        f->charge = c.charge;
+        Settle(f);
+        AddReadyFighter(1, 1200);  // its running-special zone spans x 1000..1200
+        com->plan = PLAN_SPECIAL;
+        com->state = COM_SPECIAL_CHARGE;
+        com->holdLength = 2;
+        com->coolDown = c.coolDown + (c.coolDown > 0 ? 1 : 0);  // one is spent on entry
+        com->OnUpdate();
+        if (c.released) {
+            EXPECT_EQ(com->state, COM_IDLE);
+            EXPECT_EQ(com->coolDown, 10);
+            EXPECT_EQ(com->plan, PLAN_SUPER_MAX);
+            EXPECT_FALSE(com->Held(PAD_ATTACK));
+        } else {
+            EXPECT_EQ(com->state, COM_SPECIAL_CHARGE);
+            EXPECT_TRUE(com->Held(PAD_ATTACK));
+            EXPECT_FALSE(com->Held(PAD_DOWN));  // already charging: the button alone
+        }
+    }
+}
+
 TEST_F(ComControllerTest, ThreatZonesByTheOpponentsDelayedAction) {
     struct Case {
         const char* name;
