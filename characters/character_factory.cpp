@@ -4,6 +4,7 @@
 #include "characters/chara01.h"
 #include "characters/chara02.h"
 #include "characters/chara03.h"
+#include "characters/chara04.h"
 #include "characters/chara05.h"
 
 CChara* CreateCharacter(int charaId) {
@@ -14,6 +15,8 @@ CChara* CreateCharacter(int charaId) {
         return new CChara02();
     case 2:
         return new CChara03();
+    case 3:
+        return new CChara04();
     case 4:
         return new CChara05();
     default:

@@ -1,0 +1,362 @@
+// Character 04 in a running world: the two-hit strong attack, the growing
+// beam, and the rhythm super with its rise, or its dive and pillar.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/game_data.h"
+#include "characters/chara04.h"
+#include "characters/chara04_attacks.h"
+#include "host/fake/fake_graphics.h"
+#include "host/fake/fake_window.h"
+#include "platform/direct3d.h"
+#include "tests/characters/chara_fixture.h"
+#include "world/attack_object.h"
+#include "world/world_frame.h"
+#include "world/world_registry.h"
+
+namespace {
+
+constexpr float AIR_Y = 800;
+constexpr int ATTACK_DAMAGE_BASE = 1000;  // record i deals 1000 + i
+
+class Chara04Test : public CharacterTest {
+protected:
+    void SetUp() override {
+        CharacterTest::SetUp();
+        host::SetGraphics(&graphics);
+        SetScreenSize(640, 480);
+        ASSERT_TRUE(CreateGraphics(&window, true));
+        delete g_charaData[3];
+        g_charaData[3] = NewRecord();
+        for (int i : {12, 13, 14, 20}) {
+            auto* attack = new CAtkData;
+            attack->damage = ATTACK_DAMAGE_BASE + i;
+            attack->damageMin = 1;
+            attack->knockMode = KNOCK_FORWARD;
+            attack->reaction = REACT_HIT;
+            attack->attached = i != 14;
+            delete g_atkData[i];
+            g_atkData[i] = attack;
+        }
+        fighter = AddChara<CChara04>(0, 1000, AIR_Y);
+        fighter->charaId = 3;
+        fighter->ResetForRound();
+        fighter->introPose = 0;
+        Place(DIR_RIGHT);
+    }
+
+    void TearDown() override {
+        ClearWorld();
+        ReleaseGraphics();
+        host::SetGraphics(nullptr);
+        CharacterTest::TearDown();
+    }
+
+    void Place(int facing) {
+        fighter->SetPos(1000, AIR_Y, 0);
+        fighter->facing = facing;
+        fighter->SetVX(0);
+        fighter->SetVY(0);
+    }
+
+    void Release(int state, int c) { ReleaseMove(fighter, state, c); }
+
+    int CurrentAttack() const {
+        return fighter->attackObj ? fighter->attackObj->damage - ATTACK_DAMAGE_BASE : -1;
+    }
+
+    std::vector<CChara04Pillar*> Pillars() const {
+        std::vector<CChara04Pillar*> found;
+        for (CGameObject* object : g_attacks) {
+            if (auto* pillar = dynamic_cast<CChara04Pillar*>(object)) found.push_back(pillar);
+        }
+        return found;
+    }
+
+    host::FakeGraphics graphics;
+    host::FakeWindow window;
+    CChara04* fighter = nullptr;
+};
+
+TEST_F(Chara04Test, StrongAttackIsAWeakThenAFullHitEachLiveTwentyFramesOfEighty) {
+    Place(DIR_LEFT);
+    Release(ACT_STRONG, 0);
+    EXPECT_FLOAT_EQ(fighter->GetVX(), -8);
+    struct Hit {
+        int first, frames, damage, reactionTime, knockMode, reaction;
+        float force;
+    };
+    std::vector<Hit> hits;
+    const CAttackObject* last = nullptr;
+    int frame = 0;
+    auto record = [&] {
+        const CAttackObject* hit = fighter->attackObj;
+        if (hit && hit != last) {
+            hits.push_back({frame, 0, hit->damage, hit->reactionTime, hit->knockMode,
+                            hit->reaction, hit->force});
+        }
+        if (hit) ++hits.back().frames;
+        last = hit;
+        fighter->SelectCell();
+        EXPECT_EQ(fighter->bodyCell == 20, fighter->moveCounter % 2 == 1) << frame;
+    };
+    record();
+    while (fighter->actionState == ACT_STRONG && frame < 200) {
+        ++frame;
+        WorldStep();
+        if (fighter->actionState == ACT_STRONG) record();
+    }
+    EXPECT_EQ(frame, 80);
+    ASSERT_EQ(hits.size(), 2u);
+    // Record: damage 101, reaction time 21, force 10.
+    EXPECT_EQ(hits[0].first, 0);
+    EXPECT_EQ(hits[0].damage, 75);
+    EXPECT_EQ(hits[0].reactionTime, 15);
+    EXPECT_FLOAT_EQ(hits[0].force, 5);
+    EXPECT_EQ(hits[0].knockMode, KNOCK_FORWARD);
+    EXPECT_EQ(hits[0].reaction, REACT_HIT);
+    EXPECT_EQ(hits[1].first, 40);
+    EXPECT_EQ(hits[1].damage, 101);
+    EXPECT_EQ(hits[1].knockMode, KNOCK_UP_FORWARD);
+    EXPECT_EQ(hits[1].reaction, REACT_BLOWN);
+    for (const Hit& hit : hits) EXPECT_EQ(hit.frames, 20) << hit.first;
+    EXPECT_EQ(worldfake::SoundsWithId(10).size(), 2u);
+}
+
+TEST_F(Chara04Test, BeamGrowsToItsChargedLengthAndHitsEveryFiveFramesWhilePushedBack) {
+    struct Case {
+        int c, facing, frames;
+        float maxLength;
+        int framesToFull;
+    };
+    for (const Case& test :
+         {Case{5, DIR_LEFT, 57, 128, 1}, Case{50, DIR_RIGHT, 125, 704, 6}}) {
+        ClearObjectPools();
+        worldfake::ClearRecord();
+        sounds.Start();
+        Place(test.facing);
+        Release(ACT_SPECIAL, test.c);
+        EXPECT_EQ(fighter->attackObj, nullptr) << "the first box comes next frame";
+        int frames = 1;
+        int framesToFull = fighter->beamLength >= test.maxLength ? 1 : 0;
+        std::vector<int> boxFrames;
+        const CAttackObject* last = nullptr;
+        while (fighter->actionState == ACT_SPECIAL && frames < 500) {
+            WorldStep();
+            ++frames;
+            EXPECT_LE(fighter->beamLength, test.maxLength);
+            if (!framesToFull && fighter->beamLength == test.maxLength) framesToFull = frames;
+            if (fighter->attackObj && fighter->attackObj != last) {
+                boxFrames.push_back(frames);
+                EXPECT_EQ(CurrentAttack(), 12);
+            }
+            last = fighter->attackObj;
+            if (fighter->actionState == ACT_SPECIAL) {
+                EXPECT_FLOAT_EQ(fighter->GetVX(), test.facing == DIR_LEFT ? 1 : -1);
+            }
+        }
+        EXPECT_EQ(frames, test.frames) << "c " << test.c;
+        EXPECT_EQ(framesToFull, test.framesToFull) << "c " << test.c;
+        ASSERT_GE(boxFrames.size(), 2u);
+        EXPECT_EQ(boxFrames[0], 2);
+        EXPECT_EQ(boxFrames[1], 7);
+        EXPECT_EQ(worldfake::SoundsWithId(20).size(), boxFrames.size());
+        EXPECT_FLOAT_EQ(fighter->GetY(), AIR_Y);  // no gravity while firing
+        EXPECT_EQ(fighter->attackObj, nullptr);
+    }
+}
+
+TEST_F(Chara04Test, NormalSuperQuickensItsRhythmForSixteenRestBeatsThenRisesAndEnds) {
+    Release(ACT_SUPER, 0);
+    EXPECT_EQ(fighter->rhythmPhase, 3) << "the start frame takes a rest beat";
+    EXPECT_EQ(fighter->moveCounter, 1);
+    std::vector<int> beatFrames{0};
+    int frame = 0;
+    int lastPhase = fighter->rhythmPhase;
+    while (fighter->superPhase == C04_RHYTHM && frame < 1000) {
+        fighter->facing = DIR_LEFT;  // as if the pad turned it
+        ++frame;
+        WorldStep();
+        EXPECT_EQ(fighter->GetFacing(), DIR_RIGHT);
+        if (fighter->rhythmPhase != lastPhase) beatFrames.push_back(frame);
+        if (fighter->rhythmPhase < 2) {
+            EXPECT_EQ(CurrentAttack(), 13);
+        } else {
+            EXPECT_EQ(fighter->attackObj, nullptr);
+        }
+        lastPhase = fighter->rhythmPhase;
+    }
+    ASSERT_EQ(fighter->superPhase, C04_RISE);
+    EXPECT_EQ(fighter->moveCounter, 16);
+    EXPECT_EQ(beatFrames.size(), 31u);  // rest beats alternate with hit beats
+    const std::vector<int> gaps{30, 26, 22, 18, 14, 10, 6, 2, 2};
+    for (size_t i = 0; i < gaps.size(); ++i) {
+        EXPECT_EQ(beatFrames[i + 1] - beatFrames[i], gaps[i]) << i;
+    }
+    EXPECT_EQ(worldfake::SoundsWithId(10).size(), 15u);
+
+    // No enemy: the rise only accelerates until 24 upward, then the recovery.
+    while (fighter->superPhase == C04_RISE && frame < 1000) {
+        ++frame;
+        WorldStep();
+    }
+    EXPECT_EQ(fighter->superPhase, C04_RECOVERY);
+    EXPECT_EQ(fighter->attackObj, nullptr);
+    EXPECT_EQ(fighter->moveCounter, 30);
+    EXPECT_FLOAT_EQ(fighter->GetX(), 1000);  // nothing to home on
+    int recovery = 0;
+    while (fighter->actionState == ACT_SUPER && recovery < 1000) {
+        ++recovery;
+        WorldStep();
+    }
+    EXPECT_EQ(recovery, 30);
+}
+
+TEST_F(Chara04Test, FullChargeSuperDivesRisesAndRaisesARisingPillarThatOutlivesIt) {
+    Place(DIR_LEFT);
+    Release(ACT_SUPER_MAX, 40);
+    EXPECT_EQ(fighter->stepTarget, 38);
+    int frame = 0;
+    bool sawHit = false;
+    while (fighter->superPhase == C04_RHYTHM && frame < 2000) {
+        ++frame;
+        WorldStep();
+        if (fighter->attackObj) sawHit = sawHit || CurrentAttack() == 20;
+    }
+    EXPECT_TRUE(sawHit);
+    ASSERT_EQ(fighter->superPhase, C04_DIVE);
+    EXPECT_EQ(fighter->moveCounter, 38);
+    float lowest = fighter->GetY();
+    while (fighter->superPhase < C04_PILLAR && frame < 2000) {
+        ++frame;
+        WorldStep();
+        lowest = std::min(lowest, fighter->GetY());
+        if (fighter->superPhase < C04_PILLAR) {
+            EXPECT_TRUE(Pillars().empty());
+        }
+    }
+    ASSERT_EQ(fighter->superPhase, C04_PILLAR);
+    EXPECT_LT(lowest, AIR_Y - 100);
+    EXPECT_FLOAT_EQ(fighter->GetVY(), 0);
+    EXPECT_EQ(fighter->attackObj, nullptr);
+    ASSERT_EQ(Pillars().size(), 1u);
+    CChara04Pillar* pillar = Pillars()[0];
+    EXPECT_FLOAT_EQ(pillar->GetX(), fighter->GetX());
+    EXPECT_EQ(pillar->GetFacing(), DIR_LEFT);
+    const float pillarY = pillar->GetY();
+
+    int pause = 0;
+    while (fighter->superPhase == C04_PILLAR && pause < 100) {
+        ++pause;
+        WorldStep();
+        if (fighter->superPhase == C04_PILLAR) {
+            EXPECT_FLOAT_EQ(fighter->GetVY(), 0);
+        }
+    }
+    EXPECT_EQ(pause, 21);
+    EXPECT_GT(fighter->GetVY(), 20);  // launched at 24, gravity back on
+    EXPECT_EQ(fighter->moveCounter, 90);
+    EXPECT_FLOAT_EQ(pillar->GetY(), pillarY + 20 * 21);
+
+    // The pillar lives 55 frames, the one it was made in counted, the move
+    // still running.
+    int life = 1 + 21;
+    while (!Pillars().empty() && life < 200) {
+        ++life;
+        WorldStep();
+    }
+    EXPECT_EQ(life, 55);
+    EXPECT_EQ(fighter->actionState, ACT_SUPER_MAX);
+}
+
+TEST_F(Chara04Test, PillarHitsTheSameVictimAgainEveryTenFrames) {
+    g_atkData[14]->damage = 1;
+    worldfake::TestFighter* enemy = AddFighter(1, 1000, AIR_Y);
+    auto* pillar = new CChara04Pillar(fighter);
+    ASSERT_GE(RegisterObject(pillar), 0);
+    pillar->SetVY(0);  // held still so the victim stays inside
+    std::vector<int> hitFrames;
+    for (int frame = 1; frame <= 30; ++frame) {
+        const int before = enemy->hp;
+        WorldStep();
+        if (enemy->hp < before) hitFrames.push_back(frame);
+    }
+    EXPECT_EQ(hitFrames, (std::vector<int>{1, 10, 20, 30}));
+}
+
+TEST_F(Chara04Test, BodyPropertiesFollowTheStateAndPhase) {
+    struct Row {
+        int state, phase;
+        bool gravity, floor, pickUp, solid, walk, jump;
+    };
+    const Row rows[] = {
+        {ACT_SPECIAL, 0, false, true, true, true, false, false},
+        {ACT_SUPER, C04_RHYTHM, false, false, false, false, false, false},
+        {ACT_SUPER, C04_RISE, false, false, false, false, false, false},
+        {ACT_SUPER_MAX, C04_DIVE, false, false, false, false, false, false},
+        {ACT_SUPER_MAX, C04_PILLAR, false, false, false, false, false, false},
+        {ACT_SUPER, C04_RECOVERY, true, true, true, false, false, false},
+    };
+    for (const Row& row : rows) {
+        fighter->actionState = row.state;
+        fighter->superPhase = row.phase;
+        EXPECT_EQ(fighter->UsesGravity(), row.gravity) << row.state << "/" << row.phase;
+        EXPECT_EQ(fighter->UsesFloor(), row.floor) << row.state << "/" << row.phase;
+        EXPECT_EQ(fighter->CanPickUp(), row.pickUp) << row.state << "/" << row.phase;
+        EXPECT_EQ(fighter->IsSolid(), row.solid) << row.state << "/" << row.phase;
+        EXPECT_EQ(fighter->CanWalk(), row.walk) << row.state << "/" << row.phase;
+        EXPECT_EQ(fighter->CanJump(), row.jump) << row.state << "/" << row.phase;
+    }
+}
+
+TEST_F(Chara04Test, BodyCellsOfTheSuperAndThePoses) {
+    struct Row {
+        int phase, rhythm, cell;
+    };
+    const Row rows[] = {{C04_RHYTHM, 0, -1}, {C04_RISE, 1, -1},    {C04_DIVE, 2, 32},
+                        {C04_RISE_MAX, 3, 33}, {C04_PILLAR, 2, -1}, {C04_RECOVERY, 0, 10}};
+    fighter->actionState = ACT_SUPER;
+    for (const Row& row : rows) {
+        fighter->superPhase = row.phase;
+        fighter->rhythmPhase = row.rhythm;
+        fighter->SelectCell();
+        EXPECT_EQ(fighter->bodyCell, row.cell) << row.phase << "/" << row.rhythm;
+    }
+    fighter->actionState = ACT_NONE;
+    for (auto [tick, cell] : {std::pair{0, 34}, std::pair{2, 35}, std::pair{4, 34}}) {
+        fighter->animTick = tick;
+        fighter->SelectIntroCell();
+        EXPECT_EQ(fighter->bodyCell, cell) << "intro " << tick;
+    }
+    const std::pair<int, int> win[] = {{0, 36}, {4, 37}, {49, 36}, {50, 37}, {69, 37}, {70, 38}};
+    for (auto [tick, cell] : win) {
+        fighter->animTick = tick;
+        fighter->SelectWinCell();
+        EXPECT_EQ(fighter->bodyCell, cell) << "win " << tick;
+    }
+}
+
+TEST_F(Chara04Test, PicturesReloadAndDrawInEveryPhase) {
+    fighter->LoadGraphics();
+    fighter->LoadGraphics();  // the sanitizer build catches a leak or a double delete
+    ASSERT_NE(fighter->beamQuad, nullptr);
+    fighter->actionState = ACT_SPECIAL;
+    fighter->beamLength = 300;
+    fighter->facing = DIR_LEFT;
+    fighter->DrawExtra();
+    fighter->actionState = ACT_SUPER;
+    for (int phase = C04_RHYTHM; phase <= C04_RECOVERY; ++phase) {
+        fighter->superPhase = phase;
+        for (int rhythm = 0; rhythm < 4; ++rhythm) {
+            fighter->rhythmPhase = rhythm;
+            fighter->DrawOverlay();
+        }
+    }
+    fighter->actionState = ACT_NONE;
+    fighter->wonRound = 1;
+    fighter->animTick = 120;
+    fighter->DrawOverlay();
+}
+
+}  // namespace
