@@ -45,39 +45,11 @@ protected:
         }
         return out;
     }
-    static int LiveEffects() {
-        int n = 0;
-        for (CGameObject* effect : g_effects) n += effect && !effect->IsDead();
-        return n;
-    }
 
-    // A super of the given state and charge, started as the action machine does.
     CChara05Grab* StartSuper(int state, int c) {
-        fighter->actionState = state;
-        fighter->actionTimer = 0;
-        fighter->charge = c;
-        if (state == ACT_SUPER_MAX) {
-            fighter->SuperMaxStart();
-            fighter->SuperMaxUpdate();
-        } else {
-            fighter->SuperStart();
-            fighter->SuperUpdate();
-        }
-        fighter->Integrate();
-        return dynamic_cast<CChara05Grab*>(fighter->grabObj);
+        return dynamic_cast<CChara05Grab*>(CharacterTest::StartSuper(fighter, state, c));
     }
-    // One frame of the super, the post-update included (the victims follow).
-    void SuperFrame() {
-        ++fighter->actionTimer;
-        fighter->SuperUpdate();
-        fighter->Integrate();
-        fighter->PostUpdate();
-    }
-    static void Catch(CChara05Grab* grab, CActor* victim) {
-        ASSERT_TRUE(grab->IsActive());
-        ASSERT_TRUE(grab->AddVictim(victim));
-        grab->ApplyHit(victim);
-    }
+    void SuperFrame() { CharacterTest::SuperFrame(fighter); }
 
     CChara05* fighter = nullptr;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/game_data.h"
+#include "characters/carry_grab.h"
 #include "tests/world/world_fixture.h"
 #include "world/chara.h"
 
@@ -72,5 +73,41 @@ protected:
         ++fighter->actionTimer;
         (fighter->*hook)();
         fighter->Integrate();
+    }
+
+    // A super of the given state and charge, started as the action machine
+    // does; the fighter's grab when it carries.
+    static CCarryGrab* StartSuper(CChara* fighter, int state, int c) {
+        fighter->actionState = state;
+        fighter->actionTimer = 0;
+        fighter->charge = c;
+        if (state == ACT_SUPER_MAX) {
+            fighter->SuperMaxStart();
+            fighter->SuperMaxUpdate();
+        } else {
+            fighter->SuperStart();
+            fighter->SuperUpdate();
+        }
+        fighter->Integrate();
+        return dynamic_cast<CCarryGrab*>(fighter->grabObj);
+    }
+    // One frame of the super, the post-update included (the victims follow).
+    static void SuperFrame(CChara* fighter) {
+        ++fighter->actionTimer;
+        fighter->SuperUpdate();
+        fighter->Integrate();
+        fighter->PostUpdate();
+    }
+    // Effects alive in the world's pool.
+    static int LiveEffects() {
+        int n = 0;
+        for (CGameObject* effect : g_effects) n += effect && !effect->IsDead();
+        return n;
+    }
+    // The hit pass catching victim with the reaching grab.
+    static void Catch(CCarryGrab* grab, CActor* victim) {
+        ASSERT_TRUE(grab->IsActive());
+        ASSERT_TRUE(grab->AddVictim(victim));
+        grab->ApplyHit(victim);
     }
 };
