@@ -53,7 +53,7 @@ struct BattleTexture {
     std::uint32_t mips;
 };
 
-// Ids 1, 5 and 16, 17 (which depend on the number of players) are not here.
+// Ids 1 and 5 stay empty; 16 and 17 depend on the number of players.
 constexpr BattleTexture BATTLE_TEXTURES[] = {
     {0, "graphic\\crash.png", BLACK, 10},
     {2, "graphic\\smoke1.png", BLACK, 10},

@@ -98,7 +98,7 @@ void CStage01::Load() {
     CStage::Load();
     DeleteScenery();
     for (int i = 0; i < STAGE01_CROWDS; ++i) {
-        char file[16];
+        char file[32];
         std::snprintf(file, sizeof file, "crowd%1d", i + 1);
         crowds[i] = NewScenery(-680, 249, 680, -240.7f, file, 165, 60);
         crowds[i]->drawable->SetZEnable(false);

@@ -8,20 +8,17 @@
 #include "app/game_app.h"
 #include "app/game_data.h"
 #include "app/match_settings.h"
+#include "app/resource_banks.h"
 #include "battle/stage.h"
 #include "battle/status_panel.h"
 #include "platform/player_controller.h"
 #include "platform/sprite.h"
 #include "platform/texture.h"
-#include "app/resource_banks.h"
 #include "world/attack_object.h"
+#include "world/com_controller.h"
 #include "world/teams.h"
 #include "world/world_registry.h"
 
-#if __has_include("world/com_controller.h")
-#include "world/com_controller.h"
-#define QX_HAS_COM_CONTROLLER 1
-#endif
 
 namespace {
 
@@ -121,15 +118,8 @@ void CChara::SetPadControl(int padIndex) {
 
 void CChara::SetComControl(int level) {
     if (isCom) delete controller;
-#ifdef QX_HAS_COM_CONTROLLER
     controller = new CComController(this, std::clamp(level, 0, 4));
     isCom = 1;
-#else
-    // Without the computer opponent built in, the fighter stays on the first pad.
-    (void)level;
-    isCom = 0;
-    controller = g_padCount > 0 ? g_pads[0] : nullptr;
-#endif
 }
 
 CD3Dtexture* CChara::GetTexture(int i) const {

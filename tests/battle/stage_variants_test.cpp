@@ -2,8 +2,10 @@
 // drifting crowds, sliding waterfall and scenery drawing order.
 #include "battle/stage_variants.h"
 
+#include "app/data_file.h"
 #include "app/match_settings.h"
 #include "battle_fixture.h"
+#include "built_pack.h"
 #include "platform/d3d_object.h"
 #include "world/chara.h"
 
@@ -43,6 +45,33 @@ TEST_F(StageVariantTest, StartPositionsByLayoutAndStage) {
             EXPECT_EQ(fighter.GetFacing(), c.facing) << c.lastSlot << "/" << c.slot;
         }
     }
+}
+
+TEST_F(StageVariantTest, NoStartOfTheShippedStagesIsInsideTheMap) {
+    ASSERT_TRUE(LinkBuiltPack()) << "the build makes the pack";
+    OpenDataFile();
+    CStage01 one;
+    CStage02 two;
+    CStage03 three;
+    CStage* stages[3] = {&one, &two, &three};
+    for (CStage* stage : stages) {
+        stage->Load();
+        for (int last : {1, 3, 7}) {
+            g_lastPlayerSlot = last;
+            for (int slot = 0; slot <= last; ++slot) {
+                CChara fighter;
+                fighter.CreateBodyBox(-20, 60, 20, -60);
+                stage->PlaceFighter(slot, &fighter);
+                // The cell the feet stand in is open, so the landing test
+                // sees the fighter arrive from above.
+                const int row = static_cast<int>(fighter.GetBottom()) / MAP_CELL_SIZE;
+                const int column = static_cast<int>(fighter.GetX()) / MAP_CELL_SIZE;
+                EXPECT_EQ(stage->GetCell(column, row), CELL_EMPTY)
+                    << "stage " << stage->stageNo << " layout " << last << " slot " << slot;
+            }
+        }
+    }
+    CloseDataFile();
 }
 
 TEST_F(StageVariantTest, CrowdsDriftAndWrapWhileTheWaterSlidesDownTheStrip) {

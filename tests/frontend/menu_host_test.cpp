@@ -6,6 +6,7 @@
 #include "app/config_file.h"
 #include "app/match_settings.h"
 #include "frontend/menu_fixture.h"
+#include "frontend/menu_option.h"
 
 namespace {
 
@@ -262,6 +263,71 @@ TEST_F(MenuHostTest, TheMenuBackgroundShowsOnlyBehindTheSetupScreens) {
     GoTo({{10, MENU_MAIN}, {12, MENU_OPTION}});
     host->Draw();
     EXPECT_EQ(Device().draws.size(), before + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The host with the game's own screens: the title is skipped, the main menu
+// opens the options, and leaving them by the end row stores what was edited.
+class MenuHostScreensTest : public MenuTest {
+protected:
+    int Frame(CSceneMenu& host) {
+        Poll();
+        int code = host.Update();
+        g_fader->Update();
+        return code;
+    }
+    void Press(CSceneMenu& host, int button) {
+        Hold(button);
+        Frame(host);
+        Hold(button, false);
+        Frame(host);
+    }
+    void RunUntil(CSceneMenu& host, int state) {
+        for (int i = 0; i < 100 && host.GetState() != state; ++i) Frame(host);
+        ASSERT_EQ(host.GetState(), state);
+    }
+};
+
+TEST_F(MenuHostScreensTest, FromTheTitleThroughTheOptionsBackToTheMainMenuWithTheSettingsStored) {
+    SetDefaultOptions();
+    SetFrameInterval(100);
+    CSceneMenu host;
+    Press(host, PAD_ATTACK);
+    RunUntil(host, MENU_MAIN);
+    Press(host, PAD_RIGHT);  // single battle to options
+    Press(host, PAD_ATTACK);
+    RunUntil(host, MENU_OPTION);
+    Frame(host);
+    Press(host, PAD_RIGHT);  // battle speed 60 to 90 fps
+    Press(host, PAD_JUMP);   // to the end row
+    Press(host, PAD_JUMP);   // leave by it
+    RunUntil(host, MENU_MAIN);
+    EXPECT_EQ(g_optBattleSpeed, 3);
+    g_optBattleSpeed = 0;
+    LoadConfig();
+    EXPECT_EQ(g_optBattleSpeed, 3);
+}
+
+TEST_F(MenuHostScreensTest, EscapeOnTheOptionsLeavesTheStoredValuesAndTheNextVisitShowsThem) {
+    SetDefaultOptions();
+    SetFrameInterval(100);
+    CSceneMenu host;
+    Press(host, PAD_ATTACK);
+    RunUntil(host, MENU_MAIN);
+    Press(host, PAD_RIGHT);
+    Press(host, PAD_ATTACK);
+    RunUntil(host, MENU_OPTION);
+    Frame(host);
+    Press(host, PAD_RIGHT);
+    host.OnEscape();
+    RunUntil(host, MENU_TITLE);
+    EXPECT_EQ(g_optBattleSpeed, 2);
+    EXPECT_FALSE(std::filesystem::exists("qx2config.dat"));
+    CMenuOption again;
+    EXPECT_EQ(again.GetValue(0), 2);
 }
 
 }  // namespace

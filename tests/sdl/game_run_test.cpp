@@ -179,6 +179,33 @@ TEST_F(GameRunTest, StartsLoadsEverythingAndClosesCleanly) {
     EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"quorvenix2", "quorvenix2.dat"}));
 }
 
+TEST_F(GameRunTest, APressSkipsTheTitleToTheMainMenuWhereEscapeEndsTheProgram) {
+    CopyPack();
+    X11WindowProbe probe;
+    StartAndWaitForFirstScene(probe);
+    ASSERT_FALSE(HasFailure());
+    // The first steps of the title leave the screen's left edge black; the
+    // main menu's title picture covers it.
+    const std::uint32_t titleEdge = probe.PixelAt(0, 240);
+    EXPECT_EQ(titleEdge, BLACK_RGB);
+    // The first keyboard pad's confirm key.
+    ASSERT_TRUE(probe.SendKey(XK_i, true));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(probe.SendKey(XK_i, false));
+    // The main menu comes up from white over the title picture.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    std::uint32_t edge = probe.PixelAt(0, 240);
+    EXPECT_NE(edge, titleEdge);
+    EXPECT_NE(edge, WHITE_RGB) << "the white fade has cleared";
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels = probe.Capture(&width, &height);
+    ASSERT_FALSE(pixels.empty());
+    EXPECT_TRUE(WritePngFile("main_menu.png", width, height, pixels));
+    std::printf("main menu picture: %s\n", fs::absolute("main_menu.png").c_str());
+    ASSERT_TRUE(probe.PressKey(XK_Escape));
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
 TEST_F(GameRunTest, EscapeOnTheFirstSceneEndsTheProgramFromInside) {
     CopyPack();
     X11WindowProbe probe;

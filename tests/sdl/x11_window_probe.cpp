@@ -149,6 +149,22 @@ bool X11WindowProbe::RequestClose() const {
     return sent;
 }
 
+bool X11WindowProbe::SendKey(unsigned long keysym, bool down) const {
+    XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+    XEvent event{};
+    event.xkey.display = display_;
+    event.xkey.window = window_;
+    event.xkey.root = DefaultRootWindow(display_);
+    event.xkey.subwindow = None;
+    event.xkey.time = CurrentTime;
+    event.xkey.same_screen = True;
+    event.xkey.keycode = XKeysymToKeycode(display_, keysym);
+    event.xkey.type = down ? KeyPress : KeyRelease;
+    bool sent = XSendEvent(display_, window_, True, down ? KeyPressMask : KeyReleaseMask, &event) != 0;
+    XFlush(display_);
+    return sent;
+}
+
 bool X11WindowProbe::PressKey(unsigned long keysym) const {
     XEvent event{};
     event.xkey.display = display_;

@@ -36,6 +36,9 @@ public:
     bool RequestClose() const;
     // Sends a press and a release of the key (an X keysym) to the window.
     bool PressKey(unsigned long keysym) const;
+    // Gives the window the keyboard focus, then sends a press, or a release,
+    // of the key alone, so the key reads as held in between.
+    bool SendKey(unsigned long keysym, bool down) const;
 
 private:
     unsigned long FindIn(unsigned long window, pid_t pid) const;

@@ -434,3 +434,19 @@ TEST_F(FighterActionTest, PressesWhileHeldAdvanceByARandomStepAndCostTwoMp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FighterActionTest, LightAttackLandsOnAnEnemyInFront) {
+    CCharaTest* enemy = EnemyInReach();
+    enemy->SetPos(fighter->GetX() + 70, fighter->GetY(), 0);
+    const int hpBefore = enemy->hp;
+    Tap({PAD_ATTACK});
+    Frame({});
+    EXPECT_EQ(enemy->hp, hpBefore - 30);  // damage min fraction 1: the full light damage
+    EXPECT_EQ(enemy->reaction, REACT_NORMAL);  // an idle fighter is only pushed
+    EXPECT_GT(enemy->GetVX(), 0);
+    EXPECT_EQ(worldfake::SoundsWithId(8).size(), 1u);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "platform/player_controller.h"
 #include "platform/texture.h"
 #include "tests/world/fighter_fixture.h"
+#include "world/com_controller.h"
 #include "world/hold_attack.h"
 
 namespace {
@@ -134,6 +135,28 @@ TEST_F(FighterTest, PadBindingClampsTheIndexAndOwnsOnlyAComputerPad) {
 
     g_padCount = savedCount;
     for (int i = 0; i < 8; ++i) g_pads[i] = saved[i];
+}
+
+TEST_F(FighterTest, ComputerPadIsOwnedSteppedAndReplaced) {
+    fighter->SetComControl(7);
+    ASSERT_TRUE(fighter->IsCom());
+    auto* com = dynamic_cast<CComController*>(fighter->controller);
+    ASSERT_NE(com, nullptr);
+    EXPECT_EQ(com->level, 4);
+    fighter->SetComControl(-2);  // the old one is deleted (the sanitizer sees a leak otherwise)
+    EXPECT_EQ(static_cast<CComController*>(fighter->controller)->level, 0);
+    fighter->introPose = 0;
+    Frames(5, {});  // the fighter steps its own pad
+
+    // Bound to a scripted pad again, the fighter deletes only what it owns.
+    fighter->SetPadControl(0);
+    EXPECT_FALSE(fighter->IsCom());
+    fighter->controller = &pads[0];
+    fighter->SetComControl(1);
+    SetFighter(0, nullptr);
+    fighter = nullptr;
+    Frame({PAD_ATTACK});  // pads[0] is still alive
+    EXPECT_TRUE(pads[0].Held(PAD_ATTACK));
 }
 
 TEST_F(FighterTest, TextureSlotsRefuseIndicesOutside0To19) {
