@@ -12,10 +12,7 @@
 #include "characters/chara08.h"
 #include "characters/chara08_attacks.h"
 #include "characters/character_factory.h"
-#include "host/fake/fake_graphics.h"
-#include "host/fake/fake_window.h"
 #include "platform/camera.h"
-#include "platform/direct3d.h"
 #include "tests/characters/chara_fixture.h"
 #include "world/world_frame.h"
 
@@ -37,27 +34,14 @@ public:
     std::vector<Shake> shakes;
 };
 
-class Chara08Test : public CharacterTest {
+class Chara08Test : public CharacterDrawTest {
 protected:
     void SetUp() override {
-        CharacterTest::SetUp();
-        host::SetGraphics(&graphics);
-        SetScreenSize(640, 480);
-        ASSERT_TRUE(CreateGraphics(&window, true));
+        CharacterDrawTest::SetUp();
         delete g_charaData[7];
         g_charaData[7] = NewRecord();
-        for (int i = 29; i <= 33; ++i) {
-            auto* attack = new CAtkData;
-            attack->damage = 10;
-            attack->damageMin = 1;
-            attack->knockMode = KNOCK_FORWARD;
-            attack->reaction = REACT_HIT;
-            attack->reactionTime = 10;
-            attack->guardable = true;
-            attack->attached = i >= 31;
-            delete g_atkData[i];
-            g_atkData[i] = attack;
-        }
+        SetPlainAttacks(29, 33);
+        for (int i = 31; i <= 33; ++i) g_atkData[i]->attached = true;  // the body hits follow
         fighter = AddChara<CChara08>(0, 1000, AIR_Y);
         fighter->charaId = 7;
         fighter->ResetForRound();
@@ -68,53 +52,11 @@ protected:
 
     void TearDown() override {
         g_camera = nullptr;
-        ClearWorld();
-        ReleaseGraphics();
-        host::SetGraphics(nullptr);
-        CharacterTest::TearDown();
+        CharacterDrawTest::TearDown();
     }
 
-    void Place(float x, float y, int facing) {
-        fighter->SetPos(x, y, 0);
-        fighter->facing = facing;
-        fighter->SetVX(0);
-        fighter->SetVY(0);
-    }
-
-    // The release frame as the action machine runs it: state, timer 0,
-    // charge, then the start and the first update hooks.
-    void Release(int state, int c) {
-        fighter->actionState = state;
-        fighter->actionTimer = 0;
-        fighter->charge = c;
-        switch (state) {
-        case ACT_STRONG:
-            fighter->StrongAttackStart();
-            fighter->StrongAttackUpdate();
-            break;
-        case ACT_SPECIAL:
-            fighter->SpecialStart();
-            fighter->SpecialUpdate();
-            break;
-        case ACT_SUPER:
-            fighter->SuperStart();
-            fighter->SuperUpdate();
-            break;
-        default:
-            fighter->SuperMaxStart();
-            fighter->SuperMaxUpdate();
-            break;
-        }
-    }
-
-    template <class T>
-    static std::vector<T*> Pooled() {
-        std::vector<T*> out;
-        for (CGameObject* object : g_attacks) {
-            if (auto* typed = dynamic_cast<T*>(object)) out.push_back(typed);
-        }
-        return out;
-    }
+    void Place(float x, float y, int facing) { CharacterDrawTest::Place(fighter, x, y, facing); }
+    void Release(int state, int c) { CharacterDrawTest::Release(fighter, state, c); }
 
     static int Rings() {
         int rings = 0;
@@ -124,8 +66,6 @@ protected:
         return rings;
     }
 
-    host::FakeGraphics graphics;
-    host::FakeWindow window;
     ShakeLog camera;
     CChara08* fighter = nullptr;
 };
@@ -172,8 +112,11 @@ TEST_F(Chara08Test, StrongAttackThrowsFourWeakBlowsAndAFullOneWhileSliding) {
 }
 
 TEST_F(Chara08Test, SpecialThrowsChargePlusTenRocksOneEveryOtherFrame) {
-    for (auto [c, rocks, frames] : {std::tuple{5, 15, 29}, std::tuple{50, 60, 119}}) {
+    // The rock sound comes when the rocks left are a multiple of 4.
+    for (auto [c, rocks, frames, sounds] :
+         {std::tuple{5, 15, 29, 4}, std::tuple{50, 60, 119, 15}}) {
         ClearObjectPools();
+        const size_t soundsBefore = worldfake::SoundsWithId(22).size();
         Place(1000, 20000, DIR_RIGHT);  // high enough that no rock falls out before the end
         Release(ACT_SPECIAL, c);
         int frame = 1;
@@ -183,6 +126,8 @@ TEST_F(Chara08Test, SpecialThrowsChargePlusTenRocksOneEveryOtherFrame) {
         }
         EXPECT_EQ(frame, frames) << "c " << c;
         EXPECT_EQ(Pooled<CChara08Rock>().size(), static_cast<size_t>(rocks)) << "c " << c;
+        EXPECT_EQ(worldfake::SoundsWithId(22).size() - soundsBefore, static_cast<size_t>(sounds))
+            << "c " << c;
     }
 }
 
