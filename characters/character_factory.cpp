@@ -3,6 +3,7 @@
 
 #include "characters/chara01.h"
 #include "characters/chara02.h"
+#include "characters/chara03.h"
 #include "characters/chara08.h"
 
 CChara* CreateCharacter(int charaId) {
@@ -11,6 +12,8 @@ CChara* CreateCharacter(int charaId) {
         return new CChara01();
     case 1:
         return new CChara02();
+    case 2:
+        return new CChara03();
     case 7:
         return new CChara08();
     default:
