@@ -93,19 +93,10 @@ void CChara01Grab::Message(int code) {
         PlaceVictims();
         break;
     case ATKMSG_FOLLOW: PlaceVictims(); break;
-    case ATKMSG_POWERTHROW: {
+    case ATKMSG_POWERTHROW:
         // The slam lets go: the victims are free in time for the impact.
-        releaseOnDestroy = 0;
-        std::vector<CActor*> held;
-        for (CObjectLink* link = victims; link; link = link->next) {
-            if (link->active) held.push_back(static_cast<CActor*>(link->object));
-        }
-        for (CActor* victim : held) {
-            victim->SetReaction(REACT_NORMAL);
-            ReleaseVictim(victim);
-        }
+        FreeHeldVictims(this);
         break;
-    }
     default: break;
     }
 }
@@ -132,10 +123,4 @@ void CChara01Grab::PlaceVictims() {
     }
 }
 
-bool CChara01Grab::HoldsFighter() const {
-    for (CObjectLink* link = victims; link; link = link->next) {
-        auto* victim = static_cast<CActor*>(link->object);
-        if (link->active && victim->GetKind() == KIND_CHARA && victim->holder == this) return true;
-    }
-    return false;
-}
+bool CChara01Grab::HoldsFighter() const { return HoldsAnyFighter(this); }

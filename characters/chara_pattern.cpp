@@ -1,6 +1,8 @@
 // Shared building blocks of the characters' moves.
 #include "characters/chara_pattern.h"
 
+#include <vector>
+
 #include "app/game_data.h"
 #include "app/resource_banks.h"
 #include "battle/particles.h"
@@ -8,7 +10,9 @@
 #include "battle/stage.h"
 #include "platform/camera.h"
 #include "platform/sprite.h"
+#include "world/actor.h"
 #include "world/attack_object.h"
+#include "world/hold_attack.h"
 #include "world/world_registry.h"
 
 namespace {
@@ -46,6 +50,27 @@ CAttackObject* MakeBodyHit(CChara* fighter, float left, float top, float right, 
                            int attackIndex) {
     fighter->SetAttackObj(new CAttackObject(fighter, left, top, right, bottom, attackIndex));
     return fighter->attackObj;
+}
+
+bool HoldsAnyFighter(const CAttackObject* grab) {
+    for (CObjectLink* link = grab->victims; link; link = link->next) {
+        auto* victim = static_cast<CActor*>(link->object);
+        if (link->active && victim->GetKind() == KIND_CHARA && victim->holder == grab) return true;
+    }
+    return false;
+}
+
+void FreeHeldVictims(CHoldAttack* grab) {
+    grab->releaseOnDestroy = 0;
+    // Collected first: releasing edits the victim links.
+    std::vector<CActor*> held;
+    for (CObjectLink* link = grab->victims; link; link = link->next) {
+        if (link->active) held.push_back(static_cast<CActor*>(link->object));
+    }
+    for (CActor* victim : held) {
+        victim->SetReaction(REACT_NORMAL);
+        grab->ReleaseVictim(victim);
+    }
 }
 
 bool InSuper(const CChara* fighter) {

@@ -8,7 +8,9 @@
 
 #include "world/chara.h"
 
+class CActor;
 class CAttackObject;
+class CHoldAttack;
 class CD3Dsprite3D;
 class CGameObject;
 
@@ -35,6 +37,12 @@ CAttackObject* MakeStrongHit(CChara* fighter, const StrongHitForm& form);
 // null when the registry refused it.
 CAttackObject* MakeBodyHit(CChara* fighter, float left, float top, float right, float bottom,
                            int attackIndex);
+
+// At least one fighter is still held by grab.
+bool HoldsAnyFighter(const CAttackObject* grab);
+// A slam lets go: every held victim is freed back to its normal reaction, and
+// the grab no longer releases anyone when it goes.
+void FreeHeldVictims(CHoldAttack* grab);
 
 // Action state 22 or 23.
 bool InSuper(const CChara* fighter);

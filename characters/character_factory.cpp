@@ -4,6 +4,7 @@
 #include "characters/chara01.h"
 #include "characters/chara02.h"
 #include "characters/chara03.h"
+#include "characters/chara05.h"
 #include "characters/chara08.h"
 
 CChara* CreateCharacter(int charaId) {
@@ -14,6 +15,8 @@ CChara* CreateCharacter(int charaId) {
         return new CChara02();
     case 2:
         return new CChara03();
+    case 4:
+        return new CChara05();
     case 7:
         return new CChara08();
     default:
