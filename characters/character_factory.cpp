@@ -5,6 +5,7 @@
 #include "characters/chara02.h"
 #include "characters/chara03.h"
 #include "characters/chara05.h"
+#include "characters/chara08.h"
 
 CChara* CreateCharacter(int charaId) {
     switch (charaId) {
@@ -16,6 +17,8 @@ CChara* CreateCharacter(int charaId) {
         return new CChara03();
     case 4:
         return new CChara05();
+    case 7:
+        return new CChara08();
     default:
         // The other characters do not exist yet; their slots stay empty.
         return nullptr;
