@@ -2,8 +2,6 @@
 // columns of the super's finish.
 #include "characters/chara05_attacks.h"
 
-#include <vector>
-
 #include "app/random.h"
 #include "characters/chara05.h"
 #include "characters/chara_pattern.h"
@@ -30,17 +28,10 @@ constexpr float COLUMN_GONE_ABOVE = 2000;
 
 constexpr int GRAB_HOLD_FRAMES = 50;
 constexpr int GRAB_HOLD_FRAMES_MAX = 40;
-constexpr int REACT_CARRIED_FRONT = 10;
+constexpr int REACT_CARRIED_FRONT = REACT_CARRIED;  // as the catch left it
 constexpr int REACT_CARRIED_BELOW = 12;
 constexpr float FRONT_DX = 104, FRONT_DY = -20;
 constexpr float BELOW_DX = 20, BELOW_DY = -96;
-
-// The fighter's state is read through the owner, which the registry clears
-// when the fighter goes, so a grab that outlives it reads no freed fighter.
-bool InNormalSuper(const CGameObject* owner) {
-    auto* fighter = dynamic_cast<const CChara*>(owner);
-    return fighter && fighter->actionState == ACT_SUPER;
-}
 
 // A smooth quad without depth test on one of the fighter's sheets, cell 0.
 std::unique_ptr<CD3Dsprite3D> MakeCellQuad(const CChara* fighter, int slot, float halfW,
@@ -82,53 +73,18 @@ bool CChara05Blast::IsActive() const { return cell == BLAST_HIT_CELL; }
 
 void CChara05Blast::DrawLate() { quad->DrawCell(GetX(), GetY(), 0, GetFacing() == DIR_LEFT); }
 
-CChara05Grab::CChara05Grab(CChara* fighterArg) : fighter(fighterArg) {
-    owner = fighterArg;
-    attached = 1;
-    SetPos(fighterArg->GetX(), fighterArg->GetY(), fighterArg->GetZ());
-    SetSingleBox(58, 50, 96, -24);
-}
+CChara05Grab::CChara05Grab(CChara* fighterArg) : CCarryGrab(fighterArg, 58, 50, 96, -24) {}
 
-bool CChara05Grab::IsActive() const { return mode == CHARA05_GRAB_REACHING; }
-
-void CChara05Grab::ApplyHit(CActor* victim) {
-    int away = GetFacing() == DIR_RIGHT ? DIR_LEFT : DIR_RIGHT;
-    int duration = InNormalSuper(owner) ? GRAB_HOLD_FRAMES : GRAB_HOLD_FRAMES_MAX;
-    victim->TakeHit(0, 0, 0, REACT_CARRIED_FRONT, away, duration, false, 0);
-}
-
-void CChara05Grab::Message(int code) {
-    switch (code) {
-    case ATKMSG_CATCH:
-        mode = CHARA05_GRAB_FRONT;
-        PlaceVictims();
-        break;
-    case ATKMSG_THROW:
-        mode = CHARA05_GRAB_BELOW;
-        PlaceVictims();
-        break;
-    case ATKMSG_FOLLOW: PlaceVictims(); break;
-    case ATKMSG_POWERTHROW: FreeHeldVictims(this); break;
-    default: break;
-    }
+int CChara05Grab::HoldFrames() const {
+    return OwnerAction() == ACT_SUPER ? GRAB_HOLD_FRAMES : GRAB_HOLD_FRAMES_MAX;
 }
 
 void CChara05Grab::PlaceVictims() {
-    const bool below = mode == CHARA05_GRAB_BELOW;
+    const bool below = mode == CARRY_GRAB_THROWN;
     const float side = GetFacing() == DIR_LEFT ? -1.0f : 1.0f;
-    const float x = GetX() + side * (below ? BELOW_DX : FRONT_DX);
-    const float y = GetY() + (below ? BELOW_DY : FRONT_DY);
-    const int reactionNow = below ? REACT_CARRIED_BELOW : REACT_CARRIED_FRONT;
-    for (CObjectLink* link = victims; link; link = link->next) {
-        if (!link->active) continue;
-        auto* victim = static_cast<CActor*>(link->object);
-        victim->pos[0] = x;
-        victim->pos[1] = y;
-        victim->SetReaction(reactionNow);
-    }
+    MoveVictims(GetX() + side * (below ? BELOW_DX : FRONT_DX), GetY() + (below ? BELOW_DY : FRONT_DY),
+                below ? REACT_CARRIED_BELOW : REACT_CARRIED_FRONT);
 }
-
-bool CChara05Grab::HoldsFighter() const { return HoldsAnyFighter(this); }
 
 CChara05Column::CChara05Column(CChara* fighter) {
     LoadParams(fighter, COLUMN_ATTACK);

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "world/hold_attack.h"
+#include "characters/carry_grab.h"
 
 class CChara;
 class CD3Dsprite3D;
@@ -26,31 +26,15 @@ public:
     int cell = 0;  // 0..3
 };
 
-// Modes of the super's grab.
-enum Chara05GrabMode {
-    CHARA05_GRAB_REACHING = 0,
-    CHARA05_GRAB_FRONT = 1,  // carried in front during the rise
-    CHARA05_GRAB_BELOW = 2,  // carried below during the fall
-};
-
-class CChara05Grab : public CHoldAttack {
+// Reaches with the fighter, carries the catch in front up and below down.
+class CChara05Grab : public CCarryGrab {
 public:
     explicit CChara05Grab(CChara* fighterArg);
 
-    // Catch, throw and follow place the victims; the power throw frees them.
-    void Message(int code) override;
-    // Only the reaching grab catches.
-    bool IsActive() const override;
-    // The victim is held, facing the fighter.
-    void ApplyHit(CActor* victim) override;
+    void PlaceVictims() override;
 
-    // Every held victim to the carry point of the mode.
-    void PlaceVictims();
-    // At least one fighter is still held by this grab.
-    bool HoldsFighter() const;
-
-    CChara* fighter = nullptr;  // not owned; its state is read through owner
-    int mode = CHARA05_GRAB_REACHING;
+protected:
+    int HoldFrames() const override;
 };
 
 // Rises from below the stage and hits again every forgetPeriod frames.

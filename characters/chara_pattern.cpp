@@ -1,8 +1,6 @@
 // Shared building blocks of the characters' moves.
 #include "characters/chara_pattern.h"
 
-#include <vector>
-
 #include "app/game_data.h"
 #include "app/resource_banks.h"
 #include "battle/particles.h"
@@ -10,9 +8,7 @@
 #include "battle/stage.h"
 #include "platform/camera.h"
 #include "platform/sprite.h"
-#include "world/actor.h"
 #include "world/attack_object.h"
-#include "world/hold_attack.h"
 #include "world/world_registry.h"
 
 namespace {
@@ -52,27 +48,6 @@ CAttackObject* MakeBodyHit(CChara* fighter, float left, float top, float right, 
     return fighter->attackObj;
 }
 
-bool HoldsAnyFighter(const CAttackObject* grab) {
-    for (CObjectLink* link = grab->victims; link; link = link->next) {
-        auto* victim = static_cast<CActor*>(link->object);
-        if (link->active && victim->GetKind() == KIND_CHARA && victim->holder == grab) return true;
-    }
-    return false;
-}
-
-void FreeHeldVictims(CHoldAttack* grab) {
-    grab->releaseOnDestroy = 0;
-    // Collected first: releasing edits the victim links.
-    std::vector<CActor*> held;
-    for (CObjectLink* link = grab->victims; link; link = link->next) {
-        if (link->active) held.push_back(static_cast<CActor*>(link->object));
-    }
-    for (CActor* victim : held) {
-        victim->SetReaction(REACT_NORMAL);
-        grab->ReleaseVictim(victim);
-    }
-}
-
 bool InSuper(const CChara* fighter) {
     return fighter->actionState == ACT_SUPER || fighter->actionState == ACT_SUPER_MAX;
 }
@@ -92,6 +67,14 @@ bool LandOnSolidGround(CChara* fighter) {
     if (g_stage->GetCell(column, row) != CELL_SOLID) return false;
     fighter->pos[1] = static_cast<float>((row + 1) * MAP_CELL_SIZE) - fighter->GetBoxBottom();
     return true;
+}
+
+void ClampShortOfWallAhead(CChara* fighter, float margin) {
+    const bool left = fighter->GetFacing() == DIR_LEFT;
+    const float low = WALL_LEFT + (left ? margin : 0);
+    const float high = WALL_RIGHT - (left ? 0 : margin);
+    if (fighter->GetLeft() < low) fighter->pos[0] += low - fighter->GetLeft();
+    if (fighter->GetRight() > high) fighter->pos[0] -= fighter->GetRight() - high;
 }
 
 void MakeCharaQuad(std::unique_ptr<CD3Dsprite3D>& quad, const CChara* fighter, int textureSlot,

@@ -8,9 +8,7 @@
 
 #include "world/chara.h"
 
-class CActor;
 class CAttackObject;
-class CHoldAttack;
 class CD3Dsprite3D;
 class CGameObject;
 
@@ -38,12 +36,6 @@ CAttackObject* MakeStrongHit(CChara* fighter, const StrongHitForm& form);
 CAttackObject* MakeBodyHit(CChara* fighter, float left, float top, float right, float bottom,
                            int attackIndex);
 
-// At least one fighter is still held by grab.
-bool HoldsAnyFighter(const CAttackObject* grab);
-// A slam lets go: every held victim is freed back to its normal reaction, and
-// the grab no longer releases anyone when it goes.
-void FreeHeldVictims(CHoldAttack* grab);
-
 // Action state 22 or 23.
 bool InSuper(const CChara* fighter);
 
@@ -53,6 +45,11 @@ void ShowTurningBody(CChara* fighter);
 // A falling fighter whose foot is in a solid cell is put on top of that cell;
 // platforms do not stop it. False when it did not land (or without a stage).
 bool LandOnSolidGround(CChara* fighter);
+
+// The body box kept between the walls and margin short of the wall the
+// fighter faces: first pushed off the left limit, then pulled back from the
+// right one.
+void ClampShortOfWallAhead(CChara* fighter, float margin);
 
 // A new quad with corners relative to its draw position on the fighter's
 // texture slot, cells of cellW x cellH texels, cell 0; the old quad goes.

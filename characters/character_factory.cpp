@@ -6,6 +6,7 @@
 #include "characters/chara03.h"
 #include "characters/chara04.h"
 #include "characters/chara05.h"
+#include "characters/chara08.h"
 
 CChara* CreateCharacter(int charaId) {
     switch (charaId) {
@@ -19,6 +20,8 @@ CChara* CreateCharacter(int charaId) {
         return new CChara04();
     case 4:
         return new CChara05();
+    case 7:
+        return new CChara08();
     default:
         // The other characters do not exist yet; their slots stay empty.
         return nullptr;
