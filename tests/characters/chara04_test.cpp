@@ -7,26 +7,19 @@
 #include "app/game_data.h"
 #include "characters/chara04.h"
 #include "characters/chara04_attacks.h"
-#include "host/fake/fake_graphics.h"
-#include "host/fake/fake_window.h"
-#include "platform/direct3d.h"
 #include "tests/characters/chara_fixture.h"
 #include "world/attack_object.h"
 #include "world/world_frame.h"
-#include "world/world_registry.h"
 
 namespace {
 
 constexpr float AIR_Y = 800;
 constexpr int ATTACK_DAMAGE_BASE = 1000;  // record i deals 1000 + i
 
-class Chara04Test : public CharacterTest {
+class Chara04Test : public CharacterDrawTest {
 protected:
     void SetUp() override {
-        CharacterTest::SetUp();
-        host::SetGraphics(&graphics);
-        SetScreenSize(640, 480);
-        ASSERT_TRUE(CreateGraphics(&window, true));
+        CharacterDrawTest::SetUp();
         delete g_charaData[3];
         g_charaData[3] = NewRecord();
         for (int i : {12, 13, 14, 20}) {
@@ -46,36 +39,15 @@ protected:
         Place(DIR_RIGHT);
     }
 
-    void TearDown() override {
-        ClearWorld();
-        ReleaseGraphics();
-        host::SetGraphics(nullptr);
-        CharacterTest::TearDown();
-    }
-
-    void Place(int facing) {
-        fighter->SetPos(1000, AIR_Y, 0);
-        fighter->facing = facing;
-        fighter->SetVX(0);
-        fighter->SetVY(0);
-    }
-
-    void Release(int state, int c) { ReleaseMove(fighter, state, c); }
+    void Place(int facing) { CharacterDrawTest::Place(fighter, 1000, AIR_Y, facing); }
+    void Release(int state, int c) { CharacterDrawTest::Release(fighter, state, c); }
 
     int CurrentAttack() const {
         return fighter->attackObj ? fighter->attackObj->damage - ATTACK_DAMAGE_BASE : -1;
     }
 
-    std::vector<CChara04Pillar*> Pillars() const {
-        std::vector<CChara04Pillar*> found;
-        for (CGameObject* object : g_attacks) {
-            if (auto* pillar = dynamic_cast<CChara04Pillar*>(object)) found.push_back(pillar);
-        }
-        return found;
-    }
+    static std::vector<CChara04Pillar*> Pillars() { return Pooled<CChara04Pillar>(); }
 
-    host::FakeGraphics graphics;
-    host::FakeWindow window;
     CChara04* fighter = nullptr;
 };
 

@@ -90,34 +90,6 @@ protected:
         return fighter;
     }
 
-    // The release frame of a move as the action machine runs it: the state
-    // is entered with the timer at 0 and the charge set, then the start and
-    // update hooks run.
-    template <class T>
-    static void ReleaseMove(T* fighter, int state, int c) {
-        fighter->actionState = state;
-        fighter->actionTimer = 0;
-        fighter->charge = c;
-        switch (state) {
-        case ACT_STRONG:
-            fighter->StrongAttackStart();
-            fighter->StrongAttackUpdate();
-            break;
-        case ACT_SPECIAL:
-            fighter->SpecialStart();
-            fighter->SpecialUpdate();
-            break;
-        case ACT_SUPER:
-            fighter->SuperStart();
-            fighter->SuperUpdate();
-            break;
-        default:
-            fighter->SuperMaxStart();
-            fighter->SuperMaxUpdate();
-            break;
-        }
-    }
-
     // One frame of a running move as the action machine gives it: the timer
     // advances, the hook runs, the body moves.
     template <class T, class Hook>
