@@ -63,58 +63,10 @@ protected:
         CharacterTest::TearDown();
     }
 
-    void Place(float x, float y, int facing) {
-        fighter->SetPos(x, y, 0);
-        fighter->facing = facing;
-        fighter->SetVX(0);
-        fighter->SetVY(0);
-    }
-
-    // An enemy standing in the way, steered by a pad that holds nothing.
-    worldfake::TestFighter* AddEnemy(float x, float y) {
-        worldfake::TestFighter* enemy = AddFighter(1, x, y);
-        enemy->controller = &idlePad;
-        enemy->introPose = 0;
-        return enemy;
-    }
-
-    // The release frame of a move as the action machine runs it: state,
-    // timer 0, charge, then the start and the first update hooks.
-    void Release(int state, int c) {
-        fighter->actionState = state;
-        fighter->actionTimer = 0;
-        fighter->charge = c;
-        switch (state) {
-        case ACT_STRONG:
-            fighter->actionLength = 24;
-            fighter->StrongAttackStart();
-            fighter->StrongAttackUpdate();
-            break;
-        case ACT_SPECIAL:
-            fighter->SpecialStart();
-            fighter->SpecialUpdate();
-            break;
-        case ACT_SUPER:
-            fighter->SuperStart();
-            fighter->SuperUpdate();
-            break;
-        default:
-            fighter->SuperMaxStart();
-            fighter->SuperMaxUpdate();
-            break;
-        }
-    }
-
-    // Runs world frames while the move lasts; the frames it took, counting
-    // the release frame.
-    int RunMove(int limit = 1000) {
-        int frames = 1;
-        while (fighter->actionState != ACT_NONE && frames < limit) {
-            WorldStep();
-            ++frames;
-        }
-        return frames;
-    }
+    void Place(float x, float y, int facing) { PlaceFighter(fighter, x, y, facing); }
+    worldfake::TestFighter* AddEnemy(float x, float y) { return AddIdleEnemy(x, y, &idlePad); }
+    void Release(int state, int c) { ReleaseMove(fighter, state, c); }
+    int RunMove(int limit = 1000) { return RunMoveOf(fighter, limit); }
 
     template <class T>
     static std::vector<T*> Pooled() {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "app/game_data.h"
+#include "platform/controller.h"
 #include "tests/world/world_fixture.h"
 #include "world/chara.h"
+#include "world/world_frame.h"
 
 class CharacterTest : public WorldTest {
 protected:
@@ -63,6 +65,60 @@ protected:
         fighter->mp = fighter->mpMax = 100;
         SetFighter(slot, fighter);
         return fighter;
+    }
+
+    // The fighter at (x, y, 0) facing facing, at rest.
+    static void PlaceFighter(CChara* fighter, float x, float y, int facing) {
+        fighter->SetPos(x, y, 0);
+        fighter->facing = facing;
+        fighter->SetVX(0);
+        fighter->SetVY(0);
+    }
+
+    // An enemy in slot 1, steered by a pad that holds nothing.
+    worldfake::TestFighter* AddIdleEnemy(float x, float y, CController* idlePad) {
+        worldfake::TestFighter* enemy = AddFighter(1, x, y);
+        enemy->controller = idlePad;
+        enemy->introPose = 0;
+        return enemy;
+    }
+
+    // The release frame of a move as the action machine runs it: state,
+    // timer 0, charge, then the start and the first update hooks.
+    static void ReleaseMove(CChara* fighter, int state, int c) {
+        fighter->actionState = state;
+        fighter->actionTimer = 0;
+        fighter->charge = c;
+        switch (state) {
+        case ACT_STRONG:
+            fighter->actionLength = 24;
+            fighter->StrongAttackStart();
+            fighter->StrongAttackUpdate();
+            break;
+        case ACT_SPECIAL:
+            fighter->SpecialStart();
+            fighter->SpecialUpdate();
+            break;
+        case ACT_SUPER:
+            fighter->SuperStart();
+            fighter->SuperUpdate();
+            break;
+        default:
+            fighter->SuperMaxStart();
+            fighter->SuperMaxUpdate();
+            break;
+        }
+    }
+
+    // Runs world frames while the move lasts; the frames it took, counting
+    // the release frame.
+    static int RunMoveOf(const CChara* fighter, int limit) {
+        int frames = 1;
+        while (fighter->actionState != ACT_NONE && frames < limit) {
+            WorldStep();
+            ++frames;
+        }
+        return frames;
     }
 
     // One frame of a running move as the action machine gives it: the timer
