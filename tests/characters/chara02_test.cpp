@@ -30,23 +30,11 @@ public:
 constexpr float GROUND_Y = 448;
 constexpr float AIR_Y = 800;
 
-class Chara02Test : public CharacterTest {
+class Chara02Test : public CharacterDrawTest {
 protected:
     void SetUp() override {
-        CharacterTest::SetUp();
-        host::SetGraphics(&graphics);
-        SetScreenSize(640, 480);
-        ASSERT_TRUE(CreateGraphics(&window, true));
-        for (int i = 3; i <= 7; ++i) {
-            auto* attack = new CAtkData;
-            attack->damage = 10;
-            attack->damageMin = 1;
-            attack->knockMode = KNOCK_FORWARD;
-            attack->reaction = REACT_HIT;
-            attack->reactionTime = 10;
-            attack->guardable = true;
-            g_atkData[i] = attack;
-        }
+        CharacterDrawTest::SetUp();
+        SetPlainAttacks(3, 7);
 
         fighter = AddChara<CChara02>(0, 1000, AIR_Y);
         fighter->charaId = 1;
@@ -56,29 +44,32 @@ protected:
         Place(1000, AIR_Y, DIR_RIGHT);
     }
 
-    void TearDown() override {
-        ClearWorld();
-        ReleaseGraphics();
-        host::SetGraphics(nullptr);
-        CharacterTest::TearDown();
+    void Place(float x, float y, int facing) { CharacterDrawTest::Place(fighter, x, y, facing); }
+
+    // An enemy standing in the way, steered by a pad that holds nothing.
+    worldfake::TestFighter* AddEnemy(float x, float y) {
+        worldfake::TestFighter* enemy = AddFighter(1, x, y);
+        enemy->controller = &idlePad;
+        enemy->introPose = 0;
+        return enemy;
     }
 
-    void Place(float x, float y, int facing) { PlaceFighter(fighter, x, y, facing); }
-    worldfake::TestFighter* AddEnemy(float x, float y) { return AddIdleEnemy(x, y, &idlePad); }
-    void Release(int state, int c) { ReleaseMove(fighter, state, c); }
-    int RunMove(int limit = 1000) { return RunMoveOf(fighter, limit); }
+    void Release(int state, int c) {
+        fighter->actionLength = 24;  // the common strong attack's length
+        CharacterDrawTest::Release(fighter, state, c);
+    }
 
-    template <class T>
-    static std::vector<T*> Pooled() {
-        std::vector<T*> out;
-        for (CGameObject* object : g_attacks) {
-            if (auto* typed = dynamic_cast<T*>(object)) out.push_back(typed);
+    // Runs world frames while the move lasts; the frames it took, counting
+    // the release frame.
+    int RunMove(int limit = 1000) {
+        int frames = 1;
+        while (fighter->actionState != ACT_NONE && frames < limit) {
+            WorldStep();
+            ++frames;
         }
-        return out;
+        return frames;
     }
 
-    host::FakeGraphics graphics;
-    host::FakeWindow window;
     HeldPad pad;
     HeldPad idlePad;
     CChara02* fighter = nullptr;

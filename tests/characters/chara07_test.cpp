@@ -11,10 +11,7 @@
 #include "app/game_data.h"
 #include "characters/chara07.h"
 #include "characters/chara07_attacks.h"
-#include "host/fake/fake_graphics.h"
-#include "host/fake/fake_window.h"
 #include "platform/controller.h"
-#include "platform/direct3d.h"
 #include "tests/characters/chara_fixture.h"
 #include "world/world_frame.h"
 #include "world/world_registry.h"
@@ -22,16 +19,12 @@
 namespace {
 
 constexpr float AIR_Y = 800;
-constexpr int CHAIN_RECORD = 26;
 constexpr int DETONATION_RECORD = 28;
 
-class Chara07Test : public CharacterTest {
+class Chara07Test : public CharacterDrawTest {
 protected:
     void SetUp() override {
-        CharacterTest::SetUp();
-        host::SetGraphics(&graphics);
-        SetScreenSize(640, 480);
-        ASSERT_TRUE(CreateGraphics(&window, true));
+        CharacterDrawTest::SetUp();
         // Fireball kinds 22..25 tell themselves apart by damage.
         for (int i = 22; i <= 28; ++i) {
             auto* attack = new CAtkData;
@@ -57,17 +50,27 @@ protected:
         Place(1000, AIR_Y, DIR_RIGHT);
     }
 
-    void TearDown() override {
-        ClearWorld();
-        ReleaseGraphics();
-        host::SetGraphics(nullptr);
-        CharacterTest::TearDown();
+    void Place(float x, float y, int facing) { CharacterDrawTest::Place(fighter, x, y, facing); }
+
+    worldfake::TestFighter* AddEnemy(float x, float y) {
+        worldfake::TestFighter* enemy = AddFighter(1, x, y);
+        enemy->controller = &idlePad;
+        enemy->introPose = 0;
+        return enemy;
     }
 
-    void Place(float x, float y, int facing) { PlaceFighter(fighter, x, y, facing); }
-    worldfake::TestFighter* AddEnemy(float x, float y) { return AddIdleEnemy(x, y, &idlePad); }
-    void Release(int state, int c) { ReleaseMove(fighter, state, c); }
-    int RunMove(int limit = 2000) { return RunMoveOf(fighter, limit); }
+    void Release(int state, int c) { CharacterDrawTest::Release(fighter, state, c); }
+
+    // World frames while the move lasts; the frames it took, the release
+    // frame counted.
+    int RunMove() {
+        int frames = 1;
+        while (fighter->actionState != ACT_NONE && frames < 2000) {
+            WorldStep();
+            ++frames;
+        }
+        return frames;
+    }
 
     template <class T>
     static std::vector<T*> Pooled(CGameObject** pool, int size) {
@@ -87,8 +90,6 @@ protected:
         return Pooled<CChara07Spark>(g_effects, EFFECT_POOL_SIZE);
     }
 
-    host::FakeGraphics graphics;
-    host::FakeWindow window;
     CController idlePad;
     CChara07* fighter = nullptr;
 };

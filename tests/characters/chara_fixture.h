@@ -1,12 +1,19 @@
 // The world test fixture with character records in place: record 0 for
-// character 01 and attack records 0..2, freed again after each test.
+// character 01 and attack records 0..2, freed again after each test; and
+// the same with fake graphics for fighters that load and draw pictures.
 #pragma once
 
+#include <vector>
+
 #include "app/game_data.h"
-#include "platform/controller.h"
+#include "characters/carry_grab.h"
+#include "host/fake/fake_graphics.h"
+#include "host/fake/fake_window.h"
+#include "platform/direct3d.h"
 #include "tests/world/world_fixture.h"
+#include "world/attack_object.h"
 #include "world/chara.h"
-#include "world/world_frame.h"
+#include "world/world_registry.h"
 
 class CharacterTest : public WorldTest {
 protected:
@@ -47,6 +54,22 @@ protected:
         return record;
     }
 
+    // Attack records first..last hitting for 10 with a forward, guardable
+    // push; records already there are replaced.
+    static void SetPlainAttacks(int first, int last) {
+        for (int i = first; i <= last; ++i) {
+            auto* attack = new CAtkData;
+            attack->damage = 10;
+            attack->damageMin = 1;
+            attack->knockMode = KNOCK_FORWARD;
+            attack->reaction = REACT_HIT;
+            attack->reactionTime = 10;
+            attack->guardable = true;
+            delete g_atkData[i];
+            g_atkData[i] = attack;
+        }
+    }
+
     void TearDown() override {
         WorldTest::TearDown();
         FreeGameData();
@@ -67,31 +90,85 @@ protected:
         return fighter;
     }
 
-    // The fighter at (x, y, 0) facing facing, at rest.
-    static void PlaceFighter(CChara* fighter, float x, float y, int facing) {
+    // One frame of a running move as the action machine gives it: the timer
+    // advances, the hook runs, the body moves.
+    template <class T, class Hook>
+    static void Step(T* fighter, Hook hook) {
+        ++fighter->actionTimer;
+        (fighter->*hook)();
+        fighter->Integrate();
+    }
+
+    // A super of the given state and charge, started as the action machine
+    // does; the fighter's grab when it carries.
+    static CCarryGrab* StartSuper(CChara* fighter, int state, int c) {
+        fighter->actionState = state;
+        fighter->actionTimer = 0;
+        fighter->charge = c;
+        if (state == ACT_SUPER_MAX) {
+            fighter->SuperMaxStart();
+            fighter->SuperMaxUpdate();
+        } else {
+            fighter->SuperStart();
+            fighter->SuperUpdate();
+        }
+        fighter->Integrate();
+        return dynamic_cast<CCarryGrab*>(fighter->grabObj);
+    }
+    // One frame of the super, the post-update included (the victims follow).
+    static void SuperFrame(CChara* fighter) {
+        ++fighter->actionTimer;
+        fighter->SuperUpdate();
+        fighter->Integrate();
+        fighter->PostUpdate();
+    }
+    // Effects alive in the world's pool.
+    static int LiveEffects() {
+        int n = 0;
+        for (CGameObject* effect : g_effects) n += effect && !effect->IsDead();
+        return n;
+    }
+    // The hit pass catching victim with the reaching grab.
+    static void Catch(CCarryGrab* grab, CActor* victim) {
+        ASSERT_TRUE(grab->IsActive());
+        ASSERT_TRUE(grab->AddVictim(victim));
+        grab->ApplyHit(victim);
+    }
+};
+
+// Character tests whose fighters load and draw pictures: fake graphics on a
+// 640 x 480 screen, and the world emptied before the graphics go.
+class CharacterDrawTest : public CharacterTest {
+protected:
+    void SetUp() override {
+        CharacterTest::SetUp();
+        host::SetGraphics(&graphics);
+        SetScreenSize(640, 480);
+        ASSERT_TRUE(CreateGraphics(&window, true));
+    }
+
+    void TearDown() override {
+        ClearWorld();
+        ReleaseGraphics();
+        host::SetGraphics(nullptr);
+        CharacterTest::TearDown();
+    }
+
+    static void Place(CChara* fighter, float x, float y, int facing) {
         fighter->SetPos(x, y, 0);
         fighter->facing = facing;
         fighter->SetVX(0);
         fighter->SetVY(0);
     }
 
-    // An enemy in slot 1, steered by a pad that holds nothing.
-    worldfake::TestFighter* AddIdleEnemy(float x, float y, CController* idlePad) {
-        worldfake::TestFighter* enemy = AddFighter(1, x, y);
-        enemy->controller = idlePad;
-        enemy->introPose = 0;
-        return enemy;
-    }
-
     // The release frame of a move as the action machine runs it: state,
     // timer 0, charge, then the start and the first update hooks.
-    static void ReleaseMove(CChara* fighter, int state, int c) {
+    static void Release(CChara* fighter, int state, int c) {
         fighter->actionState = state;
         fighter->actionTimer = 0;
         fighter->charge = c;
         switch (state) {
         case ACT_STRONG:
-            fighter->actionLength = 24;
             fighter->StrongAttackStart();
             fighter->StrongAttackUpdate();
             break;
@@ -110,23 +187,16 @@ protected:
         }
     }
 
-    // Runs world frames while the move lasts; the frames it took, counting
-    // the release frame.
-    static int RunMoveOf(const CChara* fighter, int limit) {
-        int frames = 1;
-        while (fighter->actionState != ACT_NONE && frames < limit) {
-            WorldStep();
-            ++frames;
+    // The attacks of class T in the pool.
+    template <class T>
+    static std::vector<T*> Pooled() {
+        std::vector<T*> out;
+        for (CGameObject* object : g_attacks) {
+            if (auto* typed = dynamic_cast<T*>(object)) out.push_back(typed);
         }
-        return frames;
+        return out;
     }
 
-    // One frame of a running move as the action machine gives it: the timer
-    // advances, the hook runs, the body moves.
-    template <class T, class Hook>
-    static void Step(T* fighter, Hook hook) {
-        ++fighter->actionTimer;
-        (fighter->*hook)();
-        fighter->Integrate();
-    }
+    host::FakeGraphics graphics;
+    host::FakeWindow window;
 };
