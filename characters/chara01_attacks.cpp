@@ -1,8 +1,6 @@
 // The drop of character 01's special and the grab of its super.
 #include "characters/chara01_attacks.h"
 
-#include <vector>
-
 #include "app/random.h"
 #include "characters/chara_pattern.h"
 #include "platform/sprite.h"
@@ -23,18 +21,6 @@ constexpr int GRAB_HOLD_FRAMES = 55;
 constexpr int GRAB_HOLD_FRAMES_MAX = 65;
 constexpr int REACT_CARRIED_UPRIGHT = 10;
 constexpr int REACT_CARRIED_TURNED = 11;
-
-// The fighter's state is read through the owner, which the registry clears
-// when the fighter goes, so a grab that outlives it reads no freed fighter.
-bool InFullSuper(const CGameObject* owner) {
-    auto* fighter = dynamic_cast<const CChara*>(owner);
-    return fighter && fighter->actionState == ACT_SUPER_MAX;
-}
-
-bool InNormalSuper(const CGameObject* owner) {
-    auto* fighter = dynamic_cast<const CChara*>(owner);
-    return fighter && fighter->actionState == ACT_SUPER;
-}
 
 }  // namespace
 
@@ -67,75 +53,24 @@ void CChara01Drop::Behave() {
 
 void CChara01Drop::DrawLate() { quad->DrawCell(GetX(), GetY(), -0.05f, facing == DIR_LEFT); }
 
-CChara01Grab::CChara01Grab(CChara* fighterArg) : fighter(fighterArg) {
-    owner = fighterArg;
-    attached = 1;
-    SetPos(fighterArg->GetX(), fighterArg->GetY(), fighterArg->GetZ());
-    SetSingleBox(34, 26, 88, -24);
-}
+CChara01Grab::CChara01Grab(CChara* fighterArg) : CCarryGrab(fighterArg, 34, 26, 88, -24) {}
 
-bool CChara01Grab::IsActive() const { return mode == CHARA01_GRAB_REACHING; }
-
-void CChara01Grab::ApplyHit(CActor* victim) {
-    int away = GetFacing() == DIR_RIGHT ? DIR_LEFT : DIR_RIGHT;
-    int duration = InFullSuper(owner) ? GRAB_HOLD_FRAMES_MAX : GRAB_HOLD_FRAMES;
-    victim->TakeHit(0, 0, 0, REACT_CARRIED_UPRIGHT, away, duration, false, 0);
-}
-
-void CChara01Grab::Message(int code) {
-    switch (code) {
-    case ATKMSG_CATCH:
-        mode = CHARA01_GRAB_RISING;
-        PlaceVictims();
-        break;
-    case ATKMSG_THROW:
-        mode = CHARA01_GRAB_DIVING;
-        PlaceVictims();
-        break;
-    case ATKMSG_FOLLOW: PlaceVictims(); break;
-    case ATKMSG_POWERTHROW: {
-        // The slam lets go: the victims are free in time for the impact.
-        releaseOnDestroy = 0;
-        std::vector<CActor*> held;
-        for (CObjectLink* link = victims; link; link = link->next) {
-            if (link->active) held.push_back(static_cast<CActor*>(link->object));
-        }
-        for (CActor* victim : held) {
-            victim->SetReaction(REACT_NORMAL);
-            ReleaseVictim(victim);
-        }
-        break;
-    }
-    default: break;
-    }
+int CChara01Grab::HoldFrames() const {
+    return OwnerAction() == ACT_SUPER_MAX ? GRAB_HOLD_FRAMES_MAX : GRAB_HOLD_FRAMES;
 }
 
 void CChara01Grab::PlaceVictims() {
     float x = GetX();
     float y = GetY();
     int reactionNow = REACT_CARRIED_UPRIGHT;
-    if (mode == CHARA01_GRAB_DIVING) {
+    if (mode == CARRY_GRAB_THROWN) {
         reactionNow = REACT_CARRIED_TURNED;
-        if (InNormalSuper(owner)) {
+        if (OwnerAction() == ACT_SUPER) {
             y -= 42;
         } else {
             x -= 36;
             y += 60;
         }
     }
-    for (CObjectLink* link = victims; link; link = link->next) {
-        if (!link->active) continue;
-        auto* victim = static_cast<CActor*>(link->object);
-        victim->pos[0] = x;
-        victim->pos[1] = y;
-        victim->SetReaction(reactionNow);
-    }
-}
-
-bool CChara01Grab::HoldsFighter() const {
-    for (CObjectLink* link = victims; link; link = link->next) {
-        auto* victim = static_cast<CActor*>(link->object);
-        if (link->active && victim->GetKind() == KIND_CHARA && victim->holder == this) return true;
-    }
-    return false;
+    MoveVictims(x, y, reactionNow);
 }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "world/hold_attack.h"
+#include "characters/carry_grab.h"
 
 class CChara;
 class CD3Dsprite3D;
@@ -24,29 +24,14 @@ public:
     int frameCount = 0;
 };
 
-// Modes of the super's grab.
-enum Chara01GrabMode {
-    CHARA01_GRAB_REACHING = 0,
-    CHARA01_GRAB_RISING = 1,  // carried during the rise
-    CHARA01_GRAB_DIVING = 2,  // carried in the dive
-};
-
-class CChara01Grab : public CHoldAttack {
+// Reaches with the fighter, carries the catch up and down into the slam.
+class CChara01Grab : public CCarryGrab {
 public:
     explicit CChara01Grab(CChara* fighterArg);
 
-    // Catch, throw and follow place the victims; the power throw frees them.
-    void Message(int code) override;
-    // Only the reaching grab catches.
-    bool IsActive() const override;
-    // The victim is held, facing the fighter.
-    void ApplyHit(CActor* victim) override;
+    // Upright at the fighter while rising; turned and moved for the dive.
+    void PlaceVictims() override;
 
-    // Every held victim to the carry point of the mode.
-    void PlaceVictims();
-    // At least one fighter is still held by this grab.
-    bool HoldsFighter() const;
-
-    CChara* fighter = nullptr;  // not owned; its state is read through owner
-    int mode = CHARA01_GRAB_REACHING;
+protected:
+    int HoldFrames() const override;
 };

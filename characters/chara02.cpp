@@ -68,11 +68,7 @@ void CChara02::ClampToWalls() {
         CChara::ClampToWalls();
         return;
     }
-    const bool left = GetFacing() == DIR_LEFT;
-    const float low = WALL_LEFT + (left ? WALL_MARGIN : 0);
-    const float high = WALL_RIGHT - (left ? 0 : WALL_MARGIN);
-    if (GetLeft() < low) pos[0] += low - GetLeft();
-    if (GetRight() > high) pos[0] -= GetRight() - high;
+    ClampShortOfWallAhead(this, WALL_MARGIN);
 }
 
 void CChara02::LoadGraphics() {

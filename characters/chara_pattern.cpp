@@ -69,6 +69,14 @@ bool LandOnSolidGround(CChara* fighter) {
     return true;
 }
 
+void ClampShortOfWallAhead(CChara* fighter, float margin) {
+    const bool left = fighter->GetFacing() == DIR_LEFT;
+    const float low = WALL_LEFT + (left ? margin : 0);
+    const float high = WALL_RIGHT - (left ? 0 : margin);
+    if (fighter->GetLeft() < low) fighter->pos[0] += low - fighter->GetLeft();
+    if (fighter->GetRight() > high) fighter->pos[0] -= fighter->GetRight() - high;
+}
+
 void MakeCharaQuad(std::unique_ptr<CD3Dsprite3D>& quad, const CChara* fighter, int textureSlot,
                    float x1, float y1, float x2, float y2, int cellW, int cellH) {
     quad.reset();

@@ -46,6 +46,11 @@ void ShowTurningBody(CChara* fighter);
 // platforms do not stop it. False when it did not land (or without a stage).
 bool LandOnSolidGround(CChara* fighter);
 
+// The body box kept between the walls and margin short of the wall the
+// fighter faces: first pushed off the left limit, then pulled back from the
+// right one.
+void ClampShortOfWallAhead(CChara* fighter, float margin);
+
 // A new quad with corners relative to its draw position on the fighter's
 // texture slot, cells of cellW x cellH texels, cell 0; the old quad goes.
 void MakeCharaQuad(std::unique_ptr<CD3Dsprite3D>& quad, const CChara* fighter, int textureSlot,

@@ -3,7 +3,10 @@
 
 #include "characters/chara01.h"
 #include "characters/chara02.h"
+#include "characters/chara03.h"
+#include "characters/chara05.h"
 #include "characters/chara06.h"
+#include "characters/chara08.h"
 
 CChara* CreateCharacter(int charaId) {
     switch (charaId) {
@@ -11,8 +14,14 @@ CChara* CreateCharacter(int charaId) {
         return new CChara01();
     case 1:
         return new CChara02();
+    case 2:
+        return new CChara03();
+    case 4:
+        return new CChara05();
     case 5:
         return new CChara06();
+    case 7:
+        return new CChara08();
     default:
         // The other characters do not exist yet; their slots stay empty.
         return nullptr;

@@ -16,13 +16,10 @@ namespace {
 
 class IdlePad : public CController {};
 
-class Chara01BattleTest : public CharacterTest {
+class Chara01BattleTest : public CharacterDrawTest {
 protected:
     void SetUp() override {
-        CharacterTest::SetUp();
-        host::SetGraphics(&graphics);
-        SetScreenSize(640, 480);
-        ASSERT_TRUE(CreateGraphics(&window, true));
+        CharacterDrawTest::SetUp();
         // Impacts that knock their victim up.
         for (int i = 1; i <= 2; ++i) {
             g_atkData[i]->knockMode = KNOCK_UP;
@@ -38,13 +35,6 @@ protected:
         fighter->introPose = 0;
     }
 
-    void TearDown() override {
-        ClearWorld();
-        ReleaseGraphics();
-        host::SetGraphics(nullptr);
-        CharacterTest::TearDown();
-    }
-
     worldfake::TestFighter* AddEnemy(float x, float y) {
         worldfake::TestFighter* enemy = AddFighter(1, x, y);
         enemy->controller = &pad;
@@ -53,8 +43,6 @@ protected:
         return enemy;
     }
 
-    host::FakeGraphics graphics;
-    host::FakeWindow window;
     IdlePad pad;
     CChara01* fighter = nullptr;
 };

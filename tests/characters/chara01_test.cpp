@@ -28,40 +28,11 @@ protected:
         }
         return out;
     }
-    static int LiveEffects() {
-        int n = 0;
-        for (CGameObject* effect : g_effects) n += effect && !effect->IsDead();
-        return n;
-    }
 
-    // A super of the given state and charge, started as the action machine does.
     CChara01Grab* StartSuper(int state, int c) {
-        fighter->actionState = state;
-        fighter->actionTimer = 0;
-        fighter->charge = c;
-        if (state == ACT_SUPER_MAX) {
-            fighter->SuperMaxStart();
-            fighter->SuperMaxUpdate();
-        } else {
-            fighter->SuperStart();
-            fighter->SuperUpdate();
-        }
-        fighter->Integrate();
-        return dynamic_cast<CChara01Grab*>(fighter->grabObj);
+        return dynamic_cast<CChara01Grab*>(CharacterTest::StartSuper(fighter, state, c));
     }
-    // One frame of the super, the post-update included (the victims follow).
-    void SuperFrame() {
-        ++fighter->actionTimer;
-        fighter->SuperUpdate();
-        fighter->Integrate();
-        fighter->PostUpdate();
-    }
-    // The hit pass catching victim with the reaching grab.
-    static void Catch(CChara01Grab* grab, CActor* victim) {
-        ASSERT_TRUE(grab->IsActive());
-        ASSERT_TRUE(grab->AddVictim(victim));
-        grab->ApplyHit(victim);
-    }
+    void SuperFrame() { CharacterTest::SuperFrame(fighter); }
 
     CChara01* fighter = nullptr;
 };

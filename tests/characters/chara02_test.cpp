@@ -30,23 +30,11 @@ public:
 constexpr float GROUND_Y = 448;
 constexpr float AIR_Y = 800;
 
-class Chara02Test : public CharacterTest {
+class Chara02Test : public CharacterDrawTest {
 protected:
     void SetUp() override {
-        CharacterTest::SetUp();
-        host::SetGraphics(&graphics);
-        SetScreenSize(640, 480);
-        ASSERT_TRUE(CreateGraphics(&window, true));
-        for (int i = 3; i <= 7; ++i) {
-            auto* attack = new CAtkData;
-            attack->damage = 10;
-            attack->damageMin = 1;
-            attack->knockMode = KNOCK_FORWARD;
-            attack->reaction = REACT_HIT;
-            attack->reactionTime = 10;
-            attack->guardable = true;
-            g_atkData[i] = attack;
-        }
+        CharacterDrawTest::SetUp();
+        SetPlainAttacks(3, 7);
 
         fighter = AddChara<CChara02>(0, 1000, AIR_Y);
         fighter->charaId = 1;
@@ -56,19 +44,7 @@ protected:
         Place(1000, AIR_Y, DIR_RIGHT);
     }
 
-    void TearDown() override {
-        ClearWorld();
-        ReleaseGraphics();
-        host::SetGraphics(nullptr);
-        CharacterTest::TearDown();
-    }
-
-    void Place(float x, float y, int facing) {
-        fighter->SetPos(x, y, 0);
-        fighter->facing = facing;
-        fighter->SetVX(0);
-        fighter->SetVY(0);
-    }
+    void Place(float x, float y, int facing) { CharacterDrawTest::Place(fighter, x, y, facing); }
 
     // An enemy standing in the way, steered by a pad that holds nothing.
     worldfake::TestFighter* AddEnemy(float x, float y) {
@@ -78,31 +54,9 @@ protected:
         return enemy;
     }
 
-    // The release frame of a move as the action machine runs it: state,
-    // timer 0, charge, then the start and the first update hooks.
     void Release(int state, int c) {
-        fighter->actionState = state;
-        fighter->actionTimer = 0;
-        fighter->charge = c;
-        switch (state) {
-        case ACT_STRONG:
-            fighter->actionLength = 24;
-            fighter->StrongAttackStart();
-            fighter->StrongAttackUpdate();
-            break;
-        case ACT_SPECIAL:
-            fighter->SpecialStart();
-            fighter->SpecialUpdate();
-            break;
-        case ACT_SUPER:
-            fighter->SuperStart();
-            fighter->SuperUpdate();
-            break;
-        default:
-            fighter->SuperMaxStart();
-            fighter->SuperMaxUpdate();
-            break;
-        }
+        fighter->actionLength = 24;  // the common strong attack's length
+        CharacterDrawTest::Release(fighter, state, c);
     }
 
     // Runs world frames while the move lasts; the frames it took, counting
@@ -116,17 +70,6 @@ protected:
         return frames;
     }
 
-    template <class T>
-    static std::vector<T*> Pooled() {
-        std::vector<T*> out;
-        for (CGameObject* object : g_attacks) {
-            if (auto* typed = dynamic_cast<T*>(object)) out.push_back(typed);
-        }
-        return out;
-    }
-
-    host::FakeGraphics graphics;
-    host::FakeWindow window;
     HeldPad pad;
     HeldPad idlePad;
     CChara02* fighter = nullptr;

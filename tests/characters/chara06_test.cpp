@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -14,8 +15,7 @@
 #include "battle/rings.h"
 #include "characters/chara06.h"
 #include "characters/chara06_attacks.h"
-#include "host/fake/fake_graphics.h"
-#include "host/fake/fake_window.h"
+#include "characters/character_factory.h"
 #include "platform/controller.h"
 #include "platform/direct3d.h"
 #include "tests/characters/chara_fixture.h"
@@ -32,23 +32,12 @@ constexpr float AIR_Y = 800;
 constexpr int CONFETTI_ATTACK = 18;
 constexpr int BLAST_ATTACK = 21;
 
-class Chara06Test : public CharacterTest {
+class Chara06Test : public CharacterDrawTest {
 protected:
     void SetUp() override {
-        CharacterTest::SetUp();
-        host::SetGraphics(&graphics);
-        SetScreenSize(640, 480);
-        ASSERT_TRUE(CreateGraphics(&window, true));
-        for (int i : {CONFETTI_ATTACK, BLAST_ATTACK}) {
-            auto* attack = new CAtkData;
-            attack->damage = 10;
-            attack->damageMin = 1;
-            attack->knockMode = KNOCK_FORWARD;
-            attack->reaction = REACT_HIT;
-            attack->reactionTime = 10;
-            delete g_atkData[i];
-            g_atkData[i] = attack;
-        }
+        CharacterDrawTest::SetUp();
+        SetPlainAttacks(CONFETTI_ATTACK, CONFETTI_ATTACK);
+        SetPlainAttacks(BLAST_ATTACK, BLAST_ATTACK);
         fighter = AddChara<CChara06>(0, 1000, AIR_Y);
         fighter->ResetForRound();
         fighter->controller = &idlePad;
@@ -56,21 +45,12 @@ protected:
         Place(1000, AIR_Y, DIR_RIGHT);
     }
 
-    void TearDown() override {
-        ClearWorld();
-        ReleaseGraphics();
-        host::SetGraphics(nullptr);
-        CharacterTest::TearDown();
-    }
-
     void Place(float x, float y, int facing) {
-        fighter->SetPos(x, y, 0);
-        fighter->facing = facing;
-        fighter->SetVX(0);
-        fighter->SetVY(0);
+        CharacterDrawTest::Place(fighter, x, y, facing);
         fighter->SetAX(0);
         fighter->SetAY(0);
     }
+    void Release(int state, int c) { CharacterDrawTest::Release(fighter, state, c); }
 
     worldfake::TestFighter* AddEnemy(int slot, float x, float y) {
         worldfake::TestFighter* enemy = AddFighter(slot, x, y);
@@ -79,44 +59,6 @@ protected:
         return enemy;
     }
 
-    // The release frame of a move: state, timer 0, charge, start and first update.
-    void Release(int state, int c) {
-        fighter->actionState = state;
-        fighter->actionTimer = 0;
-        fighter->charge = c;
-        switch (state) {
-        case ACT_STRONG:
-            fighter->actionLength = 24;
-            fighter->StrongAttackStart();
-            fighter->StrongAttackUpdate();
-            break;
-        case ACT_SPECIAL:
-            fighter->SpecialStart();
-            fighter->SpecialUpdate();
-            break;
-        case ACT_SUPER:
-            fighter->SuperStart();
-            fighter->SuperUpdate();
-            break;
-        default:
-            fighter->SuperMaxStart();
-            fighter->SuperMaxUpdate();
-            break;
-        }
-    }
-
-    template <class T>
-    static std::vector<T*> Pooled() {
-        std::vector<T*> out;
-        for (CGameObject* object : g_attacks) {
-            auto* typed = dynamic_cast<T*>(object);
-            if (typed && !typed->dead) out.push_back(typed);
-        }
-        return out;
-    }
-
-    host::FakeGraphics graphics;
-    host::FakeWindow window;
     IdlePad idlePad;
     CChara06* fighter = nullptr;
 };
@@ -452,6 +394,11 @@ TEST_F(Chara06Test, PoseOverlayRisesDuringTicksFiftyToHundred) {
         EXPECT_EQ(plain, graphics.device->draws.size() - base + extra) << tick;
         fighter->introPose = 1;
     }
+}
+
+TEST(Chara06FactoryTest, CharacterIdFiveIsCharacter06) {
+    std::unique_ptr<CChara> made(CreateCharacter(5));
+    EXPECT_NE(dynamic_cast<CChara06*>(made.get()), nullptr);
 }
 
 }  // namespace

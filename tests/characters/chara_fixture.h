@@ -1,10 +1,19 @@
 // The world test fixture with character records in place: record 0 for
-// character 01 and attack records 0..2, freed again after each test.
+// character 01 and attack records 0..2, freed again after each test; and
+// the same with fake graphics for fighters that load and draw pictures.
 #pragma once
 
+#include <vector>
+
 #include "app/game_data.h"
+#include "characters/carry_grab.h"
+#include "host/fake/fake_graphics.h"
+#include "host/fake/fake_window.h"
+#include "platform/direct3d.h"
 #include "tests/world/world_fixture.h"
+#include "world/attack_object.h"
 #include "world/chara.h"
+#include "world/world_registry.h"
 
 class CharacterTest : public WorldTest {
 protected:
@@ -45,6 +54,22 @@ protected:
         return record;
     }
 
+    // Attack records first..last hitting for 10 with a forward, guardable
+    // push; records already there are replaced.
+    static void SetPlainAttacks(int first, int last) {
+        for (int i = first; i <= last; ++i) {
+            auto* attack = new CAtkData;
+            attack->damage = 10;
+            attack->damageMin = 1;
+            attack->knockMode = KNOCK_FORWARD;
+            attack->reaction = REACT_HIT;
+            attack->reactionTime = 10;
+            attack->guardable = true;
+            delete g_atkData[i];
+            g_atkData[i] = attack;
+        }
+    }
+
     void TearDown() override {
         WorldTest::TearDown();
         FreeGameData();
@@ -73,4 +98,105 @@ protected:
         (fighter->*hook)();
         fighter->Integrate();
     }
+
+    // A super of the given state and charge, started as the action machine
+    // does; the fighter's grab when it carries.
+    static CCarryGrab* StartSuper(CChara* fighter, int state, int c) {
+        fighter->actionState = state;
+        fighter->actionTimer = 0;
+        fighter->charge = c;
+        if (state == ACT_SUPER_MAX) {
+            fighter->SuperMaxStart();
+            fighter->SuperMaxUpdate();
+        } else {
+            fighter->SuperStart();
+            fighter->SuperUpdate();
+        }
+        fighter->Integrate();
+        return dynamic_cast<CCarryGrab*>(fighter->grabObj);
+    }
+    // One frame of the super, the post-update included (the victims follow).
+    static void SuperFrame(CChara* fighter) {
+        ++fighter->actionTimer;
+        fighter->SuperUpdate();
+        fighter->Integrate();
+        fighter->PostUpdate();
+    }
+    // Effects alive in the world's pool.
+    static int LiveEffects() {
+        int n = 0;
+        for (CGameObject* effect : g_effects) n += effect && !effect->IsDead();
+        return n;
+    }
+    // The hit pass catching victim with the reaching grab.
+    static void Catch(CCarryGrab* grab, CActor* victim) {
+        ASSERT_TRUE(grab->IsActive());
+        ASSERT_TRUE(grab->AddVictim(victim));
+        grab->ApplyHit(victim);
+    }
+};
+
+// Character tests whose fighters load and draw pictures: fake graphics on a
+// 640 x 480 screen, and the world emptied before the graphics go.
+class CharacterDrawTest : public CharacterTest {
+protected:
+    void SetUp() override {
+        CharacterTest::SetUp();
+        host::SetGraphics(&graphics);
+        SetScreenSize(640, 480);
+        ASSERT_TRUE(CreateGraphics(&window, true));
+    }
+
+    void TearDown() override {
+        ClearWorld();
+        ReleaseGraphics();
+        host::SetGraphics(nullptr);
+        CharacterTest::TearDown();
+    }
+
+    static void Place(CChara* fighter, float x, float y, int facing) {
+        fighter->SetPos(x, y, 0);
+        fighter->facing = facing;
+        fighter->SetVX(0);
+        fighter->SetVY(0);
+    }
+
+    // The release frame of a move as the action machine runs it: state,
+    // timer 0, charge, then the start and the first update hooks.
+    static void Release(CChara* fighter, int state, int c) {
+        fighter->actionState = state;
+        fighter->actionTimer = 0;
+        fighter->charge = c;
+        switch (state) {
+        case ACT_STRONG:
+            fighter->StrongAttackStart();
+            fighter->StrongAttackUpdate();
+            break;
+        case ACT_SPECIAL:
+            fighter->SpecialStart();
+            fighter->SpecialUpdate();
+            break;
+        case ACT_SUPER:
+            fighter->SuperStart();
+            fighter->SuperUpdate();
+            break;
+        default:
+            fighter->SuperMaxStart();
+            fighter->SuperMaxUpdate();
+            break;
+        }
+    }
+
+    // The attacks of class T in the pool.
+    template <class T>
+    static std::vector<T*> Pooled() {
+        std::vector<T*> out;
+        for (CGameObject* object : g_attacks) {
+            if (auto* typed = dynamic_cast<T*>(object)) out.push_back(typed);
+        }
+        return out;
+    }
+
+    host::FakeGraphics graphics;
+    host::FakeWindow window;
 };
