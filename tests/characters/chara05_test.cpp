@@ -2,6 +2,7 @@
 // reach, rise, fall, slam, columns and recovery.
 #include "characters/chara05.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -316,6 +317,69 @@ TEST_F(Chara05Test, IntroAndVictoryCellsFollowTheAnimationTick) {
             fighter->SelectWinCell();
         }
         EXPECT_EQ(fighter->bodyCell, c.cell) << c.tick;
+    }
+}
+
+class Chara05DrawTest : public CharacterDrawTest {
+protected:
+    void SetUp() override {
+        CharacterDrawTest::SetUp();
+        fighter = AddChara<CChara05>(0, 1000, 416);
+        fighter->LoadGraphics();
+    }
+
+    // The left and right corner x of a drawn quad.
+    struct Extent {
+        float left, right;
+    };
+    static Extent ExtentOf(const host::FakeDraw& draw) {
+        auto [low, high] = std::minmax_element(
+            draw.vertices.begin(), draw.vertices.end(),
+            [](const host::FakeVertex& a, const host::FakeVertex& b) { return a.x < b.x; });
+        return {low->x, high->x};
+    }
+
+    CChara05* fighter = nullptr;
+};
+
+// The state's rectangles of 2.png: how many, and where the last one lies.
+TEST_F(Chara05DrawTest, OverlayDrawsTheStatesOwnRectanglesBesideTheBody) {
+    struct Case {
+        const char* name;
+        int state, phase, facing;
+        bool intro, won;
+        int tick;
+        size_t draws;
+        float left, right;
+    };
+    const Case cases[] = {
+        {"light right", ACT_LIGHT, 0, DIR_RIGHT, false, false, 0, 2, 42, 170},
+        {"light left", ACT_LIGHT, 0, DIR_LEFT, false, false, 0, 2, -170, -42},
+        {"strong left", ACT_STRONG, 0, DIR_LEFT, false, false, 0, 2, -178, -50},
+        {"upward strong left", ACT_UP_STRONG, 0, DIR_LEFT, false, false, 0, 2, -64, 64},
+        {"reach left", ACT_SUPER, CHARA05_REACH, DIR_LEFT, false, false, 0, 1, -192, 64},
+        {"fall right", ACT_SUPER_MAX, CHARA05_FALL, DIR_RIGHT, false, false, 0, 1, -64, 128},
+        {"columns left", ACT_SUPER, CHARA05_COLUMNS, DIR_LEFT, false, false, 0, 1, -64, 64},
+        {"recovery", ACT_SUPER, CHARA05_RECOVERY, DIR_RIGHT, false, false, 0, 0, 0, 0},
+        {"intro early", ACT_NONE, 0, DIR_LEFT, true, false, 49, 0, 0, 0},
+        {"intro left", ACT_NONE, 0, DIR_LEFT, true, false, 50, 1, -128, 0},
+        {"victory left", ACT_NONE, 0, DIR_LEFT, false, true, 60, 1, -160, -32},
+        {"victory then light", ACT_LIGHT, 0, DIR_RIGHT, false, true, 60, 3, 42, 170},
+    };
+    for (const Case& c : cases) {
+        fighter->actionState = c.state;
+        fighter->superPhase = c.phase;
+        fighter->facing = c.facing;
+        fighter->introPose = c.intro;
+        fighter->wonRound = fighter->winPoseStarted = c.won;
+        fighter->animTick = c.tick;
+        const size_t before = graphics.device->draws.size();
+        fighter->DrawOverlay();
+        ASSERT_EQ(graphics.device->draws.size(), before + c.draws) << c.name;
+        if (c.draws == 0) continue;
+        Extent e = ExtentOf(graphics.device->draws.back());
+        EXPECT_FLOAT_EQ(e.left, c.left) << c.name;
+        EXPECT_FLOAT_EQ(e.right, c.right) << c.name;
     }
 }
 
