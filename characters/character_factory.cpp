@@ -5,6 +5,7 @@
 #include "characters/chara02.h"
 #include "characters/chara03.h"
 #include "characters/chara05.h"
+#include "characters/chara06.h"
 #include "characters/chara07.h"
 #include "characters/chara08.h"
 
@@ -18,6 +19,8 @@ CChara* CreateCharacter(int charaId) {
         return new CChara03();
     case 4:
         return new CChara05();
+    case 5:
+        return new CChara06();
     case 6:
         return new CChara07();
     case 7:
