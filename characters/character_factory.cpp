@@ -6,6 +6,7 @@
 #include "characters/chara03.h"
 #include "characters/chara05.h"
 #include "characters/chara06.h"
+#include "characters/chara07.h"
 #include "characters/chara08.h"
 
 CChara* CreateCharacter(int charaId) {
@@ -20,6 +21,8 @@ CChara* CreateCharacter(int charaId) {
         return new CChara05();
     case 5:
         return new CChara06();
+    case 6:
+        return new CChara07();
     case 7:
         return new CChara08();
     default:

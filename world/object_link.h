@@ -12,6 +12,7 @@ public:
     CGameObject* object = nullptr;  // not owned
     CObjectLink* next = nullptr;
     unsigned char active = 0;       // meaning given by the list's owner
+    float offsetX = 0, offsetY = 0;  // an attack's note of where the object sat
 };
 
 // A new link holding object at the head (newest first); returns it.
