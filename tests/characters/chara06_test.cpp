@@ -284,6 +284,36 @@ TEST_F(Chara06Test, PlainBombHangsStillAndHomingBombDriftsToTheEnemy) {
     (void)enemy;
 }
 
+TEST_F(Chara06Test, BombHoldsWhatItTouchesHarmlesslyAndFreesItWhenItGoes) {
+    fighter->actionState = ACT_SUPER;
+    fighter->moveCounter = 3;
+    fighter->actionTimer = 0;
+    worldfake::TestFighter* enemy = AddEnemy(1, 1000, AIR_Y);
+    auto* bomb = RegisterAndKeep(new CChara06Bomb(fighter));
+    ASSERT_NE(bomb, nullptr);
+    fighter->SetPos(3000, AIR_Y, 0);
+    WorldStep();
+    EXPECT_EQ(enemy->holder, bomb);
+    EXPECT_EQ(enemy->counts.damaged, 0);
+    while (!Pooled<CChara06Bomb>().empty()) WorldStep();
+    EXPECT_EQ(Pooled<CChara06Blast>().size(), 1u);
+    EXPECT_EQ(enemy->holder, nullptr);
+    EXPECT_EQ(enemy->GetReaction(), REACT_NORMAL);
+    EXPECT_EQ(enemy->counts.damaged, 0);  // the blast hits later, in its third frame
+}
+
+TEST_F(Chara06Test, BombWhoseFighterIsGoneGoesOffWithoutABlast) {
+    fighter->actionState = ACT_SUPER;
+    fighter->moveCounter = 2;
+    fighter->actionTimer = 0;
+    ASSERT_NE(RegisterAndKeep(new CChara06Bomb(fighter)), nullptr);
+    SetFighter(0, nullptr);
+    fighter = nullptr;
+    for (int i = 0; i < 3; ++i) WorldStep();
+    EXPECT_TRUE(Pooled<CChara06Bomb>().empty());
+    EXPECT_TRUE(Pooled<CChara06Blast>().empty());
+}
+
 TEST_F(Chara06Test, BlastHitsOnlyTheBodiesInsideInItsThirdFrame) {
     worldfake::TestFighter* inside = AddEnemy(1, 1100, AIR_Y);
     worldfake::TestFighter* later = AddEnemy(2, 2000, AIR_Y);
