@@ -202,12 +202,34 @@ TEST_F(Chara07Test, ChainsGrowOneLinkEveryFiveFramesWithinTheirReach) {
     }
 }
 
+TEST_F(Chara07Test, SparklesWrapAheadOfTheFighterAndLiftByTheirOldAngle) {
+    ASSERT_NE(fighter->sparkles[C07_SPARKLES - 1], nullptr);  // made by LoadGraphics
+    for (const auto& sparkle : fighter->sparkles) {
+        EXPECT_GE(sparkle->forward, 0);
+        EXPECT_LE(sparkle->forward, 128);
+        EXPECT_GE(sparkle->angleSpeed, 10);
+        EXPECT_LE(sparkle->angleSpeed, 20);
+    }
+    CChara07Sparkle& sparkle = *fighter->sparkles[0];
+    sparkle.forward = 127;
+    sparkle.forwardSpeed = 4;
+    sparkle.angle = 350;
+    sparkle.angleSpeed = 10;
+    sparkle.Update();
+    EXPECT_FLOAT_EQ(sparkle.forward, 3);
+    EXPECT_FLOAT_EQ(sparkle.angle, 0);
+    EXPECT_NEAR(sparkle.lift, 64 * std::sin(350 * 3.14159265 / 180), 1e-3);
+}
+
 // ---- The fighter's moves.
 
 TEST_F(Chara07Test, StrongAttackDashesWithThreeWeakHitsAndAFullOne) {
     Place(1000, AIR_Y, DIR_LEFT);
     Release(ACT_STRONG, 0);
     EXPECT_FLOAT_EQ(fighter->GetVX(), -8);
+    const size_t drawsBefore = graphics.device->draws.size();
+    fighter->DrawOverlay();  // the sparkles in place of the overlay pose
+    EXPECT_EQ(graphics.device->draws.size() - drawsBefore, static_cast<size_t>(C07_SPARKLES));
     std::vector<std::pair<int, int>> hits;  // frame, reaction
     const CAttackObject* last = nullptr;
     int frames = 0;
@@ -286,6 +308,14 @@ TEST_F(Chara07Test, ChainHoldsDamagesAndDetonatesOnACaughtEnemy) {
     const int hpCaught = enemy->hp;
     for (int i = 0; i < 30; ++i) WorldStep();
     EXPECT_LT(enemy->hp, hpCaught);  // damaged every 10 frames
+    // Links first, then the hold picture over the held body.
+    const size_t drawsBefore = graphics.device->draws.size();
+    size_t links = 0;
+    for (CChara07Chain* chain : Attacks<CChara07Chain>()) {
+        chain->Draw();
+        links += static_cast<size_t>(chain->linkCount);
+    }
+    EXPECT_EQ(graphics.device->draws.size() - drawsBefore, links + 1);
     EXPECT_FLOAT_EQ(enemy->GetX(), heldX);
     EXPECT_FLOAT_EQ(enemy->GetY(), heldY);
 
