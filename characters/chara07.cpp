@@ -1,5 +1,6 @@
 #include "characters/chara07.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/random.h"
