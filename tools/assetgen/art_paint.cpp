@@ -97,6 +97,31 @@ double Noise2Wrap(double x, double y, int period, unsigned seed) {
     return top + (bottom - top) * sy;
 }
 
+PangoLayout* NewTextLayout(cairo_t* cr, const std::string& text, const char* font, PangoRectangle& ink) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* desc = pango_font_description_from_string(font);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    pango_layout_set_text(layout, text.c_str(), -1);
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    return layout;
+}
+
+void GlossInsidePath(cairo_t* cr, double top, double bottom) {
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_pattern_t* gloss = cairo_pattern_create_linear(0, top, 0, bottom);
+    cairo_pattern_add_color_stop_rgba(gloss, 0, 1, 1, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(gloss, 0.85, 1, 1, 1, 0.15);
+    cairo_pattern_add_color_stop_rgba(gloss, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, gloss);
+    cairo_paint(cr);
+    cairo_pattern_destroy(gloss);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+}
+
 void SetSource(cairo_t* cr, const Rgba& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include <string>
 
@@ -45,6 +46,14 @@ void DrawTextCentered(cairo_t* cr, const std::string& text, const std::string& f
 void DrawTextCenteredPattern(cairo_t* cr, const std::string& text, const std::string& font,
                              double centreX, double centreY, cairo_pattern_t* fill,
                              const Rgba& outline, double outlineWidth);
+
+// A Pango layout of text in `font` (a Pango font description); `ink` gets
+// its ink box in pixels. The caller unrefs it.
+PangoLayout* NewTextLayout(cairo_t* cr, const std::string& text, const char* font, PangoRectangle& ink);
+
+// Lightens the upper part of the current path's inside: white from strong
+// at `top` to nothing at `bottom`. Uses up the path.
+void GlossInsidePath(cairo_t* cr, double top, double bottom);
 
 void SetSource(cairo_t* cr, const Rgba& c);
 

@@ -35,14 +35,7 @@ const char* const kFont = "DejaVu Sans Condensed Bold Oblique 100px";
 
 // The ink box of text in the font at 100 px.
 PangoLayout* Layout(cairo_t* cr, const std::string& text, PangoRectangle& ink) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* desc = pango_font_description_from_string(kFont);
-    pango_layout_set_font_description(layout, desc);
-    pango_font_description_free(desc);
-    pango_layout_set_text(layout, text.c_str(), -1);
-    PangoRectangle logical;
-    pango_layout_get_pixel_extents(layout, &ink, &logical);
-    return layout;
+    return NewTextLayout(cr, text, kFont, ink);
 }
 
 // Paints text into the box centred on (cx, cy): its ink height made h (the
@@ -81,17 +74,7 @@ void PaintWord(cairo_t* cr, const std::string& text, double cx, double cy, doubl
     cairo_pattern_destroy(fill);
 
     // Gloss: the upper part of the letters lightened, ending in a soft edge.
-    cairo_save(cr);
-    cairo_clip(cr);
-    cairo_pattern_t* gloss = cairo_pattern_create_linear(0, top, 0, cy);
-    cairo_pattern_add_color_stop_rgba(gloss, 0, 1, 1, 1, 0.55);
-    cairo_pattern_add_color_stop_rgba(gloss, 0.85, 1, 1, 1, 0.15);
-    cairo_pattern_add_color_stop_rgba(gloss, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, gloss);
-    cairo_paint(cr);
-    cairo_pattern_destroy(gloss);
-    cairo_restore(cr);
-    cairo_new_path(cr);
+    GlossInsidePath(cr, top, cy);
 }
 
 // Cap height of the font at 100 px, so that every letter has one size.

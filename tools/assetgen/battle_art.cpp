@@ -14,6 +14,7 @@ cairo_surface_t* MakeBattlePicture(const std::string& name) {
         AddBannerPictures(all);
         AddStagePictures(all);
         AddStageObjectPictures(all);
+        AddMenuPictures(all);
         return all;
     }();
     for (const Picture& p : pictures) {

@@ -21,6 +21,7 @@ void AddBattleHudPictures(std::vector<Picture>& out);
 void AddBannerPictures(std::vector<Picture>& out);
 void AddStagePictures(std::vector<Picture>& out);
 void AddStageObjectPictures(std::vector<Picture>& out);
+void AddMenuPictures(std::vector<Picture>& out);
 
 // A new surface with the picture of this data name, or null when the name
 // is none of these pictures.

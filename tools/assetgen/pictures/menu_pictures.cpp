@@ -1,20 +1,21 @@
 // The menus' pictures: title sequence, menu captions and items, and the
 // winner screen.
+#include "tools/assetgen/battle_art.h"
 #include "tools/assetgen/pictures/picture_plan.h"
 
 namespace tools {
 
 std::vector<PictureEntry> MenuPictures() {
     std::vector<PictureEntry> out;
-    AddPlaceholder(out, Region("graphic\\title.png", 1024, 512, kKeyBlack, 640, 480, "title"));
+    out.push_back({Region("graphic\\title.png", 1024, 512, kKeyBlack, 640, 480, "title"), DrawBattleArt});
     AddPlaceholder(out, Whole("graphic\\title_vesk.png", 256, 256, kKeyBlack, "vesk"));
     AddPlaceholder(out, Whole("graphic\\title_ring.png", 256, 256, kKeyBlack, "ring"));
-    AddPlaceholder(out, Spelling(Region("graphic\\titlelogo.png", 512, 256, kKeyBlack, 400, 210, "logo"), "QUORVENIX 2"));
-    AddPlaceholder(out, Spelling(Region("graphic\\titlelogo_vesk.png", 128, 128, kKeyBlack, 105, 80, "word 1"), "VESK"));
-    AddPlaceholder(out, Labelled(Cells("graphic\\titlelogo_tarn.png", 256, 512, kKeyBlack, 200, 170, 3, "word 2"), {"T", "TA", "TARN"}));
-    AddPlaceholder(out, Spelling(Region("graphic\\titlelogo_ossel.png", 128, 128, kKeyBlack, 105, 65, "word 3"), "OSSEL"));
-    AddPlaceholder(out, Labelled(Cells("graphic\\title_index.png", 256, 512, kKeyMagenta, 192, 64, 5, "main menu items"),
-                                  {"シングルバトル", "終了", "チームバトル", "", "オプション"}));
+    out.push_back({Spelling(Region("graphic\\titlelogo.png", 512, 256, kKeyBlack, 400, 210, "logo"), "QUORVENIX 2"), DrawBattleArt});
+    out.push_back({Spelling(Region("graphic\\titlelogo_vesk.png", 128, 128, kKeyBlack, 105, 80, "word 1"), "VESK"), DrawBattleArt});
+    out.push_back({Labelled(Cells("graphic\\titlelogo_tarn.png", 256, 512, kKeyBlack, 200, 170, 3, "word 2"), {"T", "TA", "TARN"}), DrawBattleArt});
+    out.push_back({Spelling(Region("graphic\\titlelogo_ossel.png", 128, 128, kKeyBlack, 105, 65, "word 3"), "OSSEL"), DrawBattleArt});
+    out.push_back({Labelled(Cells("graphic\\title_index.png", 256, 512, kKeyMagenta, 192, 64, 5, "main menu items"),
+                                  {"シングルバトル", "終了", "チームバトル", "", "オプション"}), DrawBattleArt});
     // The menu background shows only its top left 320x240.
     AddPlaceholder(out, Region("graphic\\menu.png", 512, 256, kKeyBlack, 320, 240, "menu background"));
     AddPlaceholder(out, Labelled(Cells("graphic\\menu_index_pl.png", 512, 64, kKeyBlack, 40, 40, 7, "control"),

@@ -1,0 +1,171 @@
+// The finished pictures of the title sequence and the main menu: the title
+// background, the title's words and logo, and the main menu's items.
+// Lettering is heavy and outlined with a soft glow, on real transparency;
+// the background is opaque and never the pure black its key removes.
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "tools/assetgen/art_paint.h"
+#include "tools/assetgen/battle_art.h"
+
+namespace art {
+
+namespace {
+
+struct Lettering {
+    Rgba top, bottom;  // fill gradient over the box
+    Rgba outline;      // dark edge, never pure black
+    Rgba glow;         // soft halo around the outline
+    double outlineWidth;
+    double glowWidth;
+};
+
+const Lettering kTitleGold{{1, 1, 0.85}, {1, 0.55, 0.1}, {0.18, 0.04, 0.1}, {1, 0.45, 0.15, 0.5}, 3.5, 9};
+const Lettering kTitleBlue{{1, 1, 1}, {0.45, 0.75, 1}, {0.05, 0.08, 0.25}, {0.3, 0.7, 1, 0.5}, 3, 7};
+// The menu items are light: the unselected ones are drawn at half alpha.
+const Lettering kItem{{1, 1, 1}, {0.8, 0.9, 1}, {0.08, 0.12, 0.3}, {0.35, 0.6, 1, 0.45}, 2.5, 6};
+
+// The text's path placed as `sizing` would be with its ink box fitted into
+// (x, y, w, h), keeping its aspect and centred there. A prefix of `sizing`
+// so lands where its letters stand in the whole word.
+void FittedTextPath(cairo_t* cr, const std::string& text, const std::string& sizing,
+                    const char* font, double x, double y, double w, double h) {
+    PangoRectangle ink;
+    g_object_unref(NewTextLayout(cr, sizing, font, ink));
+    const double scale = std::min(w / std::max(1, ink.width), h / std::max(1, ink.height));
+    PangoRectangle textInk;
+    PangoLayout* layout = NewTextLayout(cr, text, font, textInk);
+    cairo_save(cr);
+    cairo_translate(cr, x + w / 2, y + h / 2);
+    cairo_scale(cr, scale, scale);
+    cairo_move_to(cr, -ink.x - ink.width / 2.0, -ink.y - ink.height / 2.0);
+    pango_cairo_layout_path(cr, layout);
+    cairo_restore(cr);
+    g_object_unref(layout);
+}
+
+// Lettering in the box, the glow and outline kept inside it; placed as
+// `sizing` would be (the text itself when empty).
+void PaintLettering(cairo_t* cr, const std::string& text, const char* font, double x, double y,
+                    double w, double h, const Lettering& style, const std::string& sizing = "") {
+    const double inset = style.glowWidth + style.outlineWidth + 1;
+    FittedTextPath(cr, text, sizing.empty() ? text : sizing, font, x + inset, y + inset,
+                   w - 2 * inset, h - 2 * inset);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // The glow: wide faint strokes, widest first, building a soft falloff.
+    for (int ring = 4; ring >= 1; --ring) {
+        Rgba glow = style.glow;
+        glow.a *= 0.3;
+        SetSource(cr, glow);
+        cairo_set_line_width(cr, 2 * (style.outlineWidth + style.glowWidth * ring / 4.0));
+        cairo_stroke_preserve(cr);
+    }
+    SetSource(cr, style.outline);
+    cairo_set_line_width(cr, 2 * style.outlineWidth);
+    cairo_stroke_preserve(cr);
+
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, y + inset, 0, y + h - inset);
+    cairo_pattern_add_color_stop_rgb(fill, 0.1, style.top.r, style.top.g, style.top.b);
+    cairo_pattern_add_color_stop_rgb(fill, 0.9, style.bottom.r, style.bottom.g, style.bottom.b);
+    cairo_set_source(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(fill);
+
+    GlossInsidePath(cr, y, y + h / 2);
+}
+
+const char* const kLatinFont = "DejaVu Sans Bold 100px";
+const char* const kLatinOblique = "DejaVu Sans Condensed Bold Oblique 100px";
+const char* const kJapaneseFont = "IPAPGothic Bold 100px";
+
+// The title background, 640 x 480 in a 1024 x 512 picture: a night sky
+// from deep indigo to a warm horizon, rays and a glow behind the place the
+// drink and its ring stand (320, 350), and faint stars above.
+cairo_surface_t* MakeTitle() {
+    cairo_surface_t* s = NewCanvas(1024, 512);
+    const double cx = 320, cy = 350;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const double t = y / 479.0;
+            Rgba c = Mix({0.04, 0.03, 0.16}, {0.32, 0.08, 0.3}, SmoothStep(0.1, 0.8, t));
+            c = Mix(c, {0.85, 0.35, 0.2}, 0.5 * SmoothStep(0.65, 1.0, t));
+            const double dx = x - cx, dy = y - cy;
+            const double r = std::sqrt(dx * dx + dy * dy);
+            // Sixteen soft rays turning around the centre.
+            const double ray = 0.5 + 0.5 * std::cos(16 * std::atan2(dy, dx));
+            const double rayFade = SmoothStep(40, 120, r) * (1 - SmoothStep(200, 520, r));
+            c = Mix(c, {1, 0.75, 0.45}, 0.18 * ray * ray * rayFade);
+            c = Mix(c, {1, 0.9, 0.7}, 0.6 * std::exp(-r * r / (2 * 90.0 * 90.0)));
+            // Stars: rare bright lattice points in the upper sky.
+            const double n = Noise2(x * 0.9, y * 0.9, 11);
+            if (n > 0.93 && t < 0.55) c = Mix(c, {1, 1, 0.95}, (n - 0.93) * 12 * (1 - t / 0.55));
+            c.a = 1;
+            PutPixel(s, x, y, c);
+        }
+    }
+    return s;
+}
+
+cairo_surface_t* MakeWord(int w, int h, int boxW, int boxH, const char* text, const Lettering& style) {
+    cairo_surface_t* s = NewCanvas(w, h);
+    cairo_t* cr = cairo_create(s);
+    PaintLettering(cr, text, kLatinOblique, 0, 0, boxW, boxH, style);
+    cairo_destroy(cr);
+    return s;
+}
+
+cairo_surface_t* MakeWordVesk() { return MakeWord(128, 128, 105, 80, "VESK", kTitleBlue); }
+cairo_surface_t* MakeWordOssel() { return MakeWord(128, 128, 105, 65, "OSSEL", kTitleBlue); }
+
+// The second word written letter by letter, one stage per 200 x 170 cell,
+// one cell per row; every stage keeps the letters at one size and place.
+cairo_surface_t* MakeWordTarn() {
+    cairo_surface_t* s = NewCanvas(256, 512);
+    cairo_t* cr = cairo_create(s);
+    const char* stages[3] = {"T", "TA", "TARN"};
+    for (int i = 0; i < 3; ++i) PaintLettering(cr, stages[i], kLatinFont, 0, i * 170, 200, 170, kTitleGold, "TARN");
+    cairo_destroy(cr);
+    return s;
+}
+
+// The logo: the name over a smaller, bright "2", in 400 x 210.
+cairo_surface_t* MakeLogo() {
+    cairo_surface_t* s = NewCanvas(512, 256);
+    cairo_t* cr = cairo_create(s);
+    PaintLettering(cr, "QUORVENIX", kLatinOblique, 0, 10, 400, 110, kTitleGold);
+    PaintLettering(cr, "2", kLatinOblique, 140, 105, 120, 105, kTitleBlue);
+    cairo_destroy(cr);
+    return s;
+}
+
+// The main menu's items in 192 x 64 cells, one per row; cell 3 is unused.
+cairo_surface_t* MakeTitleIndex() {
+    cairo_surface_t* s = NewCanvas(256, 512);
+    cairo_t* cr = cairo_create(s);
+    const char* items[5] = {"シングルバトル", "終了", "チームバトル", "", "オプション"};
+    for (int i = 0; i < 5; ++i) {
+        if (!*items[i]) continue;
+        const double w = i == 1 ? 110 : 192;  // a short word stays at the others' height
+        // Items on the left arc end at their point, the others start there.
+        const double x = i == 1 || i == 4 ? 0 : 192 - w;
+        PaintLettering(cr, items[i], kJapaneseFont, x, i * 64 + 4, w, 56, kItem);
+    }
+    cairo_destroy(cr);
+    return s;
+}
+
+}  // namespace
+
+void AddMenuPictures(std::vector<Picture>& out) {
+    out.push_back({"graphic\\title.png", MakeTitle});
+    out.push_back({"graphic\\titlelogo.png", MakeLogo});
+    out.push_back({"graphic\\titlelogo_vesk.png", MakeWordVesk});
+    out.push_back({"graphic\\titlelogo_tarn.png", MakeWordTarn});
+    out.push_back({"graphic\\titlelogo_ossel.png", MakeWordOssel});
+    out.push_back({"graphic\\title_index.png", MakeTitleIndex});
+}
+
+}  // namespace art
