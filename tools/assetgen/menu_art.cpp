@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "tools/assetgen/art_paint.h"
 #include "tools/assetgen/battle_art.h"
@@ -27,6 +28,12 @@ const Lettering kTitleGold{{1, 1, 0.85}, {1, 0.55, 0.1}, {0.18, 0.04, 0.1}, {1, 
 const Lettering kTitleBlue{{1, 1, 1}, {0.45, 0.75, 1}, {0.05, 0.08, 0.25}, {0.3, 0.7, 1, 0.5}, 3, 7};
 // The menu items are light: the unselected ones are drawn at half alpha.
 const Lettering kItem{{1, 1, 1}, {0.8, 0.9, 1}, {0.08, 0.12, 0.3}, {0.35, 0.6, 1, 0.45}, 2.5, 6};
+// Captions of the menu screens, drawn in their own colours.
+const Lettering kCaption{{1, 1, 0.9}, {1, 0.7, 0.2}, {0.2, 0.06, 0.04}, {1, 0.5, 0.1, 0.45}, 2.5, 5};
+// Labels the game tints: white and light grey, so the tint shows true.
+const Lettering kTinted{{1, 1, 1}, {0.82, 0.82, 0.82}, {0.1, 0.1, 0.12}, {0.6, 0.6, 0.6, 0.4}, 2, 3};
+// The winner's message, on a magenta-keyed picture.
+const Lettering kWinMessage{{1, 1, 0.85}, {1, 0.6, 0.1}, {0.25, 0.05, 0.05}, {1, 0.85, 0.3, 0.5}, 3, 8};
 
 // The text's path placed as `sizing` would be with its ink box fitted into
 // (x, y, w, h), keeping its aspect and centred there. A prefix of `sizing`
@@ -157,6 +164,92 @@ cairo_surface_t* MakeTitleIndex() {
     return s;
 }
 
+// A screen-filling background in the top left w x h of the picture: a
+// diagonal gradient between two colours, a faint diamond lattice and a soft
+// light at the top left. Opaque, and never pure black.
+cairo_surface_t* MakeBackdrop(int pictureW, int pictureH, int w, int h, const Rgba& from,
+                              const Rgba& to, const Rgba& lattice) {
+    cairo_surface_t* s = NewCanvas(pictureW, pictureH);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            Rgba c = Mix(from, to, SmoothStep(0, 1, (x / double(w) + y / double(h)) / 2));
+            const double u = std::fmod(x + y + 1000.0, 24) - 12, v = std::fmod(x - y + 1000.0, 24) - 12;
+            const double line = 1 - SmoothStep(0.3, 1.4, std::min(std::abs(u), std::abs(v)));
+            c = Mix(c, lattice, 0.25 * line);
+            const double r2 = double(x) * x + double(y) * y;
+            c = Mix(c, {1, 1, 1}, 0.22 * std::exp(-r2 / (2 * 110.0 * 110.0)));
+            c = Mix(c, {0.2, 0.2, 0.3}, 0.15 * Noise2(x * 0.15, y * 0.15, 5));
+            c.a = 1;
+            PutPixel(s, x, y, c);
+        }
+    }
+    return s;
+}
+
+cairo_surface_t* MakeMenuBackground() {
+    return MakeBackdrop(512, 256, 320, 240, {0.05, 0.07, 0.22}, {0.2, 0.05, 0.25}, {0.4, 0.6, 1});
+}
+
+cairo_surface_t* MakeWinnerBackground() {
+    return MakeBackdrop(512, 256, 320, 240, {0.3, 0.08, 0.05}, {0.55, 0.35, 0.08}, {1, 0.85, 0.4});
+}
+
+cairo_surface_t* MakeCaption(const char* text) {
+    cairo_surface_t* s = NewCanvas(256, 64);
+    cairo_t* cr = cairo_create(s);
+    PaintLettering(cr, text, kJapaneseFont, 0, 4, 256, 56, kCaption);
+    cairo_destroy(cr);
+    return s;
+}
+
+cairo_surface_t* MakeCaptionPlayer() { return MakeCaption("プレイヤー設定"); }
+cairo_surface_t* MakeCaptionChara() { return MakeCaption("キャラクター選択"); }
+cairo_surface_t* MakeCaptionHonsu() { return MakeCaption("勝利本数"); }
+cairo_surface_t* MakeCaptionTeam() { return MakeCaption("チーム分け"); }
+cairo_surface_t* MakeCaptionStage() { return MakeCaption("ステージ選択"); }
+cairo_surface_t* MakeCaptionEtc() { return MakeCaption("オプション"); }
+
+// Labels in cells laid row by row over a picture `pictureW` wide; each
+// label fills at most labelW x cellH at its cell's left. Labels as long as
+// `sizing` (a numbered family) take its size, so that all look alike.
+cairo_surface_t* MakeLabels(int pictureW, int pictureH, int cellW, int cellH, int labelW,
+                            const std::vector<std::string>& labels, const Lettering& style,
+                            const std::string& sizing) {
+    cairo_surface_t* s = NewCanvas(pictureW, pictureH);
+    cairo_t* cr = cairo_create(s);
+    const int perRow = pictureW / cellW;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const int x = static_cast<int>(i % perRow) * cellW, y = static_cast<int>(i / perRow) * cellH;
+        const bool numbered = labels[i].size() == sizing.size();
+        PaintLettering(cr, labels[i], kJapaneseFont, x, y, labelW, cellH, style, numbered ? sizing : "");
+    }
+    cairo_destroy(cr);
+    return s;
+}
+
+// Control types in 40 x 40 cells: human, computer levels 1 to 5, off.
+cairo_surface_t* MakeControlLabels() {
+    return MakeLabels(512, 64, 40, 40, 40, {"人", "C1", "C2", "C3", "C4", "C5", "―"}, kTinted, "C8");
+}
+
+// Player numbers, one per 128 x 40 row, fitting the 96 texels one screen reads.
+cairo_surface_t* MakePlayerLabels() {
+    return MakeLabels(128, 512, 128, 40, 96, {"1P", "2P", "3P", "4P", "5P", "6P", "7P", "8P"}, kTinted, "8P");
+}
+
+cairo_surface_t* MakeRoundsLabels() {
+    return MakeLabels(256, 512, 256, 64, 256,
+                      {"1本先取", "2本先取", "3本先取", "4本先取", "5本先取", "6本先取"}, kItem, "8本先取");
+}
+
+cairo_surface_t* MakeWinMessage() {
+    cairo_surface_t* s = NewCanvas(512, 64);
+    cairo_t* cr = cairo_create(s);
+    PaintLettering(cr, "WINNER!", kLatinOblique, 0, 0, 320, 64, kWinMessage);
+    cairo_destroy(cr);
+    return s;
+}
+
 }  // namespace
 
 void AddMenuPictures(std::vector<Picture>& out) {
@@ -166,6 +259,18 @@ void AddMenuPictures(std::vector<Picture>& out) {
     out.push_back({"graphic\\titlelogo_tarn.png", MakeWordTarn});
     out.push_back({"graphic\\titlelogo_ossel.png", MakeWordOssel});
     out.push_back({"graphic\\title_index.png", MakeTitleIndex});
+    out.push_back({"graphic\\menu.png", MakeMenuBackground});
+    out.push_back({"graphic\\intro_back.png", MakeWinnerBackground});
+    out.push_back({"graphic\\menu_name_player.png", MakeCaptionPlayer});
+    out.push_back({"graphic\\menu_name_chara.png", MakeCaptionChara});
+    out.push_back({"graphic\\menu_name_honsu.png", MakeCaptionHonsu});
+    out.push_back({"graphic\\menu_name_team.png", MakeCaptionTeam});
+    out.push_back({"graphic\\menu_name_stage.png", MakeCaptionStage});
+    out.push_back({"graphic\\menu_name_etc.png", MakeCaptionEtc});
+    out.push_back({"graphic\\menu_index_pl.png", MakeControlLabels});
+    out.push_back({"graphic\\menu_index_plnum.png", MakePlayerLabels});
+    out.push_back({"graphic\\menu_index_honsu.png", MakeRoundsLabels});
+    out.push_back({"graphic\\win_message.png", MakeWinMessage});
 }
 
 }  // namespace art
