@@ -250,10 +250,97 @@ cairo_surface_t* MakeWinMessage() {
     return s;
 }
 
+// The drink of the title: a stemmed glass of glowing amber liquor in a
+// warm halo, 256 x 256 around its centre.
+cairo_surface_t* MakeDrink() {
+    cairo_surface_t* s = NewCanvas(256, 256);
+    cairo_t* cr = cairo_create(s);
+    cairo_pattern_t* halo = cairo_pattern_create_radial(128, 118, 0, 128, 118, 124);
+    cairo_pattern_add_color_stop_rgba(halo, 0, 1, 0.8, 0.4, 0.55);
+    cairo_pattern_add_color_stop_rgba(halo, 0.6, 1, 0.5, 0.2, 0.18);
+    cairo_pattern_add_color_stop_rgba(halo, 1, 1, 0.4, 0.1, 0);
+    cairo_set_source(cr, halo);
+    cairo_paint(cr);
+    cairo_pattern_destroy(halo);
+
+    const Rgba glassEdge{0.85, 0.95, 1, 0.9};
+    // The bowl, the liquor in its lower part, then the stem and foot.
+    auto bowlPath = [cr] {
+        cairo_move_to(cr, 78, 48);
+        cairo_curve_to(cr, 74, 120, 96, 150, 128, 152);
+        cairo_curve_to(cr, 160, 150, 182, 120, 178, 48);
+        cairo_close_path(cr);
+    };
+    bowlPath();
+    cairo_pattern_t* bowl = cairo_pattern_create_linear(78, 0, 178, 0);
+    cairo_pattern_add_color_stop_rgba(bowl, 0, 0.7, 0.85, 1, 0.35);
+    cairo_pattern_add_color_stop_rgba(bowl, 0.5, 0.9, 0.95, 1, 0.12);
+    cairo_pattern_add_color_stop_rgba(bowl, 1, 0.6, 0.75, 1, 0.35);
+    cairo_set_source(cr, bowl);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(bowl);
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 60, 86, 140, 80);
+    cairo_pattern_t* liquor = cairo_pattern_create_linear(0, 86, 0, 152);
+    cairo_pattern_add_color_stop_rgb(liquor, 0, 1, 0.85, 0.35);
+    cairo_pattern_add_color_stop_rgb(liquor, 1, 0.75, 0.25, 0.05);
+    cairo_set_source(cr, liquor);
+    cairo_fill(cr);
+    cairo_pattern_destroy(liquor);
+    cairo_restore(cr);
+    bowlPath();
+    SetSource(cr, glassEdge);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 128, 152);
+    cairo_line_to(cr, 128, 204);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 128, 208);
+    cairo_scale(cr, 40, 9);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    FillThenStroke(cr, {0.75, 0.85, 1, 0.35}, glassEdge, 3);
+    // A highlight down the bowl's left side.
+    cairo_move_to(cr, 90, 58);
+    cairo_curve_to(cr, 88, 100, 98, 124, 110, 136);
+    SetSource(cr, {1, 1, 1, 0.7});
+    cairo_set_line_width(cr, 5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+    return s;
+}
+
+// The ring the title spins around the drink: a glowing band with notches,
+// so that its turning shows.
+cairo_surface_t* MakeRing() {
+    cairo_surface_t* s = NewCanvas(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const double dx = x + 0.5 - 128, dy = y + 0.5 - 128;
+            const double r = std::sqrt(dx * dx + dy * dy);
+            const double angle = std::atan2(dy, dx);
+            const double band = std::exp(-(r - 112) * (r - 112) / (2 * 5.0 * 5.0));
+            const double glow = std::exp(-(r - 112) * (r - 112) / (2 * 14.0 * 14.0));
+            const double notch = std::pow(0.5 + 0.5 * std::cos(12 * angle), 8);
+            const double inner = std::exp(-(r - 92) * (r - 92) / (2 * 2.0 * 2.0)) * notch;
+            const double a = Clamp01(0.95 * band + 0.35 * glow + 0.8 * inner);
+            if (a < 1.0 / 255) continue;
+            const Rgba c = Mix({0.4, 0.75, 1}, {1, 1, 1}, Clamp01(band + inner));
+            PutPixel(s, x, y, {c.r, c.g, c.b, a});
+        }
+    }
+    return s;
+}
+
 }  // namespace
 
 void AddMenuPictures(std::vector<Picture>& out) {
     out.push_back({"graphic\\title.png", MakeTitle});
+    out.push_back({"graphic\\title_vesk.png", MakeDrink});
+    out.push_back({"graphic\\title_ring.png", MakeRing});
     out.push_back({"graphic\\titlelogo.png", MakeLogo});
     out.push_back({"graphic\\titlelogo_vesk.png", MakeWordVesk});
     out.push_back({"graphic\\titlelogo_tarn.png", MakeWordTarn});

@@ -8,8 +8,8 @@ namespace tools {
 std::vector<PictureEntry> MenuPictures() {
     std::vector<PictureEntry> out;
     out.push_back({Region("graphic\\title.png", 1024, 512, kKeyBlack, 640, 480, "title"), DrawBattleArt});
-    AddPlaceholder(out, Whole("graphic\\title_vesk.png", 256, 256, kKeyBlack, "vesk"));
-    AddPlaceholder(out, Whole("graphic\\title_ring.png", 256, 256, kKeyBlack, "ring"));
+    out.push_back({Whole("graphic\\title_vesk.png", 256, 256, kKeyBlack, "vesk"), DrawBattleArt});
+    out.push_back({Whole("graphic\\title_ring.png", 256, 256, kKeyBlack, "ring"), DrawBattleArt});
     out.push_back({Spelling(Region("graphic\\titlelogo.png", 512, 256, kKeyBlack, 400, 210, "logo"), "QUORVENIX 2"), DrawBattleArt});
     out.push_back({Spelling(Region("graphic\\titlelogo_vesk.png", 128, 128, kKeyBlack, 105, 80, "word 1"), "VESK"), DrawBattleArt});
     out.push_back({Labelled(Cells("graphic\\titlelogo_tarn.png", 256, 512, kKeyBlack, 200, 170, 3, "word 2"), {"T", "TA", "TARN"}), DrawBattleArt});
