@@ -111,18 +111,22 @@ PangoLayout* NewTextLayout(cairo_t* cr, const std::string& text, const char* fon
 void GlossInsidePath(cairo_t* cr, double top, double bottom) {
     cairo_save(cr);
     cairo_clip(cr);
-    cairo_pattern_t* gloss = cairo_pattern_create_linear(0, top, 0, bottom);
-    cairo_pattern_add_color_stop_rgba(gloss, 0, 1, 1, 1, 0.55);
-    cairo_pattern_add_color_stop_rgba(gloss, 0.85, 1, 1, 1, 0.15);
-    cairo_pattern_add_color_stop_rgba(gloss, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, gloss);
+    SetGradientSource(cr, cairo_pattern_create_linear(0, top, 0, bottom),
+                      {{0, {1, 1, 1, 0.55}}, {0.85, {1, 1, 1, 0.15}}, {1, {1, 1, 1, 0}}});
     cairo_paint(cr);
-    cairo_pattern_destroy(gloss);
     cairo_restore(cr);
     cairo_new_path(cr);
 }
 
 void SetSource(cairo_t* cr, const Rgba& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+void SetGradientSource(cairo_t* cr, cairo_pattern_t* gradient, std::initializer_list<GradientStop> stops) {
+    for (const GradientStop& stop : stops)
+        cairo_pattern_add_color_stop_rgba(gradient, stop.at, stop.colour.r, stop.colour.g, stop.colour.b,
+                                          stop.colour.a);
+    cairo_set_source(cr, gradient);
+    cairo_pattern_destroy(gradient);  // the source keeps it
+}
 
 namespace {
 // Builds the text path centred on (centreX, centreY) and strokes the outline.

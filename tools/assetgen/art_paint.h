@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace art {
@@ -56,6 +57,16 @@ PangoLayout* NewTextLayout(cairo_t* cr, const std::string& text, const char* fon
 void GlossInsidePath(cairo_t* cr, double top, double bottom);
 
 void SetSource(cairo_t* cr, const Rgba& c);
+
+// One colour stop of a gradient: its place in 0..1 and its colour.
+struct GradientStop {
+    double at;
+    Rgba colour;
+};
+
+// Makes `gradient` (a new linear or radial pattern, taken over) with these
+// stops the source.
+void SetGradientSource(cairo_t* cr, cairo_pattern_t* gradient, std::initializer_list<GradientStop> stops);
 
 // Fills the current path, then strokes its outline.
 void FillThenStroke(cairo_t* cr, const Rgba& fill, const Rgba& line, double lineWidth);

@@ -74,12 +74,9 @@ void PaintLettering(cairo_t* cr, const std::string& text, const char* font, doub
     cairo_set_line_width(cr, 2 * style.outlineWidth);
     cairo_stroke_preserve(cr);
 
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, y + inset, 0, y + h - inset);
-    cairo_pattern_add_color_stop_rgb(fill, 0.1, style.top.r, style.top.g, style.top.b);
-    cairo_pattern_add_color_stop_rgb(fill, 0.9, style.bottom.r, style.bottom.g, style.bottom.b);
-    cairo_set_source(cr, fill);
+    SetGradientSource(cr, cairo_pattern_create_linear(0, y + inset, 0, y + h - inset),
+                      {{0.1, style.top}, {0.9, style.bottom}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
 
     GlossInsidePath(cr, y, y + h / 2);
 }
@@ -255,13 +252,9 @@ cairo_surface_t* MakeWinMessage() {
 cairo_surface_t* MakeDrink() {
     cairo_surface_t* s = NewCanvas(256, 256);
     cairo_t* cr = cairo_create(s);
-    cairo_pattern_t* halo = cairo_pattern_create_radial(128, 118, 0, 128, 118, 124);
-    cairo_pattern_add_color_stop_rgba(halo, 0, 1, 0.8, 0.4, 0.55);
-    cairo_pattern_add_color_stop_rgba(halo, 0.6, 1, 0.5, 0.2, 0.18);
-    cairo_pattern_add_color_stop_rgba(halo, 1, 1, 0.4, 0.1, 0);
-    cairo_set_source(cr, halo);
+    SetGradientSource(cr, cairo_pattern_create_radial(128, 118, 0, 128, 118, 124),
+                      {{0, {1, 0.8, 0.4, 0.55}}, {0.6, {1, 0.5, 0.2, 0.18}}, {1, {1, 0.4, 0.1, 0}}});
     cairo_paint(cr);
-    cairo_pattern_destroy(halo);
 
     const Rgba glassEdge{0.85, 0.95, 1, 0.9};
     // The bowl, the liquor in its lower part, then the stem and foot.
@@ -272,22 +265,15 @@ cairo_surface_t* MakeDrink() {
         cairo_close_path(cr);
     };
     bowlPath();
-    cairo_pattern_t* bowl = cairo_pattern_create_linear(78, 0, 178, 0);
-    cairo_pattern_add_color_stop_rgba(bowl, 0, 0.7, 0.85, 1, 0.35);
-    cairo_pattern_add_color_stop_rgba(bowl, 0.5, 0.9, 0.95, 1, 0.12);
-    cairo_pattern_add_color_stop_rgba(bowl, 1, 0.6, 0.75, 1, 0.35);
-    cairo_set_source(cr, bowl);
+    SetGradientSource(cr, cairo_pattern_create_linear(78, 0, 178, 0),
+                      {{0, {0.7, 0.85, 1, 0.35}}, {0.5, {0.9, 0.95, 1, 0.12}}, {1, {0.6, 0.75, 1, 0.35}}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(bowl);
     cairo_save(cr);
     cairo_clip(cr);
     cairo_rectangle(cr, 60, 86, 140, 80);
-    cairo_pattern_t* liquor = cairo_pattern_create_linear(0, 86, 0, 152);
-    cairo_pattern_add_color_stop_rgb(liquor, 0, 1, 0.85, 0.35);
-    cairo_pattern_add_color_stop_rgb(liquor, 1, 0.75, 0.25, 0.05);
-    cairo_set_source(cr, liquor);
+    SetGradientSource(cr, cairo_pattern_create_linear(0, 86, 0, 152),
+                      {{0, {1, 0.85, 0.35}}, {1, {0.75, 0.25, 0.05}}});
     cairo_fill(cr);
-    cairo_pattern_destroy(liquor);
     cairo_restore(cr);
     bowlPath();
     SetSource(cr, glassEdge);
