@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "tools/assetgen/art_paint.h"
 #include "tools/assetgen/battle_art.h"
@@ -27,6 +28,12 @@ const Lettering kTitleGold{{1, 1, 0.85}, {1, 0.55, 0.1}, {0.18, 0.04, 0.1}, {1, 
 const Lettering kTitleBlue{{1, 1, 1}, {0.45, 0.75, 1}, {0.05, 0.08, 0.25}, {0.3, 0.7, 1, 0.5}, 3, 7};
 // The menu items are light: the unselected ones are drawn at half alpha.
 const Lettering kItem{{1, 1, 1}, {0.8, 0.9, 1}, {0.08, 0.12, 0.3}, {0.35, 0.6, 1, 0.45}, 2.5, 6};
+// Captions of the menu screens, drawn in their own colours.
+const Lettering kCaption{{1, 1, 0.9}, {1, 0.7, 0.2}, {0.2, 0.06, 0.04}, {1, 0.5, 0.1, 0.45}, 2.5, 5};
+// Labels the game tints: white and light grey, so the tint shows true.
+const Lettering kTinted{{1, 1, 1}, {0.82, 0.82, 0.82}, {0.1, 0.1, 0.12}, {0.6, 0.6, 0.6, 0.4}, 2, 3};
+// The winner's message, on a magenta-keyed picture.
+const Lettering kWinMessage{{1, 1, 0.85}, {1, 0.6, 0.1}, {0.25, 0.05, 0.05}, {1, 0.85, 0.3, 0.5}, 3, 8};
 
 // The text's path placed as `sizing` would be with its ink box fitted into
 // (x, y, w, h), keeping its aspect and centred there. A prefix of `sizing`
@@ -157,15 +164,200 @@ cairo_surface_t* MakeTitleIndex() {
     return s;
 }
 
+// A screen-filling background in the top left w x h of the picture: a
+// diagonal gradient between two colours, a faint diamond lattice and a soft
+// light at the top left. Opaque, and never pure black.
+cairo_surface_t* MakeBackdrop(int pictureW, int pictureH, int w, int h, const Rgba& from,
+                              const Rgba& to, const Rgba& lattice) {
+    cairo_surface_t* s = NewCanvas(pictureW, pictureH);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            Rgba c = Mix(from, to, SmoothStep(0, 1, (x / double(w) + y / double(h)) / 2));
+            const double u = std::fmod(x + y + 1000.0, 24) - 12, v = std::fmod(x - y + 1000.0, 24) - 12;
+            const double line = 1 - SmoothStep(0.3, 1.4, std::min(std::abs(u), std::abs(v)));
+            c = Mix(c, lattice, 0.25 * line);
+            const double r2 = double(x) * x + double(y) * y;
+            c = Mix(c, {1, 1, 1}, 0.22 * std::exp(-r2 / (2 * 110.0 * 110.0)));
+            c = Mix(c, {0.2, 0.2, 0.3}, 0.15 * Noise2(x * 0.15, y * 0.15, 5));
+            c.a = 1;
+            PutPixel(s, x, y, c);
+        }
+    }
+    return s;
+}
+
+cairo_surface_t* MakeMenuBackground() {
+    return MakeBackdrop(512, 256, 320, 240, {0.05, 0.07, 0.22}, {0.2, 0.05, 0.25}, {0.4, 0.6, 1});
+}
+
+cairo_surface_t* MakeWinnerBackground() {
+    return MakeBackdrop(512, 256, 320, 240, {0.3, 0.08, 0.05}, {0.55, 0.35, 0.08}, {1, 0.85, 0.4});
+}
+
+cairo_surface_t* MakeCaption(const char* text) {
+    cairo_surface_t* s = NewCanvas(256, 64);
+    cairo_t* cr = cairo_create(s);
+    PaintLettering(cr, text, kJapaneseFont, 0, 4, 256, 56, kCaption);
+    cairo_destroy(cr);
+    return s;
+}
+
+cairo_surface_t* MakeCaptionPlayer() { return MakeCaption("プレイヤー設定"); }
+cairo_surface_t* MakeCaptionChara() { return MakeCaption("キャラクター選択"); }
+cairo_surface_t* MakeCaptionHonsu() { return MakeCaption("勝利本数"); }
+cairo_surface_t* MakeCaptionTeam() { return MakeCaption("チーム分け"); }
+cairo_surface_t* MakeCaptionStage() { return MakeCaption("ステージ選択"); }
+cairo_surface_t* MakeCaptionEtc() { return MakeCaption("オプション"); }
+
+// Labels in cells laid row by row over a picture `pictureW` wide; each
+// label fills at most labelW x cellH at its cell's left. Labels as long as
+// `sizing` (a numbered family) take its size, so that all look alike.
+cairo_surface_t* MakeLabels(int pictureW, int pictureH, int cellW, int cellH, int labelW,
+                            const std::vector<std::string>& labels, const Lettering& style,
+                            const std::string& sizing) {
+    cairo_surface_t* s = NewCanvas(pictureW, pictureH);
+    cairo_t* cr = cairo_create(s);
+    const int perRow = pictureW / cellW;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const int x = static_cast<int>(i % perRow) * cellW, y = static_cast<int>(i / perRow) * cellH;
+        const bool numbered = labels[i].size() == sizing.size();
+        PaintLettering(cr, labels[i], kJapaneseFont, x, y, labelW, cellH, style, numbered ? sizing : "");
+    }
+    cairo_destroy(cr);
+    return s;
+}
+
+// Control types in 40 x 40 cells: human, computer levels 1 to 5, off.
+cairo_surface_t* MakeControlLabels() {
+    return MakeLabels(512, 64, 40, 40, 40, {"人", "C1", "C2", "C3", "C4", "C5", "―"}, kTinted, "C8");
+}
+
+// Player numbers, one per 128 x 40 row, fitting the 96 texels one screen reads.
+cairo_surface_t* MakePlayerLabels() {
+    return MakeLabels(128, 512, 128, 40, 96, {"1P", "2P", "3P", "4P", "5P", "6P", "7P", "8P"}, kTinted, "8P");
+}
+
+cairo_surface_t* MakeRoundsLabels() {
+    return MakeLabels(256, 512, 256, 64, 256,
+                      {"1本先取", "2本先取", "3本先取", "4本先取", "5本先取", "6本先取"}, kItem, "8本先取");
+}
+
+cairo_surface_t* MakeWinMessage() {
+    cairo_surface_t* s = NewCanvas(512, 64);
+    cairo_t* cr = cairo_create(s);
+    PaintLettering(cr, "WINNER!", kLatinOblique, 0, 0, 320, 64, kWinMessage);
+    cairo_destroy(cr);
+    return s;
+}
+
+// The drink of the title: a stemmed glass of glowing amber liquor in a
+// warm halo, 256 x 256 around its centre.
+cairo_surface_t* MakeDrink() {
+    cairo_surface_t* s = NewCanvas(256, 256);
+    cairo_t* cr = cairo_create(s);
+    cairo_pattern_t* halo = cairo_pattern_create_radial(128, 118, 0, 128, 118, 124);
+    cairo_pattern_add_color_stop_rgba(halo, 0, 1, 0.8, 0.4, 0.55);
+    cairo_pattern_add_color_stop_rgba(halo, 0.6, 1, 0.5, 0.2, 0.18);
+    cairo_pattern_add_color_stop_rgba(halo, 1, 1, 0.4, 0.1, 0);
+    cairo_set_source(cr, halo);
+    cairo_paint(cr);
+    cairo_pattern_destroy(halo);
+
+    const Rgba glassEdge{0.85, 0.95, 1, 0.9};
+    // The bowl, the liquor in its lower part, then the stem and foot.
+    auto bowlPath = [cr] {
+        cairo_move_to(cr, 78, 48);
+        cairo_curve_to(cr, 74, 120, 96, 150, 128, 152);
+        cairo_curve_to(cr, 160, 150, 182, 120, 178, 48);
+        cairo_close_path(cr);
+    };
+    bowlPath();
+    cairo_pattern_t* bowl = cairo_pattern_create_linear(78, 0, 178, 0);
+    cairo_pattern_add_color_stop_rgba(bowl, 0, 0.7, 0.85, 1, 0.35);
+    cairo_pattern_add_color_stop_rgba(bowl, 0.5, 0.9, 0.95, 1, 0.12);
+    cairo_pattern_add_color_stop_rgba(bowl, 1, 0.6, 0.75, 1, 0.35);
+    cairo_set_source(cr, bowl);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(bowl);
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 60, 86, 140, 80);
+    cairo_pattern_t* liquor = cairo_pattern_create_linear(0, 86, 0, 152);
+    cairo_pattern_add_color_stop_rgb(liquor, 0, 1, 0.85, 0.35);
+    cairo_pattern_add_color_stop_rgb(liquor, 1, 0.75, 0.25, 0.05);
+    cairo_set_source(cr, liquor);
+    cairo_fill(cr);
+    cairo_pattern_destroy(liquor);
+    cairo_restore(cr);
+    bowlPath();
+    SetSource(cr, glassEdge);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 128, 152);
+    cairo_line_to(cr, 128, 204);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 128, 208);
+    cairo_scale(cr, 40, 9);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    FillThenStroke(cr, {0.75, 0.85, 1, 0.35}, glassEdge, 3);
+    // A highlight down the bowl's left side.
+    cairo_move_to(cr, 90, 58);
+    cairo_curve_to(cr, 88, 100, 98, 124, 110, 136);
+    SetSource(cr, {1, 1, 1, 0.7});
+    cairo_set_line_width(cr, 5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+    return s;
+}
+
+// The ring the title spins around the drink: a glowing band with notches,
+// so that its turning shows.
+cairo_surface_t* MakeRing() {
+    cairo_surface_t* s = NewCanvas(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const double dx = x + 0.5 - 128, dy = y + 0.5 - 128;
+            const double r = std::sqrt(dx * dx + dy * dy);
+            const double angle = std::atan2(dy, dx);
+            const double band = std::exp(-(r - 112) * (r - 112) / (2 * 5.0 * 5.0));
+            const double glow = std::exp(-(r - 112) * (r - 112) / (2 * 14.0 * 14.0));
+            const double notch = std::pow(0.5 + 0.5 * std::cos(12 * angle), 8);
+            const double inner = std::exp(-(r - 92) * (r - 92) / (2 * 2.0 * 2.0)) * notch;
+            const double a = Clamp01(0.95 * band + 0.35 * glow + 0.8 * inner);
+            if (a < 1.0 / 255) continue;
+            const Rgba c = Mix({0.4, 0.75, 1}, {1, 1, 1}, Clamp01(band + inner));
+            PutPixel(s, x, y, {c.r, c.g, c.b, a});
+        }
+    }
+    return s;
+}
+
 }  // namespace
 
 void AddMenuPictures(std::vector<Picture>& out) {
     out.push_back({"graphic\\title.png", MakeTitle});
+    out.push_back({"graphic\\title_vesk.png", MakeDrink});
+    out.push_back({"graphic\\title_ring.png", MakeRing});
     out.push_back({"graphic\\titlelogo.png", MakeLogo});
     out.push_back({"graphic\\titlelogo_vesk.png", MakeWordVesk});
     out.push_back({"graphic\\titlelogo_tarn.png", MakeWordTarn});
     out.push_back({"graphic\\titlelogo_ossel.png", MakeWordOssel});
     out.push_back({"graphic\\title_index.png", MakeTitleIndex});
+    out.push_back({"graphic\\menu.png", MakeMenuBackground});
+    out.push_back({"graphic\\intro_back.png", MakeWinnerBackground});
+    out.push_back({"graphic\\menu_name_player.png", MakeCaptionPlayer});
+    out.push_back({"graphic\\menu_name_chara.png", MakeCaptionChara});
+    out.push_back({"graphic\\menu_name_honsu.png", MakeCaptionHonsu});
+    out.push_back({"graphic\\menu_name_team.png", MakeCaptionTeam});
+    out.push_back({"graphic\\menu_name_stage.png", MakeCaptionStage});
+    out.push_back({"graphic\\menu_name_etc.png", MakeCaptionEtc});
+    out.push_back({"graphic\\menu_index_pl.png", MakeControlLabels});
+    out.push_back({"graphic\\menu_index_plnum.png", MakePlayerLabels});
+    out.push_back({"graphic\\menu_index_honsu.png", MakeRoundsLabels});
+    out.push_back({"graphic\\win_message.png", MakeWinMessage});
 }
 
 }  // namespace art
