@@ -146,6 +146,15 @@ protected:
         return names;
     }
 
+    // Holds a key long enough for a frame to read it, then lets it go; a
+    // direction is let go before the menus' 100 ms repeat steps it again.
+    void Tap(const X11WindowProbe& probe, unsigned long keysym, int holdMs, int thenWaitMs) {
+        ASSERT_TRUE(probe.SendKey(keysym, true));
+        std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+        ASSERT_TRUE(probe.SendKey(keysym, false));
+        std::this_thread::sleep_for(std::chrono::milliseconds(thenWaitMs));
+    }
+
     fs::path dir_;
     pid_t pid_ = -1;
     int status_ = 0;
@@ -243,6 +252,58 @@ TEST_F(GameRunTest, WithoutOpenGlAPlainWindowOpensAndTheGameRunsWithoutDrawing) 
         << log;
     EXPECT_NE(log.find("\nDirectXの処理でエラーが発生しました。\n"), std::string::npos) << log;
     EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"dxerror.log", "quorvenix2", "quorvenix2.dat"}));
+}
+
+// Title, main menu, player setup (the second player made a computer
+// player), character select, handicap, rounds to win, stage select, and a
+// few seconds of battle, all with the first keyboard pad.
+TEST_F(GameRunTest, KeyboardPlayerWalksTheMenusIntoABattleAgainstTheComputer) {
+    CopyPack();
+    X11WindowProbe probe;
+    StartAndWaitForFirstScene(probe);
+    ASSERT_FALSE(HasFailure());
+    constexpr int CONFIRM_MS = 150;
+    constexpr int DIRECTION_MS = 80;
+    Tap(probe, XK_i, CONFIRM_MS, 1500);   // title -> main menu
+    Tap(probe, XK_i, CONFIRM_MS, 1500);   // single battle -> player setup
+    Tap(probe, XK_Down, DIRECTION_MS, 300);
+    Tap(probe, XK_Right, DIRECTION_MS, 300);  // the second slot: computer
+    Tap(probe, XK_i, CONFIRM_MS, 1500);   // -> character select
+    Tap(probe, XK_i, CONFIRM_MS, 800);    // the human's pick
+    Tap(probe, XK_i, CONFIRM_MS, 1500);   // the computer's pick shown at once
+    Tap(probe, XK_i, CONFIRM_MS, 1500);   // handicap: go on
+    Tap(probe, XK_i, CONFIRM_MS, 1500);   // rounds to win
+    Tap(probe, XK_i, CONFIRM_MS, 500);    // stage
+    // The battle runs on with the computer players fighting: the picture
+    // keeps changing.
+    std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> earlier = probe.Capture(&width, &height);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    std::vector<std::uint32_t> pixels = probe.Capture(&width, &height);
+    ASSERT_EQ(pixels.size(), 640u * 480u);
+    EXPECT_NE(pixels, earlier) << "the battle stands still";
+    EXPECT_TRUE(WritePngFile("battle_play.png", width, height, pixels));
+    std::printf("battle picture: %s\n", fs::absolute("battle_play.png").c_str());
+    // The first two players' status panels fill the top band, the stage the middle.
+    auto litShare = [&](int top, int bottom) {
+        int lit = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < 640; ++x) lit += (pixels[y * 640 + x] & 0xFFFFFF) != 0;
+        }
+        return static_cast<double>(lit) / ((bottom - top) * 640);
+    };
+    EXPECT_GT(litShare(0, 64), 0.3) << "no status panels";
+    EXPECT_GT(litShare(120, 400), 0.5) << "no stage";
+    EXPECT_FALSE(fs::exists(dir_ / "dxerror.log")) << ReadFile(dir_ / "dxerror.log");
+
+    // Escape leaves the battle for the title, where Escape ends the program.
+    ASSERT_TRUE(probe.PressKey(XK_Escape));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    EXPECT_EQ(probe.PixelAt(PROBE_X, PROBE_Y), BLACK_RGB) << "the title is not back";
+    ASSERT_TRUE(probe.PressKey(XK_Escape));
+    EXPECT_EQ(WaitForExit(), 0);
+    EXPECT_FALSE(fs::exists(dir_ / "dxerror.log")) << ReadFile(dir_ / "dxerror.log");
 }
 
 }  // namespace
