@@ -253,7 +253,7 @@ cairo_surface_t* MakeDrink() {
     cairo_surface_t* s = NewCanvas(256, 256);
     cairo_t* cr = cairo_create(s);
     SetGradientSource(cr, cairo_pattern_create_radial(128, 118, 0, 128, 118, 124),
-                      {{0, {1, 0.8, 0.4, 0.55}}, {0.6, {1, 0.5, 0.2, 0.18}}, {1, {1, 0.4, 0.1, 0}}});
+                      {{0, {1, 0.8, 0.4, 0.55}}, {0.45, {1, 0.55, 0.2, 0.22}}, {0.8, {1, 0.45, 0.15, 0.05}}, {1, {1, 0.4, 0.1, 0}}});
     cairo_paint(cr);
 
     const Rgba glassEdge{0.85, 0.95, 1, 0.9};
