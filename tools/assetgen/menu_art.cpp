@@ -130,7 +130,8 @@ cairo_surface_t* MakeWordTarn() {
     cairo_surface_t* s = NewCanvas(256, 512);
     cairo_t* cr = cairo_create(s);
     const char* stages[3] = {"T", "TA", "TARN"};
-    for (int i = 0; i < 3; ++i) PaintLettering(cr, stages[i], kLatinFont, 0, i * 170, 200, 170, kTitleGold, "TARN");
+    for (int i = 0; i < 3; ++i)
+        PaintLettering(cr, stages[i], kLatinFont, 0, i * 170, 200, 170, kTitleGold, "TARN");
     cairo_destroy(cr);
     return s;
 }
@@ -236,7 +237,8 @@ cairo_surface_t* MakePlayerLabels() {
 
 cairo_surface_t* MakeRoundsLabels() {
     return MakeLabels(256, 512, 256, 64, 256,
-                      {"1本先取", "2本先取", "3本先取", "4本先取", "5本先取", "6本先取"}, kItem, "8本先取");
+                      {"1本先取", "2本先取", "3本先取", "4本先取", "5本先取", "6本先取"}, kItem,
+                      "8本先取");
 }
 
 cairo_surface_t* MakeWinMessage() {
@@ -253,7 +255,8 @@ cairo_surface_t* MakeDrink() {
     cairo_surface_t* s = NewCanvas(256, 256);
     cairo_t* cr = cairo_create(s);
     SetGradientSource(cr, cairo_pattern_create_radial(128, 118, 0, 128, 118, 124),
-                      {{0, {1, 0.8, 0.4, 0.55}}, {0.45, {1, 0.55, 0.2, 0.22}}, {0.8, {1, 0.45, 0.15, 0.05}}, {1, {1, 0.4, 0.1, 0}}});
+                      {{0, {1, 0.8, 0.4, 0.55}}, {0.45, {1, 0.55, 0.2, 0.22}},
+                       {0.8, {1, 0.45, 0.15, 0.05}}, {1, {1, 0.4, 0.1, 0}}});
     cairo_paint(cr);
 
     const Rgba glassEdge{0.85, 0.95, 1, 0.9};
