@@ -8,9 +8,6 @@
 
 #include "app/game_data.h"
 #include "characters/chara03.h"
-#include "host/fake/fake_graphics.h"
-#include "host/fake/fake_window.h"
-#include "platform/direct3d.h"
 #include "tests/characters/chara_fixture.h"
 #include "world/attack_object.h"
 #include "world/world_frame.h"
@@ -21,13 +18,11 @@ constexpr float AIR_Y = 800;
 constexpr float GROUND_TOP = 384;  // row 5 of the test map is solid
 constexpr int ATTACK_DAMAGE_BASE = 1000;  // record i deals 1000 + i
 
-class Chara03Test : public CharacterTest {
+class Chara03Test : public CharacterDrawTest {
 protected:
     void SetUp() override {
-        CharacterTest::SetUp();
-        host::SetGraphics(&graphics);
-        SetScreenSize(640, 480);
-        ASSERT_TRUE(CreateGraphics(&window, true));
+        CharacterDrawTest::SetUp();
+        if (HasFatalFailure()) return;
         delete g_charaData[2];
         g_charaData[2] = NewRecord();
         for (int i = 8; i <= 11; ++i) {
@@ -46,44 +41,8 @@ protected:
         Place(1000, AIR_Y, DIR_RIGHT);
     }
 
-    void TearDown() override {
-        ClearWorld();
-        ReleaseGraphics();
-        host::SetGraphics(nullptr);
-        CharacterTest::TearDown();
-    }
-
-    void Place(float x, float y, int facing) {
-        fighter->SetPos(x, y, 0);
-        fighter->facing = facing;
-        fighter->SetVX(0);
-        fighter->SetVY(0);
-    }
-
-    // The release frame as the action machine runs it.
-    void Release(int state, int c) {
-        fighter->actionState = state;
-        fighter->actionTimer = 0;
-        fighter->charge = c;
-        switch (state) {
-        case ACT_STRONG:
-            fighter->StrongAttackStart();
-            fighter->StrongAttackUpdate();
-            break;
-        case ACT_SPECIAL:
-            fighter->SpecialStart();
-            fighter->SpecialUpdate();
-            break;
-        case ACT_SUPER:
-            fighter->SuperStart();
-            fighter->SuperUpdate();
-            break;
-        default:
-            fighter->SuperMaxStart();
-            fighter->SuperMaxUpdate();
-            break;
-        }
-    }
+    void Place(float x, float y, int facing) { CharacterDrawTest::Place(fighter, x, y, facing); }
+    void Release(int state, int c) { CharacterDrawTest::Release(fighter, state, c); }
 
     // Attack record index of the current attack; -1 for none.
     int CurrentAttack() const {
@@ -100,8 +59,6 @@ protected:
         return frames;
     }
 
-    host::FakeGraphics graphics;
-    host::FakeWindow window;
     CChara03* fighter = nullptr;
 };
 
