@@ -65,7 +65,7 @@ void AddPictures(AssetSet& set) {
     const auto table = set.files().find("data\\charadata.dat");
     const std::vector<int> bodyHeights =
         table == set.files().end() ? std::vector<int>{} : CharacterBodyHeights(table->second);
-    for (const auto& family : {FighterPictures(bodyHeights), StagePictures(), BattlePictures(), MenuPictures()}) {
+    for (const auto& family : {FighterPictures(bodyHeights), CharaEffectPictures(), StagePictures(), BattlePictures(), MenuPictures()}) {
         for (const PictureEntry& entry : family) {
             Canvas canvas(entry.plan.width, entry.plan.height);
             entry.draw(canvas, entry.plan);

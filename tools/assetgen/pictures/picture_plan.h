@@ -64,6 +64,8 @@ void AddPlaceholder(std::vector<PictureEntry>& out, PicturePlan plan);
 // Fighters need each character's body height (the bodyY of its record):
 // the drawn feet stand bodyY texels below the middle of a body cell.
 std::vector<PictureEntry> FighterPictures(const std::vector<int>& bodyHeights);
+// Each character's own effect sheets, 3.png and up.
+std::vector<PictureEntry> CharaEffectPictures();
 std::vector<PictureEntry> StagePictures();
 std::vector<PictureEntry> BattlePictures();
 std::vector<PictureEntry> MenuPictures();
