@@ -52,7 +52,7 @@ std::vector<int> AddStages(AssetSet& set, const std::string& toolsFolder) {
 
 void AddSounds(AssetSet& set) {
     unsigned seed = 1;
-    for (const SoundRecipe& recipe : SoundRecipes()) set.Add(recipe.name, MakeWavFile(Synthesize(recipe.voices, seed++)));
+    for (const SoundRecipe& recipe : SoundRecipes()) set.Add(recipe.name, MakeWavFile(Synthesize(recipe, seed++)));
 }
 
 void AddMusic(AssetSet& set) {

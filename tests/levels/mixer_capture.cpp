@@ -1,0 +1,149 @@
+// Offline rendering through the SDL_mixer backends.
+#include "tests/levels/mixer_capture.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "host/sdl/sdl_mixer_device.h"
+
+namespace levels {
+namespace {
+
+std::mutex g_lock;
+bool g_recording = false;
+std::vector<Sint16> g_frames;  // interleaved stereo
+
+void KeepMix(void*, Uint8* stream, int len) {
+    std::lock_guard<std::mutex> hold(g_lock);
+    if (!g_recording) return;
+    const Sint16* samples = reinterpret_cast<const Sint16*>(stream);
+    g_frames.insert(g_frames.end(), samples, samples + len / 2);
+}
+
+std::uint32_t Read32(const tools::Bytes& b, std::size_t at) {
+    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
+           std::uint32_t(b[at + 3]) << 24;
+}
+
+std::uint16_t Read16(const tools::Bytes& b, std::size_t at) { return std::uint16_t(b[at] | b[at + 1] << 8); }
+
+void WaitWhile(bool (*busy)(), Uint32 limitMs) {
+    const Uint32 start = SDL_GetTicks();
+    while (busy() && SDL_GetTicks() - start < limitMs) SDL_Delay(1);
+}
+
+}  // namespace
+
+void UseOfflineAudioDriver() {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+}
+
+MixerCapture::MixerCapture() {
+    ready_ = audio_.OpenDevice() && music_.CreateLoader() && music_.CreatePerformance() && music_.InitAudio(nullptr);
+    if (ready_) Mix_SetPostMix(KeepMix, nullptr);
+}
+
+MixerCapture::~MixerCapture() {
+    if (ready_) Mix_SetPostMix(nullptr, nullptr);
+    music_.Close();
+    audio_.CloseDevice();
+}
+
+void MixerCapture::StartCapture() {
+    std::lock_guard<std::mutex> hold(g_lock);
+    g_frames.clear();
+    g_recording = true;
+}
+
+tools::AudioClip MixerCapture::StopCapture() {
+    std::vector<Sint16> frames;
+    {
+        std::lock_guard<std::mutex> hold(g_lock);
+        g_recording = false;
+        frames.swap(g_frames);
+    }
+    std::size_t first = 0, last = frames.size();
+    while (first < frames.size() && frames[first] == 0) ++first;
+    while (last > first && frames[last - 1] == 0) --last;
+    first -= first % 2;
+    last += last % 2;
+    tools::AudioClip clip;
+    clip.sampleRate = host::MIXER_RATE;
+    clip.channels.assign(2, {});
+    for (std::size_t i = first; i < last && i + 1 < frames.size(); i += 2) {
+        clip.channels[0].push_back(float(frames[i]) / 32768.0f);
+        clip.channels[1].push_back(float(frames[i + 1]) / 32768.0f);
+    }
+    return clip;
+}
+
+tools::AudioClip MixerCapture::RenderPiece(const tools::Bytes& midi) {
+    const int piece = music_.LoadPiece(midi.data(), midi.size());
+    if (!piece) return {};
+    StartCapture();
+    music_.PlayPiece(piece, false);
+    WaitWhile([] { return Mix_PlayingMusic() != 0; }, 120000);
+    tools::AudioClip clip = StopCapture();
+    music_.UnloadPiece(piece);
+    return clip;
+}
+
+tools::AudioClip MixerCapture::RenderEffect(const tools::Bytes& wav) {
+    host::WaveFormat format{};
+    std::size_t dataAt = 0, dataSize = 0;
+    for (std::size_t at = 12; at + 8 <= wav.size();) {
+        const std::uint32_t size = Read32(wav, at + 4);
+        if (std::memcmp(&wav[at], "fmt ", 4) == 0 && at + 24 <= wav.size()) {
+            format.formatTag = Read16(wav, at + 8);
+            format.channels = Read16(wav, at + 10);
+            format.samplesPerSec = Read32(wav, at + 12);
+            format.avgBytesPerSec = Read32(wav, at + 16);
+            format.blockAlign = Read16(wav, at + 20);
+            format.bitsPerSample = Read16(wav, at + 22);
+        } else if (std::memcmp(&wav[at], "data", 4) == 0) {
+            dataAt = at + 8;
+            dataSize = std::min<std::size_t>(size, wav.size() - dataAt);
+        }
+        at += 8 + size + (size & 1);
+    }
+    if (dataAt == 0) return {};
+    const int buffer = audio_.CreateBuffer(format, int(dataSize), true);
+    int size = 0;
+    std::uint8_t* memory = buffer ? audio_.Lock(buffer, &size) : nullptr;
+    if (!memory) return {};
+    std::memcpy(memory, &wav[dataAt], dataSize);
+    audio_.Unlock(buffer, int(dataSize));
+    StartCapture();
+    audio_.Play(buffer, false, {1.0f, 0.0f});
+    WaitWhile([] { return Mix_Playing(-1) != 0; }, 10000);
+    tools::AudioClip clip = StopCapture();
+    audio_.ReleaseBuffer(buffer);
+    return clip;
+}
+
+void MixInto(tools::AudioClip& mix, const tools::AudioClip& clip, std::size_t frame) {
+    if (mix.channels.empty()) {
+        mix.sampleRate = clip.sampleRate;
+        mix.channels.assign(clip.channels.size(), {});
+    }
+    for (std::size_t c = 0; c < mix.channels.size() && c < clip.channels.size(); ++c) {
+        std::vector<float>& out = mix.channels[c];
+        if (out.size() < frame + clip.channels[c].size()) out.resize(frame + clip.channels[c].size(), 0.0f);
+        for (std::size_t i = 0; i < clip.channels[c].size(); ++i) out[frame + i] += clip.channels[c][i];
+    }
+    const std::size_t longest = mix.Frames();
+    for (std::vector<float>& out : mix.channels) out.resize(longest, 0.0f);
+}
+
+void ClampToOutput(tools::AudioClip& mix) {
+    for (std::vector<float>& c : mix.channels)
+        for (float& s : c) s = std::min(32767.0f / 32768.0f, std::max(-1.0f, s));
+}
+
+}  // namespace levels

@@ -1,0 +1,52 @@
+// Renders the game's sound through its own SDL_mixer backends, as fast as
+// the machine allows: SDL's file-writing audio driver with no delay, and a
+// post-mix hook that keeps every mixed frame.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/sdl/sdl_audio.h"
+#include "host/sdl/sdl_music.h"
+#include "tools/common/file_io.h"
+#include "tools/common/loudness.h"
+
+namespace levels {
+
+// Points SDL's audio at the file driver writing to /dev/null; call before
+// the first device opens.
+void UseOfflineAudioDriver();
+
+class MixerCapture {
+public:
+    MixerCapture();
+    ~MixerCapture();
+    MixerCapture(const MixerCapture&) = delete;
+    MixerCapture& operator=(const MixerCapture&) = delete;
+
+    bool Ready() const { return ready_; }
+
+    // One pass of the MIDI file through the music backend and its tail,
+    // from the first non-silent frame.
+    tools::AudioClip RenderPiece(const tools::Bytes& midi);
+
+    // The WAV file played once through the sound backend, centred at full
+    // gain, from its first non-silent frame.
+    tools::AudioClip RenderEffect(const tools::Bytes& wav);
+
+private:
+    void StartCapture();
+    tools::AudioClip StopCapture();
+
+    host::SdlAudio audio_;
+    host::SdlMusic music_;
+    bool ready_ = false;
+};
+
+// Adds `clip` into `mix` starting at `frame`, growing it as needed.
+void MixInto(tools::AudioClip& mix, const tools::AudioClip& clip, std::size_t frame);
+
+// Clamps to 16-bit full scale as the mixer's output does, counting nothing.
+void ClampToOutput(tools::AudioClip& mix);
+
+}  // namespace levels

@@ -1,0 +1,216 @@
+// The game's music and sound effects rendered through its own SDL_mixer
+// backends (the synthesiser and SoundFont the game uses for the music) and
+// measured: loudness, peaks, and a busy battle's final mix. The measured
+// table is printed for the record.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/levels/mixer_capture.h"
+#include "tests/tools/shipped_pack.h"
+
+namespace {
+
+using levels::MixerCapture;
+using tools::AudioClip;
+using tools::Bytes;
+using tools::LoudnessReport;
+using tools::MeasureLoudness;
+
+std::string Name(const char* format, int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
+
+Bytes Shipped(const std::string& name) { return testing_tools::ShippedFile(name).value_or(Bytes{}); }
+
+// One capture for the whole program: SDL opens the driver once.
+MixerCapture& Capture() {
+    static MixerCapture* capture = [] {
+        levels::UseOfflineAudioDriver();
+        return new MixerCapture;
+    }();
+    return *capture;
+}
+
+std::uint32_t Be32(const Bytes& b, std::size_t at) {
+    return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 | b[at + 3];
+}
+
+// The MIDI file with only the tempo track and the tracks whose name starts
+// with `prefix` (keep = true), or with every track but those.
+Bytes FilterTracks(const Bytes& midi, const std::string& prefix, bool keep) {
+    Bytes out(midi.begin(), midi.begin() + 14);
+    int tracks = 0;
+    std::size_t at = 14;
+    for (int index = 0; at + 8 <= midi.size(); ++index) {
+        const std::size_t size = Be32(midi, at + 4);
+        const Bytes chunk(midi.begin() + long(at), midi.begin() + long(std::min(midi.size(), at + 8 + size)));
+        at += 8 + size;
+        std::string name;
+        for (std::size_t i = 8; i + 3 < chunk.size() && i < 40; ++i)
+            if (chunk[i] == 0xFF && chunk[i + 1] == 0x03) {
+                name.assign(chunk.begin() + long(i) + 3, chunk.begin() + long(i) + 3 + chunk[i + 2]);
+                break;
+            }
+        const bool named = name.rfind(prefix, 0) == 0;
+        if (index == 0 || named == keep) {
+            out.insert(out.end(), chunk.begin(), chunk.end());
+            ++tracks;
+        }
+    }
+    out[10] = std::uint8_t(tracks >> 8);
+    out[11] = std::uint8_t(tracks);
+    return out;
+}
+
+void PrintRow(const std::string& what, const AudioClip& clip, const LoudnessReport& r) {
+    std::printf("| %-16s | %6.2f s | %7.1f LUFS | %7.1f LUFS | %6.1f dBFS | %6.1f dBTP | %6ld |\n", what.c_str(),
+                double(clip.Frames()) / clip.sampleRate, r.integratedLufs, r.momentaryMaxLufs, r.samplePeakDb,
+                r.truePeakDb, r.clippedSamples);
+}
+
+void PrintHeader(const char* title) {
+    std::printf("\n%s\n| %-16s | %8s | %12s | %12s | %11s | %11s | %6s |\n", title, "sound", "length", "integrated",
+                "momentary max", "sample peak", "true peak", "clipped");
+}
+
+class SoundLevels : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(testing_tools::ShippedPack().empty()) << "the build makes the pack";
+        ASSERT_TRUE(Capture().Ready()) << "the mixer and the synthesiser open";
+    }
+};
+
+TEST_F(SoundLevels, EveryPieceSitsAtItsLevelUnderTheCeilingWithTheLeadInProportion) {
+    PrintHeader("Music through the synthesiser (one pass and its tail)");
+    for (int slot = 0; slot < 5; ++slot) {
+        const std::string name = Name("midi\\%03d.mid", slot);
+        SCOPED_TRACE(name);
+        const Bytes midi = Shipped(name);
+        ASSERT_FALSE(midi.empty());
+        const AudioClip clip = Capture().RenderPiece(midi);
+        ASSERT_GT(clip.Frames(), 0u);
+        const LoudnessReport r = MeasureLoudness(clip);
+        PrintRow(name, clip, r);
+        EXPECT_EQ(r.clippedSamples, 0);
+        EXPECT_LE(r.truePeakDb, -1.0);
+        EXPECT_NEAR(r.integratedLufs, -16.0, 1.5);
+
+        const AudioClip lead = Capture().RenderPiece(FilterTracks(midi, "lead", true));
+        const AudioClip rest = Capture().RenderPiece(FilterTracks(midi, "lead", false));
+        const double leadLufs = tools::IntegratedLufs(lead), restLufs = tools::IntegratedLufs(rest);
+        std::printf("|   lead %7.1f LUFS, the rest %7.1f LUFS\n", leadLufs, restLufs);
+        EXPECT_LE(leadLufs - restLufs, 6.5);
+    }
+}
+
+// Each effect's loudness class and the momentary loudness it is set to.
+struct EffectClass {
+    const char* name;
+    double momentaryLufs;
+};
+constexpr EffectClass kInterface{"interface", -18};
+constexpr EffectClass kCall{"announcement", -14};
+constexpr EffectClass kHit{"hit", -12};
+constexpr EffectClass kBlast{"blast", -12};
+constexpr EffectClass kMove{"movement", -17};
+constexpr EffectClass kMoveSound{"move", -15};
+
+const EffectClass* ClassOf(const std::string& name) {
+    static const std::vector<std::pair<std::string, const EffectClass*>> classes = {
+        {"wave\\000.wav", &kInterface},    {"wave\\001.wav", &kInterface},    {"wave\\002.wav", &kInterface},
+        {"wave\\003.wav", &kCall},         {"wave\\004.wav", &kCall},         {"wave\\005.wav", &kCall},
+        {"wave\\006.wav", &kCall},         {"wave\\007.wav", &kInterface},    {"wave\\3d_000.wav", &kMove},
+        {"wave\\3d_001.wav", &kMove},      {"wave\\3d_002.wav", &kMove},      {"wave\\3d_003.wav", &kHit},
+        {"wave\\3d_004.wav", &kHit},       {"wave\\3d_005.wav", &kHit},       {"wave\\3d_006.wav", &kHit},
+        {"wave\\3d_007.wav", &kHit},       {"wave\\3d_008.wav", &kHit},       {"wave\\3d_009.wav", &kMoveSound},
+        {"wave\\3d_010.wav", &kMoveSound}, {"wave\\3d_011.wav", &kBlast},     {"wave\\3d_012.wav", &kMoveSound},
+        {"wave\\3d_013.wav", &kMoveSound}, {"wave\\3d_014.wav", &kMoveSound}, {"wave\\3d_015.wav", &kMoveSound},
+        {"wave\\3d_016.wav", &kMoveSound}, {"wave\\3d_017.wav", &kHit},       {"wave\\3d_018.wav", &kHit},
+        {"wave\\3d_019.wav", &kMoveSound}, {"wave\\3d_020.wav", &kMoveSound}, {"wave\\3d_021.wav", &kMoveSound},
+        {"wave\\3d_022.wav", &kHit},       {"wave\\3d_023.wav", &kMoveSound}, {"wave\\3d_024.wav", &kBlast},
+        {"wave\\3d_025.wav", &kMoveSound},
+    };
+    for (const auto& [n, c] : classes)
+        if (n == name) return c;
+    return nullptr;
+}
+
+std::vector<std::string> EffectNames() {
+    std::vector<std::string> names;
+    for (int id = 0; id < 8; ++id) names.push_back(Name("wave\\%03d.wav", id));
+    for (int id = 0; id < 26; ++id) names.push_back(Name("wave\\3d_%03d.wav", id));
+    return names;
+}
+
+TEST_F(SoundLevels, EveryEffectSitsAtItsClassLevelWithHeadroom) {
+    PrintHeader("Effects through the mixer (centred, full gain)");
+    for (const std::string& name : EffectNames()) {
+        SCOPED_TRACE(name);
+        const AudioClip clip = Capture().RenderEffect(Shipped(name));
+        ASSERT_GT(clip.Frames(), 0u);
+        const LoudnessReport r = MeasureLoudness(clip);
+        PrintRow(name.substr(5), clip, r);
+        const EffectClass* c = ClassOf(name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_NEAR(r.momentaryMaxLufs, c->momentaryLufs, 1.5) << c->name;
+        EXPECT_LE(r.samplePeakDb, -3.0);
+    }
+}
+
+// The loudest stage piece with a pile of the loudest effects landing on its
+// loudest second, and both fight calls at once: the final mix stays under
+// full scale.
+TEST_F(SoundLevels, ABusyBattleNeverReachesFullScale) {
+    AudioClip loudest;
+    double loudestLufs = -200;
+    for (int slot = 2; slot < 5; ++slot) {
+        AudioClip clip = Capture().RenderPiece(Shipped(Name("midi\\%03d.mid", slot)));
+        const double lufs = tools::IntegratedLufs(clip);
+        if (lufs > loudestLufs) loudest = std::move(clip), loudestLufs = lufs;
+    }
+    ASSERT_GT(loudest.Frames(), 0u);
+    // The frame of the music's highest sample.
+    std::size_t peakFrame = 0;
+    float peak = 0;
+    for (const std::vector<float>& c : loudest.channels)
+        for (std::size_t i = 0; i < c.size(); ++i)
+            if (std::fabs(c[i]) > peak) peak = std::fabs(c[i]), peakFrame = i;
+
+    AudioClip mix = loudest;
+    const std::size_t ms = std::size_t(loudest.sampleRate / 1000);
+    const std::size_t at = peakFrame > 200 * ms ? peakFrame - 40 * ms : 0;
+    struct Cue {
+        const char* name;
+        std::size_t delayMs;
+    };
+    const Cue cues[] = {{"wave\\3d_008.wav", 0},   {"wave\\3d_007.wav", 0},   {"wave\\3d_017.wav", 20},
+                        {"wave\\3d_011.wav", 30},  {"wave\\3d_024.wav", 60},  {"wave\\3d_018.wav", 90},
+                        {"wave\\3d_022.wav", 120}, {"wave\\3d_008.wav", 400}, {"wave\\3d_025.wav", 450}};
+    for (const Cue& cue : cues) levels::MixInto(mix, Capture().RenderEffect(Shipped(cue.name)), at + cue.delayMs * ms);
+    // The round's start: both calls together over the music.
+    const AudioClip call1 = Capture().RenderEffect(Shipped("wave\\003.wav"));
+    const AudioClip call2 = Capture().RenderEffect(Shipped("wave\\005.wav"));
+    levels::MixInto(mix, call1, 0);
+    levels::MixInto(mix, call2, 0);
+
+    AudioClip calls;
+    levels::MixInto(calls, call1, 0);
+    levels::MixInto(calls, call2, 0);
+
+    PrintHeader("Busy battle: the loudest stage piece, nine hits on its peak, both fight calls");
+    PrintRow("fight calls", calls, MeasureLoudness(calls));
+    const LoudnessReport r = MeasureLoudness(mix);
+    PrintRow("final mix", mix, r);
+    EXPECT_EQ(r.clippedSamples, 0);
+    EXPECT_LT(r.samplePeakDb, -0.1);
+    EXPECT_LT(MeasureLoudness(calls).samplePeakDb, -1.0);
+}
+
+}  // namespace
