@@ -5,12 +5,19 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <utility>
 
 #include "host/sdl/sdl_mixer_device.h"
 
 namespace host {
 
 namespace {
+
+// A restarted sound fades out this fast: long enough to leave no click,
+// short enough that the new play is not blurred.
+constexpr int RESTART_FADE_MS = 5;
+// The faded channel is released this long after, silent by then.
+constexpr int RESTART_RELEASE_MS = 40;
 
 bool PlayableFormat(const WaveFormat& f) {
     return f.formatTag == 1 && (f.channels == 1 || f.channels == 2) &&
@@ -40,6 +47,7 @@ void SdlAudio::CloseDevice() {
     for (auto& [id, b] : buffers) FreeBuffer(b);
     buffers.clear();
     channelTaken.clear();
+    fades.clear();
     if (open) ReleaseMixerDevice();
     open = false;
 }
@@ -68,6 +76,7 @@ int SdlAudio::CreateBuffer(const WaveFormat& format, int size, bool with3D) {
     b.with3D = with3D;
     b.memory.assign(size_t(size), format.bitsPerSample == 8 ? 0x80 : 0);
     b.channel = TakeChannel();
+    b.spare = TakeChannel();
     return nextId++;
 }
 
@@ -87,7 +96,7 @@ std::uint8_t* SdlAudio::Lock(int buffer, int* size) {
 bool SdlAudio::Unlock(int buffer, int written) {
     Buffer* b = Find(buffer);
     if (!b || written < 0 || written > int(b->memory.size())) return false;
-    Mix_HaltChannel(b->channel);
+    HaltBoth(*b);
     if (b->chunk) Mix_FreeChunk(b->chunk);
     b->chunk = nullptr;
     b->converted.clear();
@@ -120,15 +129,57 @@ bool SdlAudio::Restore(int buffer) { return Find(buffer) != nullptr; }
 bool SdlAudio::Stop(int buffer) {
     const Buffer* b = Find(buffer);
     if (!b) return false;
-    Mix_HaltChannel(b->channel);
+    HaltBoth(*b);
     return true;
 }
 
+void SdlAudio::HaltBoth(const Buffer& b) {
+    Mix_HaltChannel(b.channel);
+    Mix_HaltChannel(b.spare);
+}
+
+// The mixer's samples are signed 16-bit, as the device was opened.
+void SdlAudio::FadeStream(int, void* stream, int length, void* data) {
+    Fade& fade = *static_cast<Fade*>(data);
+    Sint16* samples = static_cast<Sint16*>(stream);
+    const int frames = length / int(sizeof(Sint16)) / fade.channels;
+    for (int f = 0; f < frames; ++f) {
+        const float gain = fade.total > 0 ? float(fade.left) / float(fade.total) : 0.0f;
+        for (int c = 0; c < fade.channels; ++c) {
+            Sint16& s = samples[f * fade.channels + c];
+            s = Sint16(std::lround(float(s) * gain));
+        }
+        if (fade.left > 0) --fade.left;
+    }
+}
+
+// The channel's sound ramps down to silence from the next mixed frame and
+// the channel stops soon after.
+void SdlAudio::FadeOut(int channel) {
+    Mix_UnregisterEffect(channel, FadeStream);  // the mixer no longer reads the old fade
+    int rate = MIXER_RATE, channels = 2;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    Fade& fade = fades[channel];
+    fade.total = fade.left = rate * RESTART_FADE_MS / 1000;
+    fade.channels = channels > 0 ? channels : 2;
+    if (Mix_RegisterEffect(channel, FadeStream, nullptr, &fade) == 0) {
+        Mix_HaltChannel(channel);
+        return;
+    }
+    Mix_ExpireChannel(channel, RESTART_RELEASE_MS);
+}
+
 bool SdlAudio::Play(int buffer, bool loop, const SoundPlacement& placement) {
-    const Buffer* b = Find(buffer);
+    Buffer* b = Find(buffer);
     if (!b || !b->chunk) return false;
-    Mix_HaltChannel(b->channel);
-    Mix_Volume(b->channel, int(std::lround(placement.gain * MIX_MAX_VOLUME)));
+    if (Mix_Playing(b->channel)) {
+        FadeOut(b->channel);
+        std::swap(b->channel, b->spare);
+    }
+    Mix_HaltChannel(b->channel);  // idle, or the end of an older restart's fade
+    Mix_UnregisterEffect(b->channel, FadeStream);
+    Mix_Volume(b->channel, int(std::lround(placement.gain * MIX_HEADROOM * MIX_MAX_VOLUME)));
     // Centred sounds carry no panning effect at all.
     const float pan = placement.pan < -1 ? -1 : placement.pan > 1 ? 1 : placement.pan;
     const Uint8 left = Uint8(pan > 0 ? std::lround(255 * (1 - pan)) : 255);
@@ -138,10 +189,13 @@ bool SdlAudio::Play(int buffer, bool loop, const SoundPlacement& placement) {
 }
 
 void SdlAudio::FreeBuffer(Buffer& b) {
-    Mix_HaltChannel(b.channel);
+    HaltBoth(b);
+    for (int channel : {b.channel, b.spare}) {
+        Mix_UnregisterEffect(channel, FadeStream);
+        if (channel >= 0 && channel < int(channelTaken.size())) channelTaken[size_t(channel)] = false;
+    }
     if (b.chunk) Mix_FreeChunk(b.chunk);
     b.chunk = nullptr;
-    if (b.channel >= 0 && b.channel < int(channelTaken.size())) channelTaken[size_t(b.channel)] = false;
 }
 
 void SdlAudio::ReleaseBuffer(int buffer) {

@@ -1,5 +1,7 @@
-// Sound buffers on SDL_mixer: each buffer owns one mixer channel, so a
-// buffer played again restarts while other buffers keep sounding.
+// Sound buffers on SDL_mixer: each buffer owns two mixer channels, so a
+// buffer played again while it still sounds restarts on the other channel
+// while the old play fades out over a few milliseconds (no click), and
+// other buffers keep sounding.
 #pragma once
 
 #include <SDL2/SDL_mixer.h>
@@ -36,7 +38,8 @@ private:
     struct Buffer {
         WaveFormat format{};
         bool with3D = false;
-        int channel = -1;
+        int channel = -1;  // the channel the next play uses
+        int spare = -1;    // the other one, fading out or idle
         std::vector<std::uint8_t> memory;     // as written, in the file's format
         std::vector<std::uint8_t> converted;  // in the mixer's format
         Mix_Chunk* chunk = nullptr;
@@ -45,11 +48,23 @@ private:
     Buffer* Find(int buffer);
     int TakeChannel();
     void FreeBuffer(Buffer& b);
+    void HaltBoth(const Buffer& b);
+    void FadeOut(int channel);
+
+    // A channel's fade: frames in all and frames left (the mixer thread
+    // counts them down).
+    struct Fade {
+        int total = 0;
+        int left = 0;
+        int channels = 2;
+    };
+    static void FadeStream(int channel, void* stream, int length, void* fade);
 
     bool open = false;
     int nextId = 1;
     std::map<int, Buffer> buffers;
     std::vector<bool> channelTaken;
+    std::map<int, Fade> fades;  // node-based: the mixer keeps pointers into it
 };
 
 }  // namespace host

@@ -6,6 +6,11 @@ namespace host {
 
 constexpr int MIXER_RATE = 44100;
 
+// Music and effects are mixed at this fraction of their level, so that a
+// pile of them has room inside the mixer; the device's final stage gives
+// the level back and rounds off what would pass full scale.
+constexpr float MIX_HEADROOM = 0.5f;
+
 bool AcquireMixerDevice();
 void ReleaseMixerDevice();
 

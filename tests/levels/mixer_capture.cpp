@@ -94,7 +94,7 @@ tools::AudioClip MixerCapture::RenderPiece(const tools::Bytes& midi) {
     return clip;
 }
 
-tools::AudioClip MixerCapture::RenderEffect(const tools::Bytes& wav) {
+int MixerCapture::LoadEffect(const tools::Bytes& wav) {
     host::WaveFormat format{};
     std::size_t dataAt = 0, dataSize = 0;
     for (std::size_t at = 12; at + 8 <= wav.size();) {
@@ -112,13 +112,44 @@ tools::AudioClip MixerCapture::RenderEffect(const tools::Bytes& wav) {
         }
         at += 8 + size + (size & 1);
     }
-    if (dataAt == 0) return {};
+    if (dataAt == 0) return 0;
     const int buffer = audio_.CreateBuffer(format, int(dataSize), true);
     int size = 0;
     std::uint8_t* memory = buffer ? audio_.Lock(buffer, &size) : nullptr;
-    if (!memory) return {};
+    if (!memory) return 0;
     std::memcpy(memory, &wav[dataAt], dataSize);
     audio_.Unlock(buffer, int(dataSize));
+    return buffer;
+}
+
+static std::size_t CapturedFrames() {
+    std::lock_guard<std::mutex> hold(g_lock);
+    return g_frames.size() / 2;
+}
+
+tools::AudioClip MixerCapture::RenderSession(const tools::Bytes* midi, const std::vector<tools::Bytes>& effects,
+                                             const std::vector<Cue>& cues, std::size_t frames) {
+    std::vector<int> buffers;
+    for (const tools::Bytes& wav : effects) buffers.push_back(LoadEffect(wav));
+    const int piece = midi ? music_.LoadPiece(midi->data(), midi->size()) : 0;
+    StartCapture();
+    if (piece) music_.PlayPiece(piece, true);
+    for (const Cue& cue : cues) {
+        while (CapturedFrames() < cue.frame) SDL_Delay(0);
+        if (cue.effect >= 0 && std::size_t(cue.effect) < buffers.size() && buffers[std::size_t(cue.effect)])
+            audio_.Play(buffers[std::size_t(cue.effect)], false, {1.0f, 0.0f});
+    }
+    while (CapturedFrames() < frames) SDL_Delay(1);
+    tools::AudioClip clip = StopCapture();
+    music_.StopAll();
+    if (piece) music_.UnloadPiece(piece);
+    for (int b : buffers) audio_.ReleaseBuffer(b);
+    return clip;
+}
+
+tools::AudioClip MixerCapture::RenderEffect(const tools::Bytes& wav) {
+    const int buffer = LoadEffect(wav);
+    if (!buffer) return {};
     StartCapture();
     audio_.Play(buffer, false, {1.0f, 0.0f});
     WaitWhile([] { return Mix_Playing(-1) != 0; }, 10000);

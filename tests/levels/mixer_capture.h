@@ -34,7 +34,18 @@ public:
     // gain, from its first non-silent frame.
     tools::AudioClip RenderEffect(const tools::Bytes& wav);
 
+    // A scripted session: the piece (if any) from frame 0 and each cue's
+    // effect played at about its frame (to within a mixing period), an
+    // effect played again restarting as in the game; `frames` long.
+    struct Cue {
+        std::size_t frame;
+        int effect;  // index into `effects`
+    };
+    tools::AudioClip RenderSession(const tools::Bytes* midi, const std::vector<tools::Bytes>& effects,
+                                   const std::vector<Cue>& cues, std::size_t frames);
+
 private:
+    int LoadEffect(const tools::Bytes& wav);
     void StartCapture();
     tools::AudioClip StopCapture();
 

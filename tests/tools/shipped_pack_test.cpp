@@ -181,6 +181,9 @@ TEST(ShippedPack, EveryPieceOfMusicEndsOnABarLine) {
     EXPECT_LT(seconds["midi\\001.mid"], 6.0);
     for (const char* loop : {"midi\\000.mid", "midi\\002.mid", "midi\\003.mid", "midi\\004.mid"})
         EXPECT_GT(seconds[loop], seconds["midi\\001.mid"]) << loop;
+    // A looping piece comes round again after a minute and a half at the earliest.
+    for (const char* loop : {"midi\\000.mid", "midi\\002.mid", "midi\\003.mid", "midi\\004.mid"})
+        EXPECT_GE(seconds[loop], 90.0) << loop;
 }
 
 }  // namespace

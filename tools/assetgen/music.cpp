@@ -1,227 +1,260 @@
-// Composes the game's music as General MIDI songs.
+// Composes the game's music as General MIDI songs: the title theme, the
+// winner fanfare and one theme per stage (the green valley, the mountain
+// temple, the deep cave), each a loop long enough not to wear thin.
 #include "tools/assetgen/music.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <sstream>
+
+#include "tools/assetgen/music_score.h"
 
 namespace tools {
 namespace {
 
-// General MIDI programs (numbered from 0) and percussion keys.
+using T = Texture;
+
+// General MIDI programs (numbered from 0).
 enum Program {
-    kPiano = 0, kElectricPiano = 4, kOrgan = 17, kOverdrive = 29, kFingerBass = 33, kSynthBass = 38,
-    kStrings = 48, kTrumpet = 56, kBrass = 61, kSquareLead = 80, kSawLead = 81, kPad = 89,
-};
-enum Drum { kKick = 36, kSnare = 38, kHat = 42, kOpenHat = 46, kCrash = 49, kTom = 45 };
-
-int KeyNumber(const std::string& name, bool& ok) {
-    static const int base[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-    ok = false;
-    if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return 0;
-    int key = base[name[0] - 'A'];
-    std::size_t i = 1;
-    if (name[i] == '#') { ++key; ++i; }
-    else if (name[i] == 'b') { --key; ++i; }
-    char* end = nullptr;
-    const long octave = std::strtol(name.c_str() + i, &end, 10);
-    if (!end || *end != '\0' || end == name.c_str() + i) return 0;
-    ok = true;
-    return key + 12 * (static_cast<int>(octave) + 1);
-}
-
-// A drum pattern of one bar: per sixteenth a character, '.' silent.
-void AppendDrumBar(std::vector<Note>& notes, int bar, const std::string& pattern, int key, int velocity) {
-    const int sixteenth = kTicksPerBeat / 4;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '.') continue;
-        const int accent = pattern[i] == 'X' ? 20 : 0;
-        notes.push_back({(bar * 16 + static_cast<int>(i)) * sixteenth, sixteenth, key, velocity + accent});
-    }
-}
-
-struct DrumGroove {
-    const char* kick;
-    const char* snare;
-    const char* hat;
+    kPiano = 0, kCelesta = 8, kMusicBox = 10, kOrgan = 19, kNylonGuitar = 24, kSteelGuitar = 25, kFingerBass = 33,
+    kFretlessBass = 35, kSynthBass = 38, kStrings = 48, kSlowStrings = 49, kChoir = 52, kTrumpet = 56,
+    kFrenchHorn = 60, kBrass = 61, kFlute = 73, kPanFlute = 75, kShakuhachi = 77, kSquareLead = 80, kSawLead = 81,
+    kWarmPad = 89, kHaloPad = 94, kSweepPad = 95, kEchoes = 102, kKoto = 107, kHarp = 46, kTimpani = 47,
+    kTaiko = 116,
 };
 
-MidiTrack Drums(int bars, const DrumGroove& groove, bool crashOnFirst, int volume) {
-    MidiTrack t{"drums", 9, 0, volume, 64, {}};
-    for (int bar = 0; bar < bars; ++bar) {
-        AppendDrumBar(t.notes, bar, groove.kick, kKick, 96);
-        AppendDrumBar(t.notes, bar, groove.snare, kSnare, 88);
-        AppendDrumBar(t.notes, bar, groove.hat, kHat, 64);
-    }
-    if (crashOnFirst) t.notes.push_back({0, kTicksPerBeat, kCrash, 100});
-    return t;
+std::vector<std::string> Repeat(std::initializer_list<const char*> chords, int times) {
+    std::vector<std::string> out;
+    for (int i = 0; i < times; ++i) out.insert(out.end(), chords.begin(), chords.end());
+    return out;
 }
 
-// Phrases that did not parse, reported by MusicPieces.
-struct Composer {
-    std::vector<std::string>& errors;
-};
-
-MidiTrack Voice(Composer& composer, const char* name, int channel, int program, int volume, int pan, int beatsPerBar,
-                const std::vector<std::string>& barsOfPhrases, int velocity) {
-    MidiTrack t{name, channel, program, volume, pan, {}};
-    int bar = 0;
-    for (const std::string& phrase : barsOfPhrases) {
-        if (!AppendPhrase(t.notes, phrase, beatsPerBar, bar, velocity))
-            composer.errors.push_back(std::string(name) + ": bad phrase \"" + phrase + "\"");
-        ++bar;
-    }
-    return t;
+std::vector<std::string> Cat(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
 }
 
-MusicPiece Title(Composer& c) {
-    MidiSong s;
+// The title: a heroic call in D minor for brass over strings.
+MusicPiece Title(std::vector<std::string>& errors) {
+    Style s;
     s.beatsPerMinute = 112;
-    s.bars = 8;
-    s.tracks = {
-        Voice(c, "brass", 0, kBrass, 100, 64, 4,
-              {"D5:1.5 A4:0.5 D5:1 F5:1", "E5:1.5 C5:0.5 A4:2", "Bb4:1.5 D5:0.5 F5:1 A5:1", "G5:3 r:1",
-               "A5:1.5 F5:0.5 D5:1 F5:1", "G5:1.5 E5:0.5 C5:2", "Bb4:1 C5:1 D5:1 E5:1", "D5:4"},
-              96),
-        Voice(c, "strings", 1, kStrings, 80, 40, 4,
-              {"D4+F4+A4:4", "C4+E4+A4:4", "Bb3+D4+F4:4", "C4+E4+G4:4", "D4+F4+A4:4", "C4+E4+G4:4",
-               "Bb3+D4+G4:4", "A3+D4+F4:4"},
-              70),
-        Voice(c, "bass", 2, kFingerBass, 95, 64, 4,
-              {"D2:1 D3:0.5 D2:0.5 D2:1 A2:1", "A1:1 A2:0.5 A1:0.5 A1:1 E2:1", "Bb1:1 Bb2:0.5 Bb1:0.5 Bb1:1 F2:1",
-               "C2:1 C3:0.5 C2:0.5 C2:1 G2:1", "D2:1 D3:0.5 D2:0.5 D2:1 A2:1", "C2:1 C3:0.5 C2:0.5 C2:1 G2:1",
-               "G1:1 G2:0.5 G1:0.5 A1:1 A2:1", "D2:1 A2:1 D3:2"},
-              100),
-        Drums(8, {"X.......x.x.....", "....X.......X...", "x.x.x.x.x.x.x.x."}, true, 90),
-    };
-    return {"midi\\000.mid", s};
+    s.lead = kBrass;
+    s.counter = kFrenchHorn;
+    s.pad = kStrings;
+    s.comp = kTimpani;
+    s.arp = kHarp;
+    s.bass = kFingerBass;
+    s.compPattern = "X.......x.x.....";
+    s.compOctave = 2;
+    s.bassPattern = "R.....r.R...5...";
+    s.arpPattern = "1358";
+    s.groove = {"X.......X.x.....", "....X.......X...", "x.x.x.x.x.x.x.x."};
+    s.liftGroove = {"X.....x.X.......", "....X.......X..o", "x.xxx.x.x.xxx.x."};
+    s.lightGroove = {"X...............", "................", "x...x...x...x..."};
+    s.levelDb = -7.0;
+    s.compDb = -10;
+    const std::vector<std::string> themeA = {
+        "D5:1.5 A4:0.5 D5:1 E5:1", "F5:1.5 E5:0.5 C5:1 G4:1", "Bb4:1 D5:1 F5:1 G5:1", "E5:2 C#5:1 A4:1",
+        "D5:1.5 F5:0.5 A5:1 G5:1", "F5:1.5 E5:0.5 F5:1 C5:1", "D5:1 G5:1 Bb5:1 A5:1", "A5:3 r:1"};
+    const std::vector<std::string> themeEnd = {"Bb5:1.5 A5:0.5 G5:1 D5:1", "E5:1 A5:1 C#6:1 E6:1",
+                                               "D6:1.5 A5:0.5 F5:1 E5:1", "D5:3 r:1"};
+    const std::vector<std::string> chordsA = {"Dm", "C", "Bb", "A", "Dm", "F", "Gm", "A"};
+    MidiSong song = Arrange(
+        s,
+        {{T::Intro, {"Dm", "Dm", "Bb", "A"}, {}},
+         {T::Theme, Cat({chordsA, {"Dm", "C", "Bb", "A", "Gm", "A", "Dm", "Dm"}}),
+          Cat({themeA, {themeA[0], themeA[1], themeA[2], themeA[3]}, themeEnd})},
+         {T::Lift, {"Bb", "F", "Gm", "Dm", "Bb", "F", "E", "A"},
+          {"F5:2 D5:1 F5:1", "A5:2 F5:2", "G5:1 Bb5:1 D6:1 Bb5:1", "A5:4", "D6:2 C6:1 Bb5:1", "A5:2 C6:2",
+           "B5:1 G#5:1 E5:1 D5:1", "C#5:2 E5:2"}},
+         {T::Breakdown, Repeat({"Dm", "Bb", "Gm", "A"}, 2),
+          {"", "", "", "", "A4:2 D5:2", "F5:2 E5:2", "D5:2 Bb4:2", "C#5:4"}},
+         {T::ThemeFull, chordsA, themeA},
+         {T::Turnaround, {"Bb", "C", "A", "A"}, {"F5:1 G5:1 A5:1 Bb5:1", "C6:1 Bb5:1 A5:1 G5:1", "E5:2 C#5:2", "A4:4"}}},
+        errors);
+    return {"midi\\000.mid", song};
 }
 
-// Short and final: the winner screen ends with it.
-MusicPiece WinnerJingle(Composer& c) {
+// Stage 1, the valley: a bright, running tune for flute and guitar.
+MusicPiece Valley(std::vector<std::string>& errors) {
+    Style s;
+    s.beatsPerMinute = 144;
+    s.lead = kFlute;
+    s.counter = kStrings;
+    s.pad = kWarmPad;
+    s.comp = kSteelGuitar;
+    s.arp = kCelesta;
+    s.bass = kFingerBass;
+    s.compPattern = "x..x..x...x.x...";
+    s.bassPattern = "R..r..R.5...R.3.";
+    s.arpPattern = "1538";
+    s.groove = {"X.....x.X.......", "....X.......X..o", "x.x.x.x.x.x.x.x."};
+    s.liftGroove = {"X.....x.X.x.....", "....X..o....X...", "xxx.xxx.xxx.xxx."};
+    s.lightGroove = {"X.......X.......", "................", "x.x.x.x.x.x.x.x."};
+    s.levelDb = -7.0;
+    const std::vector<std::string> a = {
+        "A4:0.5 C5:0.5 E5:1 D5:0.5 C5:0.5 E5:1", "F5:1.5 E5:0.5 C5:1 A4:1", "G4:0.5 C5:0.5 E5:0.5 G5:0.5 F5:1 E5:1",
+        "D5:3 r:1", "A4:0.5 C5:0.5 E5:1 D5:0.5 C5:0.5 A5:1", "G5:0.5 F5:0.5 E5:0.5 F5:0.5 A5:2",
+        "G5:1 F5:0.5 E5:0.5 D5:1 B4:1", "G#4:2 B4:1 r:1"};
+    const std::vector<std::string> aEnd = {"C5:0.5 D5:0.5 F5:1 E5:0.5 F5:0.5 A5:1", "B5:1.5 A5:0.5 G5:1 D5:1",
+                                           "E5:1 A5:1 C6:1 B5:1", "A5:3 r:1"};
+    const std::vector<std::string> b = {"E5:2 G5:1 E5:1", "D5:2 B4:1 D5:1", "C5:1.5 B4:0.5 A4:1 C5:1", "B4:3 r:1",
+                                        "A4:1 C5:1 F5:1 A5:1", "G5:2 E5:1 C5:1", "D5:1 F5:1 A5:1 G5:0.5 F5:0.5",
+                                        "E5:3 r:1", "E5:1 G5:1 C6:1.5 B5:0.5", "B5:1 D6:1 B5:1 G5:1",
+                                        "A5:1.5 G5:0.5 E5:1 C5:1", "B4:2 E5:1 G5:1", "A5:1.5 G5:0.5 F5:1 C5:1",
+                                        "E5:1.5 D5:0.5 C5:1 G4:1", "F5:1 E5:1 D5:1 C5:1", "B4:2 G#4:1 B4:1"};
+    const auto chordsA = Cat({{"Am", "F", "C", "G", "Am", "F", "G", "E"}, {"Am", "F", "C", "G", "F", "G", "Am", "Am"}});
+    const auto themeA = Cat({a, {a[0], a[1], a[2], a[3]}, aEnd});
+    MidiSong song = Arrange(
+        s,
+        {{T::Intro, {"Am", "F", "C", "G"}, {}},
+         {T::Theme, chordsA, themeA},
+         {T::Lift, Repeat({"C", "G", "Am", "Em", "F", "C", "Dm", "E"}, 2), b},
+         {T::Breakdown, {"Am", "F", "C", "G", "Am", "F", "E", "E"},
+          {"", "", "", "", "A5:2 E5:2", "F5:2 C5:2", "G#5:2 B5:2", "E5:4"}},
+         {T::ThemeFull, chordsA, themeA},
+         {T::Turnaround, {"F", "G", "Am", "E"},
+          {"C5:1 D5:1 E5:1 F5:1", "G5:1 A5:1 B5:1 D6:1", "C6:1 B5:1 A5:1 E5:1", "G#5:2 B5:1 E5:1"}}},
+        errors);
+    return {"midi\\002.mid", song};
+}
+
+// Stage 2, the temple: a modal melody for bamboo flute over koto and choir.
+MusicPiece Temple(std::vector<std::string>& errors) {
+    Style s;
+    s.beatsPerMinute = 128;
+    s.lead = kShakuhachi;
+    s.counter = kSlowStrings;
+    s.pad = kChoir;
+    s.comp = kKoto;
+    s.arp = kKoto;
+    s.bass = kFretlessBass;
+    s.compPattern = "x.....x.....x...";
+    s.compOctave = 4;
+    s.bassPattern = "R.....R.r...5...";
+    s.arpPattern = "15853851";
+    s.arpStep = 2;
+    s.groove = {"X..x..x...X.....", "....X.......X...", "x.x.x.x.x.x.x.x."};
+    s.liftGroove = {"X..x..x...X..x..", "....X.......X.o.", "x.xxx.x.x.xxx.x."};
+    s.lightGroove = {"X.........X.....", "........X.......", "x...x...x...x..."};
+    s.fillToms[0] = 48, s.fillToms[1] = 47, s.fillToms[2] = 45, s.fillToms[3] = 41;
+    s.levelDb = -7.0;
+    s.padDb = -11;
+    const std::vector<std::string> a = {"D5:1.5 E5:0.5 F5:1 A5:1", "G5:1.5 F5:0.5 E5:2", "F5:1 D5:1 Bb4:1 D5:1",
+                                        "C5:2 E5:1 G5:1", "A5:1.5 G5:0.5 F5:1 D5:1", "B5:1.5 A5:0.5 G5:1 D5:1",
+                                        "F5:1 G5:1 A5:1 Bb5:1", "A5:3 r:1"};
+    const std::vector<std::string> aEnd = {"G5:1.5 A5:0.5 Bb5:1 G5:1", "A5:1 C#6:1 E6:1 C#6:1", "D6:1.5 C6:0.5 A5:1 F5:1",
+                                           "D5:3 r:1"};
+    const std::vector<std::string> b = {"D6:2 C6:1 Bb5:1", "A5:2 F5:2", "G5:1 A5:1 G5:1 E5:1", "F5:2 D5:2",
+                                        "D5:1 F5:1 Bb5:1 D6:1", "C6:2 A5:2", "Bb5:1 A5:1 G5:1 F5:1", "E5:2 C#5:2",
+                                        "D6:2 C6:1 Bb5:1", "A5:2 F5:2", "G5:1 A5:1 G5:1 E5:1", "F5:2 D5:2",
+                                        "D5:1 F5:1 Bb5:1 C6:1", "A5:1.5 G5:0.5 F5:2", "G5:1 Bb5:1 A5:1 G5:1", "A5:4"};
+    const auto chordsA = Cat({{"Dm", "C", "Bb", "C", "Dm", "G", "Bb", "A"}, {"Dm", "C", "Bb", "C", "Gm", "A", "Dm", "Dm"}});
+    const auto themeA = Cat({a, {a[0], a[1], a[2], a[3]}, aEnd});
+    MidiSong song = Arrange(
+        s,
+        {{T::Intro, {"Dm", "Dm", "Bb", "C"}, {}},
+         {T::Theme, chordsA, themeA},
+         {T::Lift, Repeat({"Bb", "F", "C", "Dm", "Bb", "F", "Gm", "A"}, 2), b},
+         {T::Breakdown, {"Dm", "Dm", "C", "C", "Bb", "Bb", "A", "A"},
+          {"", "", "", "", "D5:2 F5:2", "E5:2 G5:2", "F5:2 D5:2", "C#5:4"}},
+         {T::ThemeFull, chordsA, themeA},
+         {T::Turnaround, {"Bb", "C", "Dm", "A"},
+          {"F5:1 G5:1 A5:1 Bb5:1", "C6:1 Bb5:1 A5:1 G5:1", "F5:1 E5:1 D5:1 F5:1", "E5:2 C#5:2"}}},
+        errors);
+    return {"midi\\003.mid", song};
+}
+
+// Stage 3, the cave: a driving minor tune under dripping echoes.
+MusicPiece Cave(std::vector<std::string>& errors) {
+    Style s;
+    s.beatsPerMinute = 152;
+    s.lead = kSawLead;
+    s.counter = kStrings;
+    s.pad = kSweepPad;
+    s.comp = kOrgan;
+    s.arp = kMusicBox;
+    s.bass = kSynthBass;
+    s.compPattern = "x.......x.......";
+    s.compOctave = 4;
+    s.bassPattern = "R.R.r.R.R.r.5.R.";
+    s.arpPattern = "1535";
+    s.arpStep = 4;
+    s.groove = {"X.x...x.X.x.....", "....X.......X.X.", "x.x.x.x.x.x.x.x."};
+    s.liftGroove = {"X.x...x.X.x...x.", "....X.......X.o.", "x.xxx.xxx.xxx.xx"};
+    s.lightGroove = {"X.....x.X.......", "................", "x...x...x...x..."};
+    s.levelDb = -13.0;
+    s.leadDb = -7.5;  // the saw lead is the SoundFont's loudest voice
+    s.counterDb = -3;
+    s.compDb = -9;
+    const std::vector<std::string> a = {
+        "E5:0.5 r:0.5 E5:0.5 G5:0.5 F#5:0.5 E5:0.5 B4:1", "C5:0.5 E5:0.5 G5:1 F#5:0.5 E5:0.5 D5:1",
+        "E5:0.5 A4:0.5 C5:0.5 E5:0.5 D5:1 C5:1",         "B4:2 D#5:1 F#5:1",
+        "G5:0.5 r:0.5 G5:0.5 B5:0.5 A5:0.5 G5:0.5 E5:1", "F#5:0.5 A5:0.5 D6:1 C6:0.5 A5:0.5 F#5:1",
+        "E5:0.5 G5:0.5 C6:0.5 B5:0.5 A5:1 G5:1",         "F#5:3 r:1"};
+    const std::vector<std::string> aEnd = {"G5:1 E5:0.5 G5:0.5 C6:1 B5:1", "A5:1 F#5:0.5 A5:0.5 B5:1 D#6:1",
+                                           "E6:1.5 D6:0.5 B5:1 G5:1", "E5:3 r:1"};
+    const std::vector<std::string> b = {"C6:2 B5:1 A5:1", "B5:2 G5:2", "A5:1 C6:1 F5:1 A5:1", "F#5:3 r:1",
+                                        "E5:1 A5:1 C6:1 E6:1", "D6:1.5 B5:0.5 G5:2", "F5:1 A5:1 C6:1 A5:1", "B5:3 r:1",
+                                        "C6:2 B5:1 A5:1", "B5:2 G5:2", "A5:1 C6:1 F5:1 A5:1", "F#5:3 r:1",
+                                        "E5:1 A5:1 C6:1 E6:1", "G6:1.5 F#6:0.5 E6:2", "F6:1 E6:1 C6:1 A5:1",
+                                        "B5:2 A5:1 F#5:1"};
+    const auto chordsA = Cat({{"Em", "C", "Am", "B", "Em", "D", "C", "B"}, {"Em", "C", "Am", "B", "C", "B", "Em", "Em"}});
+    const auto themeA = Cat({a, {a[0], a[1], a[2], a[3]}, aEnd});
+    MidiSong song = Arrange(
+        s,
+        {{T::Intro, {"Em", "Em", "C", "B"}, {}},
+         {T::Theme, chordsA, themeA},
+         {T::Lift, Repeat({"Am", "Em", "F", "D", "Am", "Em", "F", "B"}, 2), b},
+         {T::Breakdown, {"Em", "Em", "C", "C", "Am", "Am", "B", "B"},
+          {"", "", "", "", "B4:2 E5:2", "G5:2 E5:2", "C5:2 E5:2", "D#5:4"}},
+         {T::ThemeFull, chordsA, themeA},
+         {T::Turnaround, {"C", "D", "B", "B"},
+          {"E5:1 G5:1 C6:1 E6:1", "D6:1 A5:1 F#5:1 D5:1", "D#5:1 F#5:1 B5:1 A5:1", "F#5:2 D#5:2"}}},
+        errors);
+    return {"midi\\004.mid", song};
+}
+
+MidiTrack Line(std::vector<std::string>& errors, const char* name, int channel, int program, double db, int pan,
+               const std::vector<std::string>& bars, int velocity) {
+    MidiTrack t{name, channel, program, static_cast<int>(std::lround(127.0 * std::pow(10.0, db / 40.0))), pan, {}};
+    for (std::size_t bar = 0; bar < bars.size(); ++bar)
+        if (!AppendPhrase(t.notes, bars[bar], 4, static_cast<int>(bar), velocity))
+            errors.push_back(std::string(name) + ": bad phrase \"" + bars[bar] + "\"");
+    return t;
+}
+
+// The winner: three bars in B-flat, a climb, a turn and a held chord over
+// a timpani roll that ends the piece.
+MusicPiece WinnerFanfare(std::vector<std::string>& errors) {
     MidiSong s;
     s.beatsPerMinute = 132;
-    s.bars = 2;
+    s.bars = 3;
+    const double level = -8.0;
     s.tracks = {
-        Voice(c, "trumpet", 0, kTrumpet, 110, 64, 4,
-              {"C5:0.333 C5:0.333 C5:0.333 C5:1 Ab4:1 Bb4:1", "C5:0.667 Bb4:0.333 C5:3"}, 108),
-        Voice(c, "brass", 1, kBrass, 90, 40, 4, {"C4+E4+G4:2 Ab3+C4+Eb4:1 Bb3+D4+F4:1", "C4+E4+G4:4"}, 90),
-        Voice(c, "bass", 2, kFingerBass, 95, 64, 4, {"C2:2 Ab1:1 Bb1:1", "C2:4"}, 100),
-        Voice(c, "timpani", 3, 47, 100, 80, 4, {"C3:0.5 C3:0.5 C3:1 r:2", "C3:0.25 C3:0.25 C3:0.25 C3:0.25 C2:3"},
-              100),
+        Line(errors, "lead", 0, kTrumpet, level, 64,
+             {"F4:0.75 Bb4:0.25 D5:0.5 F5:0.5 Eb5:0.75 C5:0.25 A4:1", "Bb4:0.5 D5:0.5 G5:1 F5:0.5 Eb5:0.25 D5:0.25 C5:1",
+              "D5:3.8"},
+             100),
+        Line(errors, "horns", 1, kFrenchHorn, level - 4, 40,
+             {"Bb3+D4:1.5 F3+A3:0.5 G3+C4:1 F3+A3:1", "G3+D4:1 Eb4+G4:1 F3+A3+C4:2", "F3+Bb3+D4:3.8"}, 84),
+        Line(errors, "strings", 2, kStrings, level - 8, 88,
+             {"Bb3+F4:2 F3+C4:2", "Eb4+G4:2 F3+C4+A4:2", "Bb3+D4+F4+Bb4:3.8"}, 80),
+        Line(errors, "bass", 3, kFingerBass, level - 3, 64, {"Bb1:1.5 F1:0.5 Eb2:1 F1:1", "G1:1 Eb2:1 F1:2", "Bb1:3.8"},
+             96),
+        Line(errors, "timpani", 4, kTimpani, level - 4, 70,
+             {"Bb2:1 r:1 F2:1 F2:1", "r:2 F2:0.5 F2:0.5 F2:1",
+              "Bb2:0.25 Bb2:0.25 Bb2:0.25 Bb2:0.25 Bb2:0.25 Bb2:0.25 Bb2:0.25 Bb2:0.25 Bb2:0.25 Bb2:0.25 Bb2:0.25 Bb2:0.25 "
+              "Bb2:1"},
+             92),
+        Line(errors, "cymbal", 9, 0, level - 6, 64, {"C2:1 r:3", "r:4", "C#3:4"}, 90),  // a kick, then a crash
     };
     return {"midi\\001.mid", s};
 }
 
-MusicPiece StageOne(Composer& c) {
-    MidiSong s;
-    s.beatsPerMinute = 144;
-    s.bars = 8;
-    s.tracks = {
-        Voice(c, "lead", 0, kSquareLead, 85, 70, 4,
-              {"E5:0.5 G5:0.5 A5:1 G5:0.5 E5:0.5 D5:1", "E5:0.5 G5:0.5 A5:0.5 B5:0.5 A5:2", "C6:0.5 B5:0.5 A5:1 G5:0.5 E5:0.5 G5:1",
-               "A5:3 r:1", "E5:0.5 G5:0.5 A5:1 G5:0.5 E5:0.5 D5:1", "C5:0.5 D5:0.5 E5:0.5 G5:0.5 E5:2",
-               "D5:0.5 E5:0.5 G5:1 A5:0.5 G5:0.5 E5:1", "A4:3 r:1"},
-              92),
-        Voice(c, "piano", 1, kPiano, 70, 40, 4,
-              {"A3+C4+E4:1 r:1 A3+C4+E4:1 r:1", "F3+A3+C4:1 r:1 F3+A3+C4:1 r:1", "C4+E4+G4:1 r:1 C4+E4+G4:1 r:1",
-               "G3+B3+D4:1 r:1 G3+B3+D4:1 r:1", "A3+C4+E4:1 r:1 A3+C4+E4:1 r:1", "F3+A3+C4:1 r:1 F3+A3+C4:1 r:1",
-               "G3+B3+D4:1 r:1 G3+B3+D4:1 r:1", "E3+A3+C4:2 E3+G#3+B3:2"},
-              76),
-        Voice(c, "bass", 2, kSynthBass, 95, 64, 4,
-              {"A1:0.5 A2:0.5 A1:0.5 A2:0.5 A1:0.5 A2:0.5 A1:0.5 A2:0.5", "F1:0.5 F2:0.5 F1:0.5 F2:0.5 F1:0.5 F2:0.5 F1:0.5 F2:0.5",
-               "C2:0.5 C3:0.5 C2:0.5 C3:0.5 C2:0.5 C3:0.5 C2:0.5 C3:0.5", "G1:0.5 G2:0.5 G1:0.5 G2:0.5 G1:0.5 G2:0.5 G1:0.5 G2:0.5",
-               "A1:0.5 A2:0.5 A1:0.5 A2:0.5 A1:0.5 A2:0.5 A1:0.5 A2:0.5", "F1:0.5 F2:0.5 F1:0.5 F2:0.5 F1:0.5 F2:0.5 F1:0.5 F2:0.5",
-               "G1:0.5 G2:0.5 G1:0.5 G2:0.5 G1:0.5 G2:0.5 G1:0.5 G2:0.5", "E1:0.5 E2:0.5 E1:0.5 E2:0.5 E1:0.5 E2:0.5 E1:0.5 E2:0.5"},
-              100),
-        Drums(8, {"X.....x.X.......", "....X.......X..x", "x.x.x.x.x.x.x.x."}, true, 95),
-    };
-    return {"midi\\002.mid", s};
-}
-
-MusicPiece StageTwo(Composer& c) {
-    MidiSong s;
-    s.beatsPerMinute = 128;
-    s.bars = 8;
-    s.tracks = {
-        Voice(c, "guitar", 0, kOverdrive, 80, 80, 4,
-              {"D5:0.75 D5:0.25 F5:0.5 G5:0.5 A5:1 C6:1", "A5:0.5 G5:0.5 F5:1 D5:2", "Bb4:0.75 Bb4:0.25 D5:0.5 F5:0.5 G5:1 F5:1",
-               "E5:2 C5:1 E5:1", "D5:0.75 D5:0.25 F5:0.5 G5:0.5 A5:1 C6:1", "D6:0.5 C6:0.5 A5:1 G5:1 F5:1",
-               "G5:0.5 F5:0.5 E5:0.5 F5:0.5 G5:1 A5:1", "D5:3 r:1"},
-              96),
-        Voice(c, "e.piano", 1, kElectricPiano, 72, 44, 4,
-              {"D4+F4+A4:2 D4+F4+A4:2", "D4+F4+A4:2 C4+F4+A4:2", "Bb3+D4+F4:2 Bb3+D4+F4:2", "C4+E4+G4:2 C4+E4+A4:2",
-               "D4+F4+A4:2 D4+F4+A4:2", "F4+A4+C5:2 C4+F4+A4:2", "Bb3+D4+G4:2 C4+E4+G4:2", "D4+F4+A4:4"},
-              74),
-        Voice(c, "bass", 2, kFingerBass, 95, 64, 4,
-              {"D2:0.75 D2:0.25 r:0.5 D2:0.5 F2:0.5 G2:0.5 A2:1", "D2:0.75 D2:0.25 r:0.5 D2:0.5 C2:1 A1:1",
-               "Bb1:0.75 Bb1:0.25 r:0.5 Bb1:0.5 D2:0.5 F2:0.5 Bb2:1", "C2:0.75 C2:0.25 r:0.5 C2:0.5 E2:0.5 G2:0.5 C3:1",
-               "D2:0.75 D2:0.25 r:0.5 D2:0.5 F2:0.5 G2:0.5 A2:1", "F2:0.75 F2:0.25 r:0.5 F2:0.5 C2:1 A1:1",
-               "G1:1 G2:1 C2:1 C3:1", "D2:2 A1:1 D2:1"},
-              100),
-        Drums(8, {"X..x..x...X.....", "....X.......X...", "x.xxx.x.x.xxx.x."}, true, 92),
-    };
-    return {"midi\\003.mid", s};
-}
-
-MusicPiece StageThree(Composer& c) {
-    MidiSong s;
-    s.beatsPerMinute = 152;
-    s.bars = 8;
-    s.tracks = {
-        Voice(c, "lead", 0, kSawLead, 82, 60, 4,
-              {"E5:0.5 E5:0.5 G5:0.5 E5:0.5 B5:1 A5:1", "G5:0.5 F#5:0.5 E5:0.5 F#5:0.5 G5:2", "C6:0.5 B5:0.5 A5:0.5 G5:0.5 A5:1 E5:1",
-               "F#5:3 r:1", "E5:0.5 E5:0.5 G5:0.5 E5:0.5 B5:1 A5:1", "G5:0.5 A5:0.5 B5:0.5 C6:0.5 D6:2",
-               "C6:0.5 B5:0.5 A5:0.5 G5:0.5 F#5:1 D#5:1", "E5:3 r:1"},
-              94),
-        Voice(c, "organ", 1, kOrgan, 66, 40, 4,
-              {"E4+G4+B4:4", "E4+G4+B4:2 D4+F#4+A4:2", "C4+E4+A4:4", "B3+D#4+F#4:4", "E4+G4+B4:4",
-               "E4+G4+B4:2 G4+B4+D5:2", "A3+C4+E4:2 B3+D#4+F#4:2", "E4+G4+B4:4"},
-              70),
-        Voice(c, "bass", 2, kSynthBass, 98, 64, 4,
-              {"E1:0.5 E1:0.5 E2:0.5 E1:0.5 E1:0.5 E2:0.5 D2:0.5 E2:0.5", "E1:0.5 E1:0.5 E2:0.5 E1:0.5 D1:0.5 D2:0.5 D1:0.5 D2:0.5",
-               "C1:0.5 C1:0.5 C2:0.5 C1:0.5 C1:0.5 C2:0.5 B1:0.5 C2:0.5", "B0:0.5 B0:0.5 B1:0.5 B0:0.5 B0:0.5 B1:0.5 A1:0.5 B1:0.5",
-               "E1:0.5 E1:0.5 E2:0.5 E1:0.5 E1:0.5 E2:0.5 D2:0.5 E2:0.5", "E1:0.5 E1:0.5 E2:0.5 E1:0.5 G1:0.5 G2:0.5 G1:0.5 G2:0.5",
-               "A1:0.5 A1:0.5 A2:0.5 A1:0.5 B1:0.5 B1:0.5 B2:0.5 B1:0.5", "E1:0.5 E2:0.5 E1:0.5 E2:0.5 E1:2"},
-              100),
-        Drums(8, {"X.x...x.X.x...x.", "....X.......X.X.", "x.x.x.x.x.x.x.x."}, true, 96),
-    };
-    return {"midi\\004.mid", s};
-}
-
 }  // namespace
 
-bool AppendPhrase(std::vector<Note>& notes, const std::string& phrase, int beatsPerBar, int bar, int velocity) {
-    std::istringstream tokens(phrase);
-    std::string token;
-    double beat = 0;
-    while (tokens >> token) {
-        const std::size_t colon = token.find(':');
-        if (colon == std::string::npos) return false;
-        char* end = nullptr;
-        const double beats = std::strtod(token.c_str() + colon + 1, &end);
-        if (!end || *end != '\0' || beats <= 0) return false;
-        const int start = static_cast<int>(std::lround((bar * beatsPerBar + beat) * kTicksPerBeat));
-        const int length = static_cast<int>(std::lround(beats * kTicksPerBeat * 0.95));
-        const std::string keys = token.substr(0, colon);
-        if (keys != "r") {
-            std::istringstream chord(keys);
-            std::string name;
-            while (std::getline(chord, name, '+')) {
-                bool ok = false;
-                const int key = KeyNumber(name, ok);
-                if (!ok) return false;
-                notes.push_back({start, length, key, velocity});
-            }
-        }
-        beat += beats;
-    }
-    return true;
-}
-
 std::vector<MusicPiece> MusicPieces(std::vector<std::string>& errors) {
-    Composer c{errors};
-    return {Title(c), WinnerJingle(c), StageOne(c), StageTwo(c), StageThree(c)};
+    return {Title(errors), WinnerFanfare(errors), Valley(errors), Temple(errors), Cave(errors)};
 }
 
 }  // namespace tools

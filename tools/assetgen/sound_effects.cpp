@@ -137,9 +137,9 @@ std::vector<SoundRecipe> MakeRecipes() {
                Metal(0.0, 587, {1, 1.5, 2.0, 2.76, 3.0}, 0.3, 0.28)}),
          kCall, kCallPeak, {0.2, 0.7}},
         {"wave\\006.wav",  // round over: three falling bells
-         Join({Metal(0.0, 880, {1, 2.0, 2.76, 5.4}, 0.25, 0.45), Metal(0.18, 659, {1, 2.0, 2.76, 5.4}, 0.25, 0.45),
-               Metal(0.36, 523, {1, 2.0, 2.76, 5.4}, 0.45, 0.5)}),
-         kCall, kSoftPeak, {0.2, 0.8}},
+         Join({Metal(0.0, 880, {1, 2.0, 2.76, 5.4}, 0.2, 0.45), Metal(0.18, 659, {1, 2.0, 2.76, 5.4}, 0.2, 0.45),
+               Metal(0.36, 523, {1, 2.0, 2.76, 5.4}, 0.22, 0.5)}),
+         kCall, kSoftPeak, {0.2, 0.5}},
         {"wave\\007.wav",  // escape: a low falling buzz
          {Through(Tone(W::Saw, 0, 0.25, 220, 110, 0.5, 0.08), F::LowPass, 1500, 400, 2.0),
           Through(Tone(W::Square, 0, 0.25, 222, 111, 0.3, 0.08), F::LowPass, 1200, 300, 2.0)},
@@ -193,8 +193,8 @@ std::vector<SoundRecipe> MakeRecipes() {
                Metal(0.0, 1240, {1, 1.59, 2.14, 2.92, 3.61}, 0.1, 0.4),
                {Body(0, 600, 300, 0.015, 0.02, 0.35, 1.0)}}),
          kHit - 1, kHitPeak, {0.2, 0.35}},
-        {"wave\\3d_025.wav",  // throw: the heave and the swing of a body flung, weight at once
-         Join({{Click(0, 0.4, 1500), Body(0, 300, 110, 0.05, 0.06, 0.6, 1.5)}, Whoosh(0, 0.3, 350, 1400, 1.8, 0.6)}),
+        {"wave\\3d_025.wav",  // throw: the heave of a body flung, rising air with weight under it at once
+         Join({{Body(0, 210, 90, 0.05, 0.05, 0.35, 1.0)}, Whoosh(0, 0.4, 300, 1100, 1.5, 0.8)}),
          kMove, kSoftPeak, {0.1, 0.3}},
 
         // Battle field: the characters' own sounds.
@@ -248,11 +248,12 @@ std::vector<SoundRecipe> MakeRecipes() {
           Hiss(0, 0.35, F::HighPass, 3500, 3500, 0.7, 0.25, 0.12, 0.01, 1800),
           Wobble(Through(Tone(W::Saw, 0, 0.35, 95, 80, 0.25, 0.15, 0.02), F::LowPass, 500, 300, 1.0), 11, 0.06)},
          kMove, kSoftPeak, {}},
-        {"wave\\3d_022.wav",  // rocks: a burst of stone knocks over a rumble
-         {Click(0, 0.6, 1800), Body(0, 200, 70, 0.05, 0.08, 0.7, 2.0),
-          Hiss(0, 0.35, F::LowPass, 1800, 300, 0.8, 0.45, 0.1, 0.002, 2500), Body(0.04, 900, 500, 0.01, 0.015, 0.45, 1.0),
-          Body(0.09, 700, 420, 0.01, 0.015, 0.4, 1.0), Body(0.13, 1100, 600, 0.01, 0.012, 0.35, 1.0),
-          Body(0.19, 820, 480, 0.01, 0.012, 0.3, 1.0)},
+        {"wave\\3d_022.wav",  // rocks: a clatter of stone knocks over a small rumble
+         {Click(0, 0.6, 2500), Body(0, 200, 70, 0.04, 0.06, 0.35, 2.0),
+          Hiss(0, 0.35, F::BandPass, 2500, 900, 1.2, 0.4, 0.1, 0.002, 2500), Body(0.03, 900, 500, 0.01, 0.015, 0.6, 1.0),
+          Body(0.08, 700, 420, 0.01, 0.015, 0.55, 1.0), Body(0.12, 1100, 600, 0.01, 0.012, 0.5, 1.0),
+          Body(0.18, 820, 480, 0.01, 0.012, 0.45, 1.0), Body(0.24, 1250, 700, 0.008, 0.01, 0.35, 1.0),
+          Body(0.3, 960, 560, 0.008, 0.01, 0.3, 1.0)},
          kHit, kHitPeak, {0.15, 0.35}},
         {"wave\\3d_023.wav",  // super leap: a powered rise, pitch and air climbing
          {Through(Tone(W::Saw, 0, 0.5, 180, 900, 0.3, 0, 0.03), F::LowPass, 400, 3500, 3.0),

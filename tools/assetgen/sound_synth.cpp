@@ -196,8 +196,11 @@ std::vector<double> Render(const std::vector<Voice>& voices, const Room& room, u
     std::vector<double> mix;
     for (const Voice& v : voices) AddVoice(v, mix, noise);
     AddRoom(mix, room);
-    // Trailing near-silence is dropped (the 8-bit file would hold zeros).
-    while (!mix.empty() && std::fabs(mix.back()) < 1e-4) mix.pop_back();
+    // Trailing near-silence (60 dB under the peak, below what 8 bits hold)
+    // is dropped.
+    double peak = 0;
+    for (double s : mix) peak = std::max(peak, std::fabs(s));
+    while (!mix.empty() && std::fabs(mix.back()) < 1e-3 * peak) mix.pop_back();
     return mix;
 }
 
