@@ -99,6 +99,9 @@ bool InitDirectX(host::Window* window, bool windowed) {
 }
 
 void ReleaseDirectX() {
+    // The music stops before the sound halts its channels: nothing is left
+    // playing on the audio thread while the objects are taken down.
+    if (g_directMusic) g_directMusic->StopAll();
     ReleaseGraphics();
     ReleaseInput();
     ReleaseSound();

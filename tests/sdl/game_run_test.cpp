@@ -236,6 +236,25 @@ TEST_F(GameRunTest, WithoutThePackLogsTheFailuresAndStillEndsCleanly) {
     EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"dxerror.log", "quorvenix2"}));
 }
 
+// The synthesiser cannot play a time-code division: it would log without end
+// on the audio thread, and the exit would wait for the audio lock for ever.
+TEST_F(GameRunTest, ATitlePieceInTimeCodeIsRefusedAndTheProgramEndsPromptly) {
+    fs::create_directory(dir_ / "midi");
+    const std::string events{0x00, char(0x90), 60, 100, 0x60, char(0x80), 60, 0, 0x00, char(0xFF), 0x2F, 0x00};
+    std::ofstream(dir_ / "midi" / "000.mid", std::ios::binary)
+        << std::string("MThd") + std::string{0, 0, 0, 6, 0, 0, 0, 1, char(0xE7), 0x28} + "MTrk" +
+               std::string{0, 0, 0, char(events.size())} + events;
+    X11WindowProbe probe;
+    StartAndWaitForFirstScene(probe);
+    ASSERT_FALSE(HasFailure());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    const auto closing = Clock::now();
+    EXPECT_EQ(CloseAndWait(probe), 0);
+    EXPECT_LT(Clock::now() - closing, std::chrono::seconds(10));
+    const std::string log = ReadFile(dir_ / "dxerror.log");
+    EXPECT_NE(log.find("CDirectMusic::Play:ファイルがロードできません。"), std::string::npos) << log;
+}
+
 TEST_F(GameRunTest, WithoutOpenGlAPlainWindowOpensAndTheGameRunsWithoutDrawing) {
     CopyPack();
     X11WindowProbe probe;
