@@ -56,7 +56,9 @@ protected:
     void CopyPack() { fs::copy_file(fs::path(QX_DATA_DIR) / "quorvenix2.dat", dir_ / "quorvenix2.dat"); }
 
     // noOpenGl: the OpenGL library cannot be loaded, so no OpenGL window can be made.
-    void Start(bool noOpenGl = false) {
+    // noDisplay: no X or Wayland display is named; the standard error stream
+    // goes to "stderr.txt".
+    void Start(bool noOpenGl = false, bool noDisplay = false) {
         pid_ = fork();
         ASSERT_GE(pid_, 0);
         if (pid_ == 0) {
@@ -71,6 +73,13 @@ protected:
             setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1", 1);
             if (noOpenGl) {
                 setenv("SDL_OPENGL_LIBRARY", "/nonexistent/libGL.so.1", 1);
+            }
+            if (noDisplay) {
+                unsetenv("DISPLAY");
+                unsetenv("WAYLAND_DISPLAY");
+                if (!std::freopen("stderr.txt", "w", stderr)) {
+                    _exit(127);
+                }
             }
             execl("./quorvenix2", "quorvenix2", static_cast<char*>(nullptr));
             _exit(127);
@@ -271,6 +280,17 @@ TEST_F(GameRunTest, WithoutOpenGlAPlainWindowOpensAndTheGameRunsWithoutDrawing) 
         << log;
     EXPECT_NE(log.find("\nDirectXの処理でエラーが発生しました。\n"), std::string::npos) << log;
     EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"dxerror.log", "quorvenix2", "quorvenix2.dat"}));
+}
+
+TEST_F(GameRunTest, WithoutADisplayOneLineSaysSoAndTheProgramEndsWithOne) {
+    CopyPack();
+    Start(false, true);
+    const auto started = Clock::now();
+    EXPECT_EQ(WaitForExit(), 1);
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(20));
+    EXPECT_EQ(ReadFile(dir_ / "stderr.txt"), "quorvenix2: no display: the game window cannot be opened\n");
+    EXPECT_EQ(ReadFile(dir_ / "dxerror.log"), "no display: the game window cannot be opened\n");
+    EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"dxerror.log", "quorvenix2", "quorvenix2.dat", "stderr.txt"}));
 }
 
 // Title, main menu, player setup (the second player made a computer
