@@ -157,8 +157,10 @@ void TraceFrame(int frame) {
     for (int slot = 0; slot < FIGHTER_SLOTS; ++slot) {
         const CChara* f = g_fighters[slot];
         if (!f) continue;
-        std::fprintf(stderr, "  slot %d: x %.0f y %.0f hp %d mp %d action %d reaction %d airborne %d", slot,
-                     f->GetX(), f->GetY(), f->hp, f->mp, f->actionState, f->reaction, f->airborne);
+        std::fprintf(stderr, "  slot %d: x %.0f y %.0f v (%.1f,%.1f) hp %d mp %d action %d timer %d charge %d reaction %d airborne %d",
+                     slot, f->GetX(), f->GetY(), f->GetVX(), f->GetVY(), f->hp, f->mp, f->actionState, f->actionTimer,
+                     f->charge, f->reaction, f->airborne);
+        if (f->holder) std::fprintf(stderr, " held");
         if (const auto* com = f->IsCom() ? static_cast<const CComController*>(f->controller) : nullptr) {
             std::fprintf(stderr, " | com state %d plan %d move %d vertical %d zone %s", com->state, com->plan,
                          com->moveCommand, com->verticalCommand, com->zoneValid ? "" : "none");
