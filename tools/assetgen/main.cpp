@@ -2,7 +2,9 @@
 // under tools/: the data tables and stages from text, the sounds and music by
 // synthesis, the pictures by drawing.
 //
-//   assetgen TOOLS_FOLDER OUT_FOLDER
+//   assetgen TOOLS_FOLDER OUT_FOLDER [SHEETS_FOLDER]
+//
+// With SHEETS_FOLDER it also writes the fighters' contact sheets there.
 #include <cstdio>
 #include <set>
 #include <string>
@@ -61,16 +63,29 @@ void AddMusic(AssetSet& set) {
     for (const std::string& e : errors) set.Fail("music " + e);
 }
 
-void AddPictures(AssetSet& set) {
+std::vector<int> BodyHeights(AssetSet& set) {
     const auto table = set.files().find("data\\charadata.dat");
-    const std::vector<int> bodyHeights =
-        table == set.files().end() ? std::vector<int>{} : CharacterBodyHeights(table->second);
-    for (const auto& family : {FighterPictures(bodyHeights), CharaEffectPictures(), StagePictures(), BattlePictures(), MenuPictures()}) {
+    return table == set.files().end() ? std::vector<int>{} : CharacterBodyHeights(table->second);
+}
+
+// Draws every picture into the set; the fighters' contact sheets, when
+// asked for, are drawn after them into `contactSheets`.
+void AddPictures(AssetSet& set, const std::string& toolsFolder, std::vector<std::pair<std::string, Bytes>>* contactSheets) {
+    std::vector<std::string> errors;
+    std::vector<PictureEntry> sheets;
+    const auto fighters = FighterPictures(toolsFolder, BodyHeights(set), errors, contactSheets ? &sheets : nullptr);
+    for (const std::string& e : errors) set.Fail(e);
+    for (const auto& family : {fighters, CharaEffectPictures(), StagePictures(), BattlePictures(), MenuPictures()}) {
         for (const PictureEntry& entry : family) {
             Canvas canvas(entry.plan.width, entry.plan.height);
             entry.draw(canvas, entry.plan);
             set.Add(entry.plan.name, canvas.EncodePng());
         }
+    }
+    for (const PictureEntry& entry : sheets) {
+        Canvas canvas(entry.plan.width, entry.plan.height);
+        entry.draw(canvas, entry.plan);
+        contactSheets->emplace_back(entry.plan.name, canvas.EncodePng());
     }
 }
 
@@ -88,7 +103,20 @@ void CheckMapChips(AssetSet& set, const std::vector<int>& pictureCounts) {
     }
 }
 
-int Run(const std::string& toolsFolder, const std::string& outFolder) {
+// The review sheets go beside the pack, only when they changed.
+bool WriteContactSheets(const std::vector<std::pair<std::string, Bytes>>& sheets, const std::string& folder) {
+    for (const auto& [name, png] : sheets) {
+        const std::string path = folder + "/" + name;
+        const auto old = ReadFileBytes(path);
+        if ((!old || *old != png) && !WriteFileAtomic(path, png)) {
+            std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+int Run(const std::string& toolsFolder, const std::string& outFolder, const std::string& sheetsFolder) {
     const auto namesText = ReadFileText(toolsFolder + "/data_names.txt");
     if (!namesText) {
         std::fprintf(stderr, "assetgen: cannot read %s/data_names.txt\n", toolsFolder.c_str());
@@ -102,7 +130,8 @@ int Run(const std::string& toolsFolder, const std::string& outFolder) {
     const std::vector<int> pictureCounts = AddStages(set, toolsFolder);
     AddSounds(set);
     AddMusic(set);
-    AddPictures(set);
+    std::vector<std::pair<std::string, Bytes>> sheets;
+    AddPictures(set, toolsFolder, sheetsFolder.empty() ? nullptr : &sheets);
     CheckMapChips(set, pictureCounts);
 
     for (const std::string& name : set.duplicates()) set.Fail(name + " is made twice");
@@ -125,6 +154,7 @@ int Run(const std::string& toolsFolder, const std::string& outFolder) {
             return 1;
         }
     }
+    if (!sheetsFolder.empty() && !WriteContactSheets(sheets, sheetsFolder)) return 1;
     std::printf("assetgen: %zu files\n", set.files().size());
     return 0;
 }
@@ -133,9 +163,9 @@ int Run(const std::string& toolsFolder, const std::string& outFolder) {
 }  // namespace tools
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: assetgen TOOLS_FOLDER OUT_FOLDER\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: assetgen TOOLS_FOLDER OUT_FOLDER [SHEETS_FOLDER]\n");
         return 2;
     }
-    return tools::Run(argv[1], argv[2]);
+    return tools::Run(argv[1], argv[2], argc == 4 ? argv[3] : "");
 }

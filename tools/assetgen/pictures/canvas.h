@@ -51,6 +51,13 @@ public:
     // colour off it, so that drawn content never turns transparent.
     void ReplaceKeyColour(int x, int y, int w, int h, ColourKey key);
 
+    // Asks the PNG to give every fully transparent pixel the colour of the
+    // nearest drawn one, so that filtering and mip levels blend toward the
+    // drawing's own edge colour instead of a black fringe.
+    void BleedIntoTransparency() { bleed_ = true; }
+    // Trades file size for speed (review pictures outside the pack).
+    void FastCompression() { fast_ = true; }
+
     // The PNG file of the picture.
     Bytes EncodePng() const;
 
@@ -60,6 +67,8 @@ private:
     int width_;
     int height_;
     bool hardEdges_ = false;
+    bool bleed_ = false;
+    bool fast_ = false;
 };
 
 // An opaque colour that is never exactly the key colour.
