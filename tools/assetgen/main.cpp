@@ -2,7 +2,10 @@
 // under tools/: the data tables and stages from text, the sounds and music by
 // synthesis, the pictures by drawing.
 //
-//   assetgen TOOLS_FOLDER OUT_FOLDER
+//   assetgen TOOLS_FOLDER OUT_FOLDER [SHEETS_FOLDER]
+//
+// With a sheets folder it also writes contact sheets of the characters'
+// effect pictures there, for people to look at.
 #include <cstdio>
 #include <set>
 #include <string>
@@ -10,6 +13,7 @@
 #include "tools/assetgen/asset_set.h"
 #include "tools/assetgen/data_tables.h"
 #include "tools/assetgen/music.h"
+#include "tools/assetgen/pictures/contact_sheet.h"
 #include "tools/assetgen/pictures/picture_plan.h"
 #include "tools/assetgen/sound_synth.h"
 #include "tools/assetgen/stage_compiler.h"
@@ -88,7 +92,7 @@ void CheckMapChips(AssetSet& set, const std::vector<int>& pictureCounts) {
     }
 }
 
-int Run(const std::string& toolsFolder, const std::string& outFolder) {
+int Run(const std::string& toolsFolder, const std::string& outFolder, const std::string& sheetsFolder) {
     const auto namesText = ReadFileText(toolsFolder + "/data_names.txt");
     if (!namesText) {
         std::fprintf(stderr, "assetgen: cannot read %s/data_names.txt\n", toolsFolder.c_str());
@@ -125,6 +129,8 @@ int Run(const std::string& toolsFolder, const std::string& outFolder) {
             return 1;
         }
     }
+    if (!sheetsFolder.empty() && !WriteEffectContactSheets(set.files(), sheetsFolder))
+        std::fprintf(stderr, "assetgen: cannot write the contact sheets in %s\n", sheetsFolder.c_str());
     std::printf("assetgen: %zu files\n", set.files().size());
     return 0;
 }
@@ -133,9 +139,9 @@ int Run(const std::string& toolsFolder, const std::string& outFolder) {
 }  // namespace tools
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: assetgen TOOLS_FOLDER OUT_FOLDER\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: assetgen TOOLS_FOLDER OUT_FOLDER [SHEETS_FOLDER]\n");
         return 2;
     }
-    return tools::Run(argv[1], argv[2]);
+    return tools::Run(argv[1], argv[2], argc == 4 ? argv[3] : "");
 }

@@ -2,6 +2,7 @@
 #include "tools/assetgen/pictures/canvas.h"
 
 #include <pango/pangocairo.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -144,7 +145,27 @@ void Canvas::ReplaceKeyColour(int x, int y, int w, int h, ColourKey key) {
     cairo_surface_mark_dirty(surface_);
 }
 
+void Canvas::SetStraightPixels(std::vector<std::uint8_t> rgba) {
+    if (rgba.size() == static_cast<std::size_t>(width_) * height_ * 4) straight_ = std::move(rgba);
+}
+
+Bytes EncodeStraightPng(int width, int height, const std::vector<std::uint8_t>& rgba) {
+    Bytes png;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, rgba.data(), 0, nullptr)) return {};
+    png.resize(size);
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgba.data(), 0, nullptr)) return {};
+    png.resize(size);
+    return png;
+}
+
 Bytes Canvas::EncodePng() const {
+    if (!straight_.empty()) return EncodeStraightPng(width_, height_, straight_);
     Bytes png;
     cairo_surface_flush(surface_);
     cairo_surface_write_to_png_stream(surface_, AppendToBytes, &png);

@@ -4,7 +4,9 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tools/common/file_io.h"
 
@@ -51,6 +53,12 @@ public:
     // colour off it, so that drawn content never turns transparent.
     void ReplaceKeyColour(int x, int y, int w, int h, ColourKey key);
 
+    // Replaces what was drawn with straight (not premultiplied) RGBA bytes,
+    // row by row, so that transparent texels can keep a colour: smoothly
+    // sampled pictures need their edge colour spread under the clear texels
+    // around them, which a premultiplied surface cannot hold.
+    void SetStraightPixels(std::vector<std::uint8_t> rgba);
+
     // The PNG file of the picture.
     Bytes EncodePng() const;
 
@@ -60,7 +68,11 @@ private:
     int width_;
     int height_;
     bool hardEdges_ = false;
+    std::vector<std::uint8_t> straight_;  // when set, what the PNG holds
 };
+
+// A PNG file of straight RGBA bytes, row by row (empty on failure).
+Bytes EncodeStraightPng(int width, int height, const std::vector<std::uint8_t>& rgba);
 
 // An opaque colour that is never exactly the key colour.
 Rgba KeySafe(Rgba colour, ColourKey key);

@@ -1,0 +1,44 @@
+// Character 01's effect pictures: the star shard its special calls down
+// from the sky, a white-hot star in a blue glow trailing stardust upward.
+#include <cmath>
+
+#include "tools/assetgen/art_paint.h"
+#include "tools/assetgen/effects/chara_effects.h"
+
+namespace art {
+
+void PaintStarDrop(const CellCanvas& c) {
+    cairo_t* cr = c.cr;
+    const double cx = c.w / 2.0, headY = c.h - 26.0;
+    // The trail: a tapering wedge of blue light, strongest near the star.
+    cairo_move_to(cr, cx - 1.5, 6);
+    cairo_curve_to(cr, cx - 4, headY - 50, cx - 10, headY - 14, cx - 9, headY);
+    cairo_line_to(cr, cx + 9, headY);
+    cairo_curve_to(cr, cx + 10, headY - 14, cx + 4, headY - 50, cx + 1.5, 6);
+    cairo_close_path(cr);
+    SetGradientSource(cr, cairo_pattern_create_linear(0, 6, 0, headY),
+                      {{0, {0.3, 0.55, 1, 0}}, {0.55, {0.35, 0.6, 1, 0.35}}, {1, {0.7, 0.85, 1, 0.85}}});
+    cairo_fill(cr);
+    // A bright thread down the middle of the trail.
+    cairo_move_to(cr, cx, 14);
+    cairo_line_to(cr, cx, headY);
+    SetGradientSource(cr, cairo_pattern_create_linear(0, 14, 0, headY),
+                      {{0, {0.8, 0.9, 1, 0}}, {1, {0.95, 0.98, 1, 0.9}}});
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    // Stardust shed along the way.
+    const double dust[][3] = {{cx - 5, 30, 2}, {cx + 5, 46, 2.5}, {cx - 4, 62, 3}, {cx + 3, 76, 2.5}, {cx - 1, 20, 1.5}};
+    for (const auto& d : dust) {
+        SoftGlow(cr, d[0], d[1], d[2] * 2.2, {0.6, 0.8, 1, 0.8});
+        StarPath(cr, d[0], d[1], d[2] * 1.4, d[2] * 0.35, 4, 0);
+        SetSource(cr, {1, 1, 1, 0.95});
+        cairo_fill(cr);
+    }
+    // The star: a glow, a pale blue rim and a white-hot body.
+    SoftGlow(cr, cx, headY, 15, {0.4, 0.7, 1, 0.95});
+    StarPath(cr, cx, headY, 10.5, 4.6, 5, -M_PI / 2);
+    FillThenStroke(cr, {1, 1, 0.92, 1}, {0.45, 0.75, 1, 1}, 1.6);
+    SoftGlow(cr, cx, headY, 5, {1, 1, 1, 0.9});
+}
+
+}  // namespace art
