@@ -1,10 +1,14 @@
 // The settings file "qx2config.dat": the ten options as 40 bytes of little-endian ints.
 #include "app/config_file.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <unistd.h>
 
 #include "app/binary_io.h"
+#include "app/game_log.h"
 #include "app/match_settings.h"
 
 namespace {
@@ -22,9 +26,20 @@ bool WriteOptions(FILE* file) {
     return ok;
 }
 
+// A temporary file left by a save that was cut off (a kill, a power loss)
+// is of no use: the settings file itself is whole either way. Only a plain
+// file is removed.
+void RemoveLeftoverTemp() { unlink(CONFIG_TEMP_PATH); }
+
+void LogSaveFailure(int error) {
+    const std::string why = error != 0 ? std::strerror(error) : "the file could not be written";
+    WriteGameLog(std::string(CONFIG_PATH) + " not saved: " + why + "; the stored settings stay as they were");
+}
+
 }  // namespace
 
 void LoadConfig() {
+    RemoveLeftoverTemp();
     FILE* file = std::fopen(CONFIG_PATH, "rb");
     if (!file) return;
     // The values index tables, so each must lie in its range; a short file
@@ -38,10 +53,17 @@ void LoadConfig() {
 }
 
 bool SaveConfig() {
+    RemoveLeftoverTemp();
+    errno = 0;
     FILE* file = std::fopen(CONFIG_TEMP_PATH, "wb");
-    if (!file) return false;
+    if (!file) {
+        LogSaveFailure(errno);
+        return false;
+    }
     if (!WriteOptions(file) || std::rename(CONFIG_TEMP_PATH, CONFIG_PATH) != 0) {
-        std::remove(CONFIG_TEMP_PATH);
+        const int error = errno;
+        RemoveLeftoverTemp();
+        LogSaveFailure(error);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // The character and attack data tables read from the packed data file.
 #include "app/game_data.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -16,100 +17,90 @@ namespace {
 constexpr const char* CHARA_FILE = "data\\charadata.dat";
 constexpr const char* ATK_FILE = "data\\atkdata.dat";
 
-// A box stored at half scale in the file.
-DataBox ReadDoubledBox(FILE* file) {
-    DataBox box;
-    box.left = ReadInt(file) * 2;
-    box.top = ReadInt(file) * 2;
-    box.right = ReadInt(file) * 2;
-    box.bottom = ReadInt(file) * 2;
-    return box;
-}
+// What the game can use of each kind of number. Every arithmetic step on a
+// record (doubling at read, the body box and strong-attack length at round
+// start, scaling by handicaps and charge) stays far inside an int with these.
+constexpr int GEOMETRY_LIMIT = 4096;  // world units of a box or a carry, as stored
+constexpr int SPRITE_HALF_LIMIT = 1024;
+constexpr int BODY_LIMIT = 512;       // bodyX and bodyY; the box spans twice that
+constexpr int HP_LIMIT = 100000;
+constexpr int DAMAGE_LIMIT = 100000;
+constexpr int FORCE_LIMIT = 1000;
+constexpr int FRAMES_LIMIT = 10000;   // reaction, hold and charge times
+constexpr int COMBO_LIMIT = 99;
+constexpr int WEIGHT_LIMIT = 600;     // knockback is scaled by 1 - weight / 600
+constexpr int SOUND_ID_LIMIT = 499;   // the sound banks' last id
+constexpr int EFFECT_COUNT_LIMIT = 100;
+constexpr float SPEED_LIMIT = 64.0f;  // a map cell a frame
+constexpr float PER_CHARGE_LIMIT = 2000.0f;
+constexpr int KNOCK_MODE_FIRST = 1, KNOCK_MODE_LAST = 13;
+constexpr int REACTION_LAST = 18;     // 0 no change .. 18 a push
 
-DataRgb ReadRgb(FILE* file) {
-    DataRgb rgb;
-    rgb.r = ReadInt(file);
-    rgb.g = ReadInt(file);
-    rgb.b = ReadInt(file);
-    return rgb;
-}
+// Reads a record's numbers in file order, each checked against the range the
+// game can use; a value outside it (a NaN float too) takes the built-in
+// record's value, and its name is kept for the record's one log line.
+class CheckedReader {
+public:
+    explicit CheckedReader(FILE* file) : file(file) {}
 
-// Reads one character record in file order; false when the file ended
-// before the record was whole.
-bool ReadCharaRecord(FILE* file, CCharaData& record) {
-    record.firstText = ReadString(file);
-    if (std::feof(file)) return false;
-    record.secondText = ReadString(file);
-    record.overlayHalfW = ReadInt(file);
-    record.overlayHalfH = ReadInt(file);
-    record.baseMaxHp = ReadInt(file);
-    record.bodyX = ReadInt(file);
-    record.bodyY = ReadInt(file);
-    record.walkSpeed = ReadFloat(file);
-    record.weight = ReadInt(file);
-    record.reservedItem10 = ReadInt(file);
-    record.jumpBoostFrames = ReadInt(file);
-    record.maxCombo = ReadInt(file);
-    record.lightBox = ReadDoubledBox(file);
-    record.lightUpBox = ReadDoubledBox(file);
-    record.lightDamage = ReadInt(file);
-    record.lightDamageMin = ReadFloat(file);
-    record.lightForce = ReadInt(file);
-    record.lightReactionTime = ReadInt(file);
-    record.lightSound = ReadInt(file);
-    record.lightHitSound = ReadInt(file);
-    record.lightGuardSound = ReadInt(file);
-    record.strongBox = ReadDoubledBox(file);
-    record.strongUpBox = ReadDoubledBox(file);
-    record.strongDamage = ReadInt(file);
-    record.strongDamageMin = ReadFloat(file);
-    record.strongForce = ReadInt(file);
-    record.strongReactionTime = ReadInt(file);
-    record.strongSound = ReadInt(file);
-    record.strongHitSound = ReadInt(file);
-    record.strongGuardSound = ReadInt(file);
-    record.throwBox = ReadDoubledBox(file);
-    record.throwForce = ReadInt(file);
-    record.throwHoldTime = ReadInt(file);
-    record.throwSound = ReadInt(file);
-    record.throwCarry = ReadInt(file) * 2;
-    record.strongHoldFrames = ReadInt(file);
-    record.throwChargeFrames = ReadInt(file);
-    record.reservedItem53 = ReadInt(file);
-    record.reservedItem54 = ReadInt(file);
-    record.figureOffsetX = ReadInt(file);
-    return !std::feof(file) && !std::ferror(file);
-}
+    // scale 2 for the items the file stores at half scale.
+    int Int(const char* name, int builtIn, int low, int high, int scale = 1) {
+        const long long value = static_cast<long long>(ReadInt(file)) * scale;
+        if (value >= low && value <= high) return static_cast<int>(value);
+        Refuse(name);
+        return builtIn;
+    }
+    float Float(const char* name, float builtIn, float low, float high) {
+        const float value = ReadFloat(file);
+        if (value >= low && value <= high) return value;
+        Refuse(name);
+        return builtIn;
+    }
+    // A hit box stored at half scale; one bad edge takes the whole built-in box.
+    DataBox Box(const char* name, const DataBox& builtIn) {
+        const std::size_t before = refused.size();
+        DataBox box;
+        box.left = Int(name, 0, -GEOMETRY_LIMIT, GEOMETRY_LIMIT, 2);
+        box.top = Int(name, 0, -GEOMETRY_LIMIT, GEOMETRY_LIMIT, 2);
+        box.right = Int(name, 0, -GEOMETRY_LIMIT, GEOMETRY_LIMIT, 2);
+        box.bottom = Int(name, 0, -GEOMETRY_LIMIT, GEOMETRY_LIMIT, 2);
+        if (refused.size() == before) return box;
+        refused.resize(before);
+        Refuse(name);
+        return builtIn;
+    }
+    DataRgb Rgb(const char* name, const DataRgb& builtIn) {
+        const std::size_t before = refused.size();
+        DataRgb rgb;
+        rgb.r = Int(name, 0, 0, 255);
+        rgb.g = Int(name, 0, 0, 255);
+        rgb.b = Int(name, 0, 0, 255);
+        if (refused.size() == before) return rgb;
+        refused.resize(before);
+        Refuse(name);
+        return builtIn;
+    }
+    // Numbers the game never uses: any value will do.
+    int Unchecked() { return ReadInt(file); }
+    float UncheckedFloat() { return ReadFloat(file); }
 
-// Reads one attack record after its name; false when the file ended first.
-bool ReadAtkRecord(FILE* file, CAtkData& record) {
-    record.damage = ReadInt(file);
-    record.damagePerCharge = ReadFloat(file);
-    record.damageMin = ReadFloat(file);
-    record.guardDamage = ReadInt(file);
-    record.force = ReadFloat(file);
-    record.reactionTime = ReadInt(file);
-    record.knockMode = ReadInt(file);
-    record.reaction = ReadInt(file);
-    record.reserved = ReadInt(file);
-    record.durability = ReadInt(file);
-    record.durabilityPerCharge = ReadFloat(file);
-    record.attached = ReadInt(file) != 0;
-    record.reservedFlag = ReadInt(file) != 0;
-    record.guardable = ReadInt(file) != 0;
-    record.smokeCount = ReadInt(file);
-    record.smokeColor = ReadRgb(file);
-    record.starCount = ReadInt(file);
-    record.starCentreColor = ReadRgb(file);
-    record.starRimColor = ReadRgb(file);
-    record.sparkColor = ReadRgb(file);
-    record.hitSound = ReadInt(file);
-    record.guardSound = ReadInt(file);
-    return !std::feof(file) && !std::ferror(file);
-}
+    bool Whole() const { return !std::feof(file) && !std::ferror(file); }
+    // The names of the refused values, ", " between them; empty when none.
+    const std::string& Refused() const { return refused; }
 
-// An ordinary mid-weight fighter, for character records the file lacks:
-// every consumer reads all eight records without a null test.
+private:
+    void Refuse(const char* name) {
+        if (!refused.empty()) refused += ", ";
+        refused += name;
+    }
+
+    FILE* file;
+    std::string refused;
+};
+
+// An ordinary mid-weight fighter: the record for character records the file
+// lacks (every consumer reads all eight without a null test), and the value
+// of any number a record holds out of range.
 CCharaData* NewFallbackCharaData() {
     auto* record = new CCharaData;
     record->overlayHalfW = 128;
@@ -149,6 +140,119 @@ CCharaData* NewFallbackCharaData() {
     return record;
 }
 
+const CCharaData& BuiltInCharaData() {
+    static const CCharaData* const record = NewFallbackCharaData();
+    return *record;
+}
+
+// A plain, weak attack: the value of any number an attack record holds out of range.
+const CAtkData& BuiltInAtkData() {
+    static const CAtkData record = [] {
+        CAtkData r;
+        r.damage = 100;
+        r.damageMin = 1.0f;
+        r.reactionTime = 10;
+        r.knockMode = 1;
+        r.reaction = 2;
+        r.guardable = true;
+        r.smokeColor = {128, 128, 128};
+        r.starCentreColor = {255, 255, 255};
+        r.starRimColor = {255, 255, 255};
+        r.sparkColor = {255, 255, 255};
+        r.hitSound = 7;
+        r.guardSound = 17;
+        return r;
+    }();
+    return record;
+}
+
+// Reads one character record in file order; false when the file ended
+// before the record was whole. Refused values are named in `refused`.
+bool ReadCharaRecord(FILE* file, CCharaData& record, std::string* refused) {
+    const CCharaData& b = BuiltInCharaData();
+    record.firstText = ReadString(file);
+    if (std::feof(file)) return false;
+    record.secondText = ReadString(file);
+    CheckedReader in(file);
+    record.overlayHalfW = in.Int("overlayHalfW", b.overlayHalfW, 0, SPRITE_HALF_LIMIT);
+    record.overlayHalfH = in.Int("overlayHalfH", b.overlayHalfH, 0, SPRITE_HALF_LIMIT);
+    record.baseMaxHp = in.Int("baseMaxHp", b.baseMaxHp, 1, HP_LIMIT);
+    record.bodyX = in.Int("bodyX", b.bodyX, 1, BODY_LIMIT);
+    record.bodyY = in.Int("bodyY", b.bodyY, 1, BODY_LIMIT);
+    record.walkSpeed = in.Float("walkSpeed", b.walkSpeed, 0.0f, SPEED_LIMIT);
+    record.weight = in.Int("weight", b.weight, 0, WEIGHT_LIMIT);
+    record.reservedItem10 = in.Unchecked();
+    record.jumpBoostFrames = in.Int("jumpBoostFrames", b.jumpBoostFrames, 0, FRAMES_LIMIT);
+    record.maxCombo = in.Int("maxCombo", b.maxCombo, 0, COMBO_LIMIT);
+    record.lightBox = in.Box("lightBox", b.lightBox);
+    record.lightUpBox = in.Box("lightUpBox", b.lightUpBox);
+    record.lightDamage = in.Int("lightDamage", b.lightDamage, 0, DAMAGE_LIMIT);
+    record.lightDamageMin = in.Float("lightDamageMin", b.lightDamageMin, 0.0f, 1.0f);
+    record.lightForce = in.Int("lightForce", b.lightForce, 0, FORCE_LIMIT);
+    record.lightReactionTime = in.Int("lightReactionTime", b.lightReactionTime, 0, FRAMES_LIMIT);
+    record.lightSound = in.Int("lightSound", b.lightSound, 0, SOUND_ID_LIMIT);
+    record.lightHitSound = in.Int("lightHitSound", b.lightHitSound, 0, SOUND_ID_LIMIT);
+    record.lightGuardSound = in.Int("lightGuardSound", b.lightGuardSound, 0, SOUND_ID_LIMIT);
+    record.strongBox = in.Box("strongBox", b.strongBox);
+    record.strongUpBox = in.Box("strongUpBox", b.strongUpBox);
+    record.strongDamage = in.Int("strongDamage", b.strongDamage, 0, DAMAGE_LIMIT);
+    record.strongDamageMin = in.Float("strongDamageMin", b.strongDamageMin, 0.0f, 1.0f);
+    record.strongForce = in.Int("strongForce", b.strongForce, 0, FORCE_LIMIT);
+    record.strongReactionTime = in.Int("strongReactionTime", b.strongReactionTime, 0, FRAMES_LIMIT);
+    record.strongSound = in.Int("strongSound", b.strongSound, 0, SOUND_ID_LIMIT);
+    record.strongHitSound = in.Int("strongHitSound", b.strongHitSound, 0, SOUND_ID_LIMIT);
+    record.strongGuardSound = in.Int("strongGuardSound", b.strongGuardSound, 0, SOUND_ID_LIMIT);
+    record.throwBox = in.Box("throwBox", b.throwBox);
+    record.throwForce = in.Int("throwForce", b.throwForce, 0, FORCE_LIMIT);
+    record.throwHoldTime = in.Int("throwHoldTime", b.throwHoldTime, 0, FRAMES_LIMIT);
+    record.throwSound = in.Int("throwSound", b.throwSound, 0, SOUND_ID_LIMIT);
+    record.throwCarry = in.Int("throwCarry", b.throwCarry, -GEOMETRY_LIMIT, GEOMETRY_LIMIT, 2);
+    record.strongHoldFrames = in.Int("strongHoldFrames", b.strongHoldFrames, 0, FRAMES_LIMIT);
+    record.throwChargeFrames = in.Int("throwChargeFrames", b.throwChargeFrames, 0, FRAMES_LIMIT);
+    record.reservedItem53 = in.Unchecked();
+    record.reservedItem54 = in.Unchecked();
+    record.figureOffsetX = in.Int("figureOffsetX", b.figureOffsetX, -GEOMETRY_LIMIT, GEOMETRY_LIMIT);
+    *refused = in.Refused();
+    return in.Whole();
+}
+
+// Reads one attack record after its name; false when the file ended first.
+// Refused values are named in `refused`.
+bool ReadAtkRecord(FILE* file, CAtkData& record, std::string* refused) {
+    const CAtkData& b = BuiltInAtkData();
+    CheckedReader in(file);
+    record.damage = in.Int("damage", b.damage, 0, DAMAGE_LIMIT);
+    record.damagePerCharge = in.Float("damagePerCharge", b.damagePerCharge, 0.0f, PER_CHARGE_LIMIT);
+    record.damageMin = in.Float("damageMin", b.damageMin, 0.0f, 1.0f);
+    record.guardDamage = in.Int("guardDamage", b.guardDamage, 0, DAMAGE_LIMIT);
+    record.force = in.Float("force", b.force, 0.0f, FORCE_LIMIT);
+    record.reactionTime = in.Int("reactionTime", b.reactionTime, 0, FRAMES_LIMIT);
+    record.knockMode = in.Int("knockMode", b.knockMode, KNOCK_MODE_FIRST, KNOCK_MODE_LAST);
+    record.reaction = in.Int("reaction", b.reaction, 0, REACTION_LAST);
+    record.reserved = in.Unchecked();
+    record.durability = in.Unchecked();
+    record.durabilityPerCharge = in.UncheckedFloat();
+    record.attached = in.Unchecked() != 0;
+    record.reservedFlag = in.Unchecked() != 0;
+    record.guardable = in.Unchecked() != 0;
+    record.smokeCount = in.Int("smokeCount", b.smokeCount, 0, EFFECT_COUNT_LIMIT);
+    record.smokeColor = in.Rgb("smokeColor", b.smokeColor);
+    record.starCount = in.Int("starCount", b.starCount, 0, EFFECT_COUNT_LIMIT);
+    record.starCentreColor = in.Rgb("starCentreColor", b.starCentreColor);
+    record.starRimColor = in.Rgb("starRimColor", b.starRimColor);
+    record.sparkColor = in.Rgb("sparkColor", b.sparkColor);
+    record.hitSound = in.Int("hitSound", b.hitSound, 0, SOUND_ID_LIMIT);
+    record.guardSound = in.Int("guardSound", b.guardSound, 0, SOUND_ID_LIMIT);
+    *refused = in.Refused();
+    return in.Whole();
+}
+
+void LogRefused(const char* file, const char* what, int index, const std::string& refused) {
+    if (refused.empty()) return;
+    WriteGameLog(std::string(file) + ": " + what + " " + std::to_string(index) + ": " + refused +
+                 " out of range; built-in values used");
+}
+
 template <typename Record, int Count>
 void DeleteRecords(Record* (&table)[Count]) {
     for (Record*& record : table) {
@@ -167,7 +271,9 @@ bool LoadCharaData() {
     if (file) {
         for (; whole < CHARA_COUNT; ++whole) {
             auto record = std::make_unique<CCharaData>();
-            if (!ReadCharaRecord(file, *record)) break;
+            std::string refused;
+            if (!ReadCharaRecord(file, *record, &refused)) break;
+            LogRefused(CHARA_FILE, "character record", whole, refused);
             g_charaData[whole] = record.release();
         }
         std::fclose(file);
@@ -195,10 +301,12 @@ bool LoadAtkData() {
         ReadString(file);  // the name is discarded
         if (std::feof(file)) break;
         auto record = std::make_unique<CAtkData>();
-        if (!ReadAtkRecord(file, *record)) {
+        std::string refused;
+        if (!ReadAtkRecord(file, *record, &refused)) {
             WriteGameLog(std::string(ATK_FILE) + ": attack record " + std::to_string(i) + " is cut short; ignored");
             break;
         }
+        LogRefused(ATK_FILE, "attack record", i, refused);
         g_atkData[i] = record.release();
     }
     std::fclose(file);

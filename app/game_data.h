@@ -106,7 +106,9 @@ extern CCharaData* g_charaData[CHARA_COUNT];
 // Indexed by attack number; null means no record.
 extern CAtkData* g_atkData[ATK_DATA_COUNT];
 
-// Reads "data\charadata.dat" and "data\atkdata.dat"; false when either does not open.
+// Reads "data\charadata.dat" and "data\atkdata.dat"; false when either does
+// not open. A number outside what the game can use takes the built-in
+// record's value, with one log line for the record.
 bool LoadGameData();
 // Deletes every record of both tables and nulls the entries.
 void FreeGameData();

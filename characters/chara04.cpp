@@ -293,7 +293,7 @@ void CChara04::SelectCell() {
 
 void CChara04::DrawOverlay() {
     CD3Dsprite3D* quad = overlaySprite.get();
-    if (wonRound && animTick >= 70 && animTick <= 120 && quad) {
+    if (wonRound && winPoseStarted && animTick >= 70 && animTick <= 120 && quad) {
         // A small flash drifting forward and down as it fades.
         const float a = static_cast<float>(animTick - 70);
         quad->SetAlpha(static_cast<int>((1 - a / 50) * 255));

@@ -93,6 +93,8 @@ void CChara06Confetti::DrawLate() {
 
 CChara06Bomb::CChara06Bomb(CChara* fighterArg) : fighter(fighterArg) {
     owner = fighterArg;
+    // No attack record sets the team, and homing skips only the bomb's own.
+    team = fighterArg->GetTeam();
     attached = 0;
     releaseOnDestroy = 1;
     countdown = fighterArg->moveCounter - fighterArg->actionTimer;

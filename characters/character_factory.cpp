@@ -29,7 +29,7 @@ CChara* CreateCharacter(int charaId) {
     case 7:
         return new CChara08();
     default:
-        // The other characters do not exist yet; their slots stay empty.
+        // An id outside 0..7 plays no one; the caller leaves the slot empty.
         return nullptr;
     }
 }

@@ -50,20 +50,24 @@ bool DecodeBmp(const unsigned char* data, std::size_t size, Image* out) {
     if (size < 54 || data[0] != 'B' || data[1] != 'M') return false;
     std::uint32_t pixelOffset = ReadLe32(data + 10);
     std::uint32_t headerSize = ReadLe32(data + 14);
-    if (headerSize < 40 || 14 + headerSize > size) return false;
+    if (headerSize < 40 || headerSize > size - 14) return false;
     int width = static_cast<int>(ReadLe32(data + 18));
     int rawHeight = static_cast<int>(ReadLe32(data + 22));
     int bits = ReadLe16(data + 28);
     std::uint32_t compression = ReadLe32(data + 30);
     std::uint32_t paletteCount = ReadLe32(data + 46);
+    // A negative height means rows top first; a height out of range is
+    // refused before it is negated (INT_MIN has no positive).
+    if (width <= 0 || width > MAX_IMAGE_SIDE || rawHeight == 0 || rawHeight < -MAX_IMAGE_SIDE ||
+        rawHeight > MAX_IMAGE_SIDE)
+        return false;
     bool bottomUp = rawHeight > 0;
     int height = bottomUp ? rawHeight : -rawHeight;
-    if (width <= 0 || height <= 0 || width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE) return false;
     if (compression != 0 || (bits != 8 && bits != 24 && bits != 32)) return false;
     std::uint32_t palette[256] = {};
     if (bits == 8) {
         if (paletteCount == 0 || paletteCount > 256) paletteCount = 256;
-        std::size_t paletteStart = 14 + headerSize;
+        std::size_t paletteStart = std::size_t{14} + headerSize;
         if (paletteStart + paletteCount * 4 > size) return false;
         for (std::uint32_t i = 0; i < paletteCount; ++i)
             palette[i] = 0xFF000000u | (ReadLe32(data + paletteStart + i * 4) & 0xFFFFFF);

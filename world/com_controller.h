@@ -185,7 +185,7 @@ private:
     void AddEmptyThreat();
     void AddSpecialThreat(const CChara* opponent);
     void AddSuperThreat(const CChara* opponent, bool full);
-    // Whether an active threat entry overlaps the fighter's body box.
+    // Whether threat entry i, of any type, overlaps the fighter's body box.
     bool ThreatOverlaps(int i) const;
     bool ZoneOverlapsBody(const ComRect& zone) const;
 };

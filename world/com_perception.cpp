@@ -202,9 +202,11 @@ bool CComController::ZoneOverlapsBody(const ComRect& zone) const {
            zone.bottom <= fighter->GetTop() && zone.top >= fighter->GetBottom();
 }
 
-// An entry of type none holds a stale rectangle and threatens nothing.
+// Every entry counts, one of type none too: it keeps the rectangle last
+// stored at its index, so a threat that has just ended still stops a charge
+// or a recovery mash where it was.
 bool CComController::ThreatOverlaps(int i) const {
-    return zoneTypes[i] != ZONE_NONE && ZoneOverlapsBody(threatZones[i]);
+    return ZoneOverlapsBody(threatZones[i]);
 }
 
 bool CComController::ReactToThreats() {
@@ -220,7 +222,7 @@ bool CComController::ReactToThreats() {
             if (state != COM_GUARD) StartGuard(zoneDurations[i]);
             return true;
         }
-        StartAttack();
+        if (zoneTypes[i] == ZONE_COUNTER) StartAttack();
     }
     return false;
 }

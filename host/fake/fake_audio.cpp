@@ -82,6 +82,7 @@ bool FakeAudio::Stop(int buffer) {
     Buffer* b = Find(buffer);
     if (!b || failing.count(FAKE_AUDIO_STOP)) return false;
     b->playing = false;
+    stopped.push_back(buffer);
     ++stops;
     return true;
 }

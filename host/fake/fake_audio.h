@@ -47,6 +47,7 @@ public:
     WaveFormat primaryFormat{};
     std::map<int, Buffer> buffers;  // the buffers alive, by id
     std::vector<int> played;        // ids in the order they were started
+    std::vector<int> stopped;       // ids in the order they were stopped
     int stops = 0;
 
     bool OpenDevice() override;

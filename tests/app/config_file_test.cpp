@@ -86,8 +86,29 @@ TEST_F(ConfigFileTest, FailedSaveKeepsTheStoredSettings) {
     // A directory in the temporary file's place makes the save fail before the rename.
     std::filesystem::create_directory("qx2config.dat.tmp");
     g_optBattleSpeed = 0;
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(SaveConfig());
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(ReadWholeFile("qx2config.dat"), stored);
+    EXPECT_EQ(log, "quorvenix2: qx2config.dat not saved: Is a directory; the stored settings stay as they were\n");
+}
+
+TEST_F(ConfigFileTest, TemporaryLeftByAnInterruptedSaveIsRemoved) {
+    const std::string stored = ConfigBytes({3, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    for (bool withSettings : {true, false}) {
+        SCOPED_TRACE(withSettings ? "next start with a settings file" : "next start without one");
+        std::filesystem::remove("qx2config.dat");
+        if (withSettings) WriteWholeFile("qx2config.dat", stored);
+        WriteWholeFile("qx2config.dat.tmp", "\x05");
+        LoadConfig();
+        EXPECT_FALSE(std::filesystem::exists("qx2config.dat.tmp"));
+        if (withSettings) {
+            EXPECT_EQ(g_optBattleSpeed, 3);
+        }
+    }
+    WriteWholeFile("qx2config.dat.tmp", std::string(64, 'x'));
+    ASSERT_TRUE(SaveConfig());
+    EXPECT_EQ(ListWorkDir(), std::vector<std::string>{"qx2config.dat"});
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Reading the character and attack tables, with short and missing files.
 #include "app/game_data.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "app/binary_io.h"
 #include "app/data_file.h"
@@ -14,12 +17,15 @@ bool IsCharaFloatItem(int item) { return item == 8 || item == 22 || item == 37; 
 // Float items of an attack record.
 bool IsAtkFloatItem(int item) { return item == 3 || item == 4 || item == 6 || item == 12; }
 
-// Numeric items hold their own item number plus base (floats plus a half),
-// so each field shows which item it was read from.
+// Numeric items hold their own item number plus base (floats the sum over
+// 64, inside the 0..1 of the damage fractions), so each field shows which
+// item it was read from, and every value lies in the range the game can use.
+float FloatItem(int item, int base) { return static_cast<float>(item + base) / 64.0f; }
+
 void WriteNumberItems(FILE* file, int first, int last, int base, bool (*isFloat)(int)) {
     for (int item = first; item <= last; ++item) {
         if (isFloat(item))
-            WriteFloat(file, item + base + 0.5f);
+            WriteFloat(file, FloatItem(item, base));
         else
             WriteInt(file, item + base);
     }
@@ -31,9 +37,10 @@ void WriteCharaRecord(FILE* file, int base) {
     WriteNumberItems(file, 3, 55, base, IsCharaFloatItem);
 }
 
-void WriteAtkRecord(FILE* file, int base) {
+// Attack records repeat after six, so the knockback mode (item 8) stays in 1..13.
+void WriteAtkRecord(FILE* file, int index) {
     WriteString(file, "attack");
-    WriteNumberItems(file, 2, 31, base, IsAtkFloatItem);
+    WriteNumberItems(file, 2, 31, index % 6, IsAtkFloatItem);
 }
 
 // Writes data/<name> as the loose file the loader falls back to without a pack.
@@ -41,7 +48,7 @@ void WriteTable(const char* name, int records, void (*writeRecord)(FILE*, int), 
     std::filesystem::create_directories("data");
     const std::string path = std::string("data/") + name;
     FILE* file = std::fopen(path.c_str(), "wb");
-    for (int i = 0; i < records; ++i) writeRecord(file, i * 100);
+    for (int i = 0; i < records; ++i) writeRecord(file, i);
     const long size = std::ftell(file);
     std::fclose(file);
     if (cutBytes) std::filesystem::resize_file(path, size - cutBytes);
@@ -70,23 +77,23 @@ TEST_F(GameDataTest, FieldsComeFromTheirItemsAndMarkedOnesAreDoubled) {
     const CCharaData& c = *g_charaData[7];
     EXPECT_STREQ(c.firstText.get(), "名前");
     EXPECT_EQ(c.secondText, nullptr);
-    const int b = 700;
+    const int b = 7;
     EXPECT_EQ(c.overlayHalfW, 3 + b);
     EXPECT_EQ(c.baseMaxHp, 5 + b);
     EXPECT_EQ(c.bodyY, 7 + b);
-    EXPECT_EQ(c.walkSpeed, 8 + b + 0.5f);
+    EXPECT_EQ(c.walkSpeed, FloatItem(8, b));
     EXPECT_EQ(c.reservedItem10, 10 + b);
     EXPECT_EQ(c.maxCombo, 12 + b);
     EXPECT_EQ(c.lightBox.left, (13 + b) * 2);
     EXPECT_EQ(c.lightBox.bottom, (16 + b) * 2);
     EXPECT_EQ(c.lightUpBox.top, (18 + b) * 2);
     EXPECT_EQ(c.lightDamage, 21 + b);
-    EXPECT_EQ(c.lightDamageMin, 22 + b + 0.5f);  // not doubled
+    EXPECT_EQ(c.lightDamageMin, FloatItem(22, b));  // not doubled
     EXPECT_EQ(c.lightGuardSound, 27 + b);
     EXPECT_EQ(c.strongBox.left, (28 + b) * 2);
     EXPECT_EQ(c.strongUpBox.bottom, (35 + b) * 2);
     EXPECT_EQ(c.strongDamage, 36 + b);
-    EXPECT_EQ(c.strongDamageMin, 37 + b + 0.5f);
+    EXPECT_EQ(c.strongDamageMin, FloatItem(37, b));
     EXPECT_EQ(c.strongGuardSound, 42 + b);
     EXPECT_EQ(c.throwBox.right, (45 + b) * 2);
     EXPECT_EQ(c.throwForce, 47 + b);
@@ -97,16 +104,16 @@ TEST_F(GameDataTest, FieldsComeFromTheirItemsAndMarkedOnesAreDoubled) {
     EXPECT_EQ(c.reservedItem54, 54 + b);
     EXPECT_EQ(c.figureOffsetX, 55 + b);
 
-    const CAtkData& a = *g_atkData[34];
-    const int ab = 3400;
+    const CAtkData& a = *g_atkData[33];
+    const int ab = 3;
     EXPECT_EQ(a.damage, 2 + ab);
-    EXPECT_EQ(a.damagePerCharge, 3 + ab + 0.5f);
-    EXPECT_EQ(a.damageMin, 4 + ab + 0.5f);
-    EXPECT_EQ(a.force, 6 + ab + 0.5f);
+    EXPECT_EQ(a.damagePerCharge, FloatItem(3, ab));
+    EXPECT_EQ(a.damageMin, FloatItem(4, ab));
+    EXPECT_EQ(a.force, FloatItem(6, ab));
     EXPECT_EQ(a.knockMode, 8 + ab);
     EXPECT_EQ(a.reaction, 9 + ab);
     EXPECT_EQ(a.durability, 11 + ab);
-    EXPECT_EQ(a.durabilityPerCharge, 12 + ab + 0.5f);
+    EXPECT_EQ(a.durabilityPerCharge, FloatItem(12, ab));
     EXPECT_TRUE(a.attached && a.reservedFlag && a.guardable);
     EXPECT_EQ(a.smokeCount, 16 + ab);
     EXPECT_EQ(a.smokeColor.b, 19 + ab);
@@ -123,7 +130,7 @@ TEST_F(GameDataTest, FlagsAreZeroOrNonZero) {
     WriteTable("charadata.dat", 8, WriteCharaRecord);
     WriteTable("atkdata.dat", 1, [](FILE* file, int) {
         WriteString(file, "");
-        for (int item = 2; item <= 31; ++item) WriteInt(file, item == 14 ? -7 : 0);
+        for (int item = 2; item <= 31; ++item) WriteInt(file, item == 14 ? -7 : item == 8 ? 1 : 0);  // 8: knockMode
     });
     ASSERT_TRUE(LoadGameData());
     EXPECT_FALSE(g_atkData[0]->attached);
@@ -154,7 +161,7 @@ TEST_F(GameDataTest, ShortOrDamagedCharacterTablesGetFallbackRecords) {
         for (int i = 0; i < CHARA_COUNT; ++i) {
             ASSERT_NE(g_charaData[i], nullptr);
             if (i < c.whole)
-                EXPECT_EQ(g_charaData[i]->overlayHalfW, 3 + i * 100);
+                EXPECT_EQ(g_charaData[i]->overlayHalfW, 3 + i);
             else
                 EXPECT_EQ(g_charaData[i]->baseMaxHp, 10000);  // the built-in record
         }
@@ -209,3 +216,70 @@ TEST_F(GameDataTest, FreeingTwiceLeavesEveryEntryNull) {
 }
 
 }  // namespace
+
+// One item of record 0 replaced by raw bits: the smallest table that holds
+// a value outside what the game can use.
+struct BadItem {
+    int item;
+    uint32_t bits;
+};
+BadItem g_badItem;
+
+void WriteItemsWithBadOne(FILE* file, int first, int last, int base, bool (*isFloat)(int)) {
+    for (int item = first; item <= last; ++item) {
+        if (base == 0 && item == g_badItem.item)
+            WriteInt(file, static_cast<int>(g_badItem.bits));
+        else if (isFloat(item))
+            WriteFloat(file, FloatItem(item, base));
+        else
+            WriteInt(file, item + base);
+    }
+}
+
+TEST_F(GameDataTest, ValuesOutOfRangeTakeTheBuiltInValueWithOneLine) {
+    constexpr uint32_t NAN_BITS = 0x7FC00000;
+    struct Case {
+        bool atk;  // the attack table, else the character table
+        BadItem bad;
+        const char* name;  // as the log line names it
+        bool (*builtInTaken)();
+    };
+    const Case cases[] = {
+        {false, {6, 0x7FFFFFFF}, "bodyX", [] { return g_charaData[0]->bodyX == 12; }},
+        {false, {13, 0x40000000}, "lightBox",  // doubling would overflow
+         [] { return g_charaData[0]->lightBox.left == 24 && g_charaData[0]->lightBox.bottom == -16; }},
+        {false, {50, 0x80000000}, "throwCarry", [] { return g_charaData[0]->throwCarry == 24; }},
+        {false, {51, 0x7FFFFFFF}, "strongHoldFrames", [] { return g_charaData[0]->strongHoldFrames == 12; }},
+        {false, {8, NAN_BITS}, "walkSpeed", [] { return g_charaData[0]->walkSpeed == 5.0f; }},
+        {false, {9, 601}, "weight", [] { return g_charaData[0]->weight == 150; }},
+        {true, {8, 14}, "knockMode", [] { return g_atkData[0]->knockMode == 1; }},
+        {true, {4, NAN_BITS}, "damageMin", [] { return g_atkData[0]->damageMin == 1.0f; }},
+        {true, {17, 256}, "smokeColor", [] { return g_atkData[0]->smokeColor.r == 128 && g_atkData[0]->smokeColor.b == 128; }},
+        {true, {30, 500}, "hitSound", [] { return g_atkData[0]->hitSound == 7; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_badItem = c.bad;
+        WriteTable("charadata.dat", 8, c.atk ? WriteCharaRecord : [](FILE* file, int base) {
+            WriteString(file, "");
+            WriteString(file, "");
+            WriteItemsWithBadOne(file, 3, 55, base, IsCharaFloatItem);
+        });
+        WriteTable("atkdata.dat", 2, !c.atk ? WriteAtkRecord : [](FILE* file, int base) {
+            WriteString(file, "");
+            WriteItemsWithBadOne(file, 2, 31, base, IsAtkFloatItem);
+        });
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(LoadGameData());
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_NE(log.find(std::string("record 0: ") + c.name + " out of range"), std::string::npos) << log;
+        EXPECT_TRUE(c.builtInTaken());
+        // The rest of the record is read as it stands.
+        if (c.atk)
+            EXPECT_EQ(g_atkData[0]->guardSound, 31);
+        else
+            EXPECT_EQ(g_charaData[0]->figureOffsetX, 55);
+        FreeGameData();
+    }
+}

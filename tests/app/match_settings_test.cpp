@@ -53,10 +53,4 @@ TEST(MatchSettingsTest, ResetHandicapsRestoresEverySlotAndThePanel) {
     for (int row = 0; row < 10; ++row) EXPECT_EQ(g_handicapDefaults[row], panel[row]) << "row " << row;
 }
 
-TEST(MatchSettingsTest, CharacterFixedHpFactorIsTruncated) {
-    // 10000 x 0.33 as a float product, truncated, is 3300 (the table's 0.33 is not one third).
-    EXPECT_EQ(static_cast<int>(10000 * g_maxHpRateTable[2]), 3300);
-    EXPECT_EQ(g_maxHpRateTable[4], 1.0f);
-}
-
 }  // namespace

@@ -164,9 +164,18 @@ TEST_F(BattleSceneTest, TheHealthBarsFollowTheNumberOfPlayers) {
 
 TEST_F(BattleSceneTest, TheIntroRunsOnItsFramesAndIsDrawnUpToFrame500) {
     Start();
+    const host::Texture* letters = GetTexture(7)->GetTexture();
+    ASSERT_NE(letters, nullptr);
     for (int frame = 1; frame <= 501; ++frame) {
+        const size_t before = Device().draws.size();
         Frame(true);
         ASSERT_EQ(g_introTimer, frame <= 500 ? frame : 501);
+        // The burst pieces of ROUND stay on screen, faded, to the last intro frame.
+        int letterDraws = 0;
+        for (size_t i = before; i < Device().draws.size(); ++i) letterDraws += Device().draws[i].texture == letters;
+        if (frame >= 100) {
+            EXPECT_EQ(letterDraws > 0, frame <= 500) << frame;
+        }
         switch (frame) {
         case 99:
             EXPECT_FALSE(g_roundGlyphs[0]->shattered);
@@ -199,6 +208,44 @@ TEST_F(BattleSceneTest, TheIntroRunsOnItsFramesAndIsDrawnUpToFrame500) {
         }
     }
     EXPECT_FALSE(g_roundOver);
+}
+
+TEST_F(BattleSceneTest, TheIntroSoundsOnceForEachShownGlyphAndTwiceForFight) {
+    Start();
+    struct Step {
+        int frame;
+        int glyphs, fight1, fight2;  // plays of sounds 4, 3 and 5 so far
+    };
+    // Round 1: the five letters and the one digit come into view by frame 42.
+    const Step steps[] = {{4, 0, 0, 0}, {5, 1, 0, 0}, {35, 5, 0, 0}, {41, 5, 0, 0},
+                          {42, 6, 0, 0}, {99, 6, 0, 0}, {100, 6, 1, 1}, {500, 6, 1, 1}};
+    int frame = 0;
+    for (const Step& step : steps) {
+        while (frame < step.frame) {
+            Frame();
+            ++frame;
+        }
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(SoundsPlayed(4), step.glyphs);
+        EXPECT_EQ(SoundsPlayed(3), step.fight1);
+        EXPECT_EQ(SoundsPlayed(5), step.fight2);
+    }
+}
+
+TEST_F(BattleSceneTest, EveryF1PressSoundsEvenWhenTwoMakeOneToggle) {
+    Start();
+    Frame();
+    EXPECT_EQ(SoundsPlayed(1), 0);
+    scene->OnF1();
+    EXPECT_EQ(SoundsPlayed(1), 1);
+    scene->OnF1();
+    EXPECT_EQ(SoundsPlayed(1), 2);
+    Frame();
+    EXPECT_EQ(scene->GetMode(), 1);
+    scene->OnF1();  // resuming sounds the same
+    Frame();
+    EXPECT_EQ(scene->GetMode(), 0);
+    EXPECT_EQ(SoundsPlayed(1), 3);
 }
 
 TEST_F(BattleSceneTest, ARoundWonInTheIntroShowsWinnerAtOnceAndFadesOnItsThreeHundredthFrame) {

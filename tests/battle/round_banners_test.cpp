@@ -154,8 +154,19 @@ TEST_F(BannerTest, FightShrinksToTwiceItsSizeAndZoomsOutOnlyOnce) {
     EXPECT_EQ(fight.scales[5], 8);
     fight.ZoomOut();  // no effect the second time
     EXPECT_EQ(fight.scales[0], 3);
-    fight.DrawLate();
-    EXPECT_EQ(LastDraw().vertices[0].diffuse >> 24, 0xFFu);  // copy 5 at scale 8
+    // Growing, FIGHT itself fades by 15 a frame; its grey after-images keep
+    // their alpha and all six show while at most twenty times their size.
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(frame);
+        const size_t before = DrawCount();
+        fight.DrawLate();
+        ASSERT_EQ(DrawCount(), before + 6);
+        EXPECT_EQ(Device().draws[before].vertices[0].diffuse, 0x00FFFFFFu | (255u - 15u * frame) << 24);
+        for (size_t i = 1; i < 6; ++i) {
+            EXPECT_EQ(Device().draws[before + i].vertices[0].diffuse, 0xFF202020u) << i;
+        }
+        fight.Update();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "battle/vesk_bottle.h"
 #include "battle/particles.h"
 #include "battle_fixture.h"
+#include "tests/world/fakes/sound_recorder.h"
+#include "tests/world/fakes/world_recorders.h"
 
 namespace {
 
@@ -91,14 +93,24 @@ TEST_F(StageObjectTest, ObjectsEnterFromAboveOrBeyondAWallAndEndUpInside) {
 }
 
 TEST_F(StageObjectTest, ABottleBreaksOnlyBelowZeroHpIntoFortyFramesOfPieces) {
+    worldfake::SoundRecorder sounds;
+    sounds.Start();
+    worldfake::ClearRecord();
     ForceRandomResults({R_LOW});
     auto* bottle = new CVeskBottle(SPAWN_ABOVE);
     ASSERT_GE(RegisterObject(bottle), 0);
     bottle->AddHP(-200);
     EXPECT_FALSE(bottle->IsDead());
     EXPECT_EQ(CountEffects<CEffectShatter>(), 0);
+    EXPECT_TRUE(worldfake::Record().sounds.empty());
     bottle->AddHP(-1);
     EXPECT_TRUE(bottle->IsDead());
+    // The break sounds once, where the bottle is.
+    const std::vector<worldfake::SoundCall> breaks = worldfake::SoundsWithId(16);
+    ASSERT_EQ(worldfake::Record().sounds.size(), 1u);
+    ASSERT_EQ(breaks.size(), 1u);
+    EXPECT_FLOAT_EQ(breaks[0].x, bottle->GetX());
+    EXPECT_FLOAT_EQ(breaks[0].y, bottle->GetY());
     EXPECT_EQ(stage_.bottleCount, 1);
     ASSERT_EQ(CountEffects<CEffectShatter>(), 1);
     CEffectShatter* shatter = nullptr;
@@ -109,6 +121,8 @@ TEST_F(StageObjectTest, ABottleBreaksOnlyBelowZeroHpIntoFortyFramesOfPieces) {
     EXPECT_EQ(shatter->lifetime, 40);
     bottle->AddHP(-50);  // knocked out once only
     EXPECT_EQ(stage_.bottleCount, 1);
+    EXPECT_EQ(worldfake::Record().sounds.size(), 1u);
+    sounds.Stop();
 }
 
 TEST_F(StageObjectTest, ATakenBottleLeavesAnEmptyBottleThatRisesAndFades) {

@@ -309,6 +309,36 @@ TEST_F(Chara04Test, BodyCellsOfTheSuperAndThePoses) {
     }
 }
 
+TEST_F(Chara04Test, VictoryFlashRunsWithTheVictoryPoseOnly) {
+    fighter->LoadGraphics();
+    fighter->actionState = ACT_NONE;
+    fighter->wonRound = 1;
+    struct Case {
+        bool posing;
+        int tick;
+        int alpha;  // -1: no flash
+    };
+    const Case cases[] = {
+        {false, 80, -1},  // won, but still caught in a reaction or a move
+        {true, 69, -1}, {true, 70, 255}, {true, 95, 127}, {true, 120, 0}, {true, 121, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "posing " << c.posing << " tick " << c.tick);
+        fighter->winPoseStarted = c.posing;
+        fighter->animTick = c.tick;
+        const size_t before = graphics.device->draws.size();
+        fighter->DrawOverlay();
+        if (c.alpha < 0) {
+            EXPECT_EQ(graphics.device->draws.size(), before);
+            continue;
+        }
+        ASSERT_EQ(graphics.device->draws.size(), before + 1);
+        const host::FakeDraw& flash = graphics.device->draws.back();
+        ASSERT_FALSE(flash.vertices.empty());
+        EXPECT_EQ(flash.vertices[0].diffuse >> 24, static_cast<std::uint32_t>(c.alpha));
+    }
+}
+
 TEST_F(Chara04Test, PicturesReloadAndDrawInEveryPhase) {
     fighter->LoadGraphics();
     fighter->LoadGraphics();  // the sanitizer build catches a leak or a double delete

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game_data.h"
+#include "app/match_settings.h"
 #include "app/random.h"
 #include "battle/rings.h"
 #include "characters/chara06.h"
@@ -282,6 +283,24 @@ TEST_F(Chara06Test, PlainBombHangsStillAndHomingBombDriftsToTheEnemy) {
         EXPECT_FALSE(bomb.dead);
     }
     (void)enemy;
+}
+
+TEST_F(Chara06Test, HomingBombInATeamBattleChasesTheEnemyPastATeammate) {
+    g_teamMode = 1;
+    worldfake::TestFighter* mate = AddEnemy(1, 900, AIR_Y);  // nearer, behind
+    mate->team = fighter->GetTeam();
+    worldfake::TestFighter* enemy = AddEnemy(2, 1500, AIR_Y);
+    fighter->actionState = ACT_SUPER_MAX;
+    fighter->moveCounter = 40;
+    fighter->actionTimer = 0;
+    CChara06Bomb bomb(fighter);
+    EXPECT_EQ(bomb.team, fighter->GetTeam());
+    EXPECT_EQ(bomb.target, enemy);
+    for (int i = 0; i < 10; ++i) {
+        bomb.Behave();
+        bomb.Move();
+    }
+    EXPECT_GT(bomb.GetX(), 1000);  // away from the teammate, toward the enemy
 }
 
 TEST_F(Chara06Test, BombHoldsWhatItTouchesHarmlesslyAndFreesItWhenItGoes) {

@@ -131,6 +131,27 @@ TEST(ImageTest, PalettisedBmpRowsComeOutTopToBottom) {
     EXPECT_FALSE(host::DecodeBmp(a.data(), a.size(), &up));
 }
 
+TEST(ImageTest, BmpHeadersOutOfRangeAreRefused) {
+    struct Case {
+        const char* what;
+        int at;
+        std::uint32_t value;
+    };
+    const Case cases[] = {
+        {"height INT_MIN, which has no positive", 22, 0x80000000u},
+        {"height zero", 22, 0},
+        {"top-first height past the largest side", 22, static_cast<std::uint32_t>(-16385)},
+        {"header size that wraps past the file's end", 14, 0xFFFFFFF5u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<unsigned char> b = SmallBmp(true);
+        for (int i = 0; i < 4; ++i) b[c.at + i] = (c.value >> (8 * i)) & 0xFF;
+        host::Image image;
+        EXPECT_FALSE(host::DecodeBmp(b.data(), b.size(), &image));
+    }
+}
+
 TEST(ImageTest, MipStepsAverageBlocksAndCountTheChain) {
     host::Image image{2, 1, {0xFF000000, 0x00FFFFFF}};
     host::Image half = host::HalveImage(image);

@@ -53,16 +53,20 @@ TEST_F(CameraTest, LargeShakeAtTheStrongestOptionDecaysToNothingOverItsLength) {
 }
 
 TEST_F(CameraTest, PresetsFollowTheOptionRowAndNoneStillDrawsOneRandomPerStep) {
-    const float expected[5][3] = {{0, 0, 0}, {4, 8, 16}, {8, 16, 32}, {16, 32, 64}, {32, 64, 128}};
+    // The first push of a 50-frame shake is 49/50 of its size: the weak
+    // option's small shake is 4 units, each larger shake and each stronger
+    // option doubles it, and the option "none" never moves the camera.
     CD3Dcamera_2D camera;
     for (int option = 0; option < 5; ++option) {
+        SCOPED_TRACE(option);
         g_optCameraShake = option;
+        const float small = option == 0 ? 0 : 4.0f * static_cast<float>(1 << (option - 1));
         camera.ShakeSmall(50);
-        EXPECT_FLOAT_EQ(camera.shakeAmplitude, expected[option][0]);
+        EXPECT_NEAR(StepLength(camera), small * 0.98f, 1e-3);
         camera.ShakeMedium(50);
-        EXPECT_FLOAT_EQ(camera.shakeAmplitude, expected[option][1]);
+        EXPECT_NEAR(StepLength(camera), 2 * small * 0.98f, 1e-3);
         camera.ShakeLarge(50);
-        EXPECT_FLOAT_EQ(camera.shakeAmplitude, expected[option][2]);
+        EXPECT_NEAR(StepLength(camera), 4 * small * 0.98f, 1e-3);
     }
     g_optCameraShake = 0;
     camera.ShakeLarge(3);

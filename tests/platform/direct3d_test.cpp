@@ -38,9 +38,14 @@ TEST_F(DeviceStartTest, EveryFormatRefusedLogsSixLinesAndTheFailureButKeepsTheOt
     EXPECT_NE(g_direct3d, nullptr);
     EXPECT_NE(g_font, nullptr);
     EXPECT_NE(g_screenCamera, nullptr);
-    // Without a device every state operation is a no-op.
+    // Without a device the state operations reach nothing.
+    const size_t calls = fake.calls.size();
     g_direct3d->SetZEnable(false);
+    g_direct3d->SetBlend(D3DBLEND_ONE, D3DBLEND_ONE);
+    g_direct3d->SetFilter(0, D3DTEXF_LINEAR);
     g_direct3d->SetTexture(0, static_cast<CD3Dtexture*>(nullptr));
+    g_direct3d->ClearTexture(0);
+    EXPECT_EQ(fake.calls.size(), calls);
 }
 
 TEST_F(DeviceStartTest, MissingAdapterOrDisplayModeFailsWithItsLine) {

@@ -2,6 +2,7 @@
 // step's log line, loading through the packed data file's paths, playing,
 // loss and refill, and the 3D parameters.
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -255,12 +256,18 @@ TEST_F(SoundTest, InstancesOfOneSoundOverlapAndOnlyTheReplayedOneRestarts) {
     WriteSound(10);
     CDSBuffer instances[2];
     for (CDSBuffer& instance : instances) ASSERT_TRUE(instance.DSBufferCreate(NAME));
-    // Three plays in turn: instance 0, 1, 0.
-    for (int play = 0; play < 3; ++play) instances[play % 2].Play(false);
-    ASSERT_EQ(fake.played.size(), 3u);
-    EXPECT_EQ(fake.played[0], fake.played[2]);
-    EXPECT_NE(fake.played[0], fake.played[1]);
-    for (auto& [id, b] : fake.buffers) EXPECT_TRUE(b.playing);
+    ASSERT_EQ(fake.buffers.size(), 2u);
+    const int first = fake.buffers.begin()->first;
+    const int second = std::next(fake.buffers.begin())->first;
+    instances[0].Play(false);
+    instances[1].Play(false);
+    EXPECT_TRUE(fake.buffers[first].playing);  // the second did not cut the first
+    EXPECT_TRUE(fake.buffers[second].playing);
+    instances[0].Play(false);
+    // Each play rewinds its own buffer and no other.
+    EXPECT_EQ(fake.stopped, (std::vector<int>{first, second, first}));
+    EXPECT_TRUE(fake.buffers[first].playing);
+    EXPECT_TRUE(fake.buffers[second].playing);
 }
 
 TEST_F(SoundTest, ALostBufferIsRestoredAndRefilledWhenPlayed) {

@@ -422,6 +422,43 @@ TEST_F(ComControllerTest, HitFighterMashesJumpUnlessAThreatCoversIt) {
     }
 }
 
+TEST_F(ComControllerTest, AStaleEntryOfTypeNoneStillCountsWhereItOverlaps) {
+    CComController* com = AddComFighter(0, 1100, 4, 0, 60);
+    CChara* f = com->fighter;
+    worldfake::TestFighter* o = AddReadyFighter(1, 3000);  // far away, grabbing
+    o->actionState = ACT_GRAB;
+    Settle(o);
+    const ComRect stale = {1000, GROUND_Y + 100, 1200, GROUND_Y - 100};  // covers the fighter
+
+    // Free, the fighter neither guards nor counters an entry of type none.
+    com->threatZones[0] = stale;
+    com->BuildThreatZones();
+    ASSERT_EQ(com->zoneCount, 1);
+    ASSERT_EQ(com->zoneTypes[0], ZONE_NONE);
+    EXPECT_FALSE(com->ReactToThreats());
+    EXPECT_EQ(com->state, COM_IDLE);
+
+    // Charging, it lets the charge go.
+    f->actionState = ACT_SPECIAL_CHARGE;
+    Settle(f);
+    com->state = COM_SPECIAL_CHARGE;
+    com->OnUpdate();
+    EXPECT_EQ(com->state, COM_SPECIAL_RELEASE);
+
+    // Stunned, it stops mashing.
+    f->actionState = ACT_NONE;
+    f->reaction = REACT_HIT;
+    Settle(f);
+    com->state = COM_IDLE;
+    com->OnUpdate();
+    EXPECT_FALSE(com->Held(PAD_JUMP));
+
+    // Without the overlap the mash goes on.
+    com->threatZones[0] = {};
+    com->OnUpdate();
+    EXPECT_TRUE(com->Held(PAD_JUMP));
+}
+
 TEST_F(ComControllerTest, TargetPrefersAWeakOpponentThatIsHardlyFarther) {
     CComController* com = AddComFighter(0, 1000, 4);
     worldfake::TestFighter* mate = AddReadyFighter(1, 1001);

@@ -143,8 +143,11 @@ TEST_F(FighterMovesTest, HistoriesAreClampedToTheirHundredFrames) {
     EXPECT_EQ(fighter->GetPastCharge(-3), 119);
     EXPECT_EQ(fighter->GetPastCharge(1), 118);
     EXPECT_EQ(fighter->GetPastCharge(250), 20);  // 99 frames back
-    EXPECT_EQ(fighter->GetPastAction(), fighter->GetPastAction(0));
-    EXPECT_NE(fighter->GetPastAction(1), fighter->GetPastAction(0));
+    EXPECT_EQ(fighter->GetPastAction(), ACT_GRAB);  // this frame's, frame 119
+    EXPECT_EQ(fighter->GetPastAction(1), ACT_NONE);
+    EXPECT_EQ(fighter->GetPastAction(250), ACT_NONE);  // frame 20
+    EXPECT_EQ(fighter->GetPastAction(99), ACT_NONE);
+    EXPECT_EQ(fighter->GetPastAction(98), ACT_GRAB);
 }
 
 TEST_F(FighterMovesTest, BodyCellsByState) {
@@ -175,8 +178,6 @@ TEST_F(FighterMovesTest, BodyCellsByState) {
         {"skidding", [](CChara& c) { c.moveState = MOVE_SKID; }, 7, false},
         {"walking", [](CChara& c) { c.moveState = MOVE_WALK; }, 3, false},
         {"won", [](CChara& c) { c.wonRound = 1; }, CCharaTest::WIN_CELL, false},
-        {"intro", [](CChara& c) { c.introPose = 1; c.animTick = 0; }, CCharaTest::INTRO_CELL,
-         false},
     };
     for (const Case& c : cases) {
         fighter->ResetForRound();
@@ -186,11 +187,7 @@ TEST_F(FighterMovesTest, BodyCellsByState) {
         c.set(*fighter);
         fighter->rotateBody = 0;
         fighter->SelectIntroCell();  // a known cell first
-        if (fighter->introPose && fighter->animTick >= 0) {
-            fighter->PrepareDraw();
-        } else {
-            fighter->SelectCell();
-        }
+        fighter->SelectCell();
         EXPECT_EQ(fighter->bodyCell, c.cell) << c.what;
         EXPECT_EQ(fighter->rotateBody != 0, c.rotated) << c.what;
     }

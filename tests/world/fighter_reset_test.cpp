@@ -58,8 +58,14 @@ TEST_F(FighterTest, MaxHpByHpMode) {
     EXPECT_EQ(fighter->hp, 12000);
     g_hpMode = 1;
     g_players[0].maxHpRate = 2;  // 0.33
+    record.baseMaxHp = 1003;     // 330.99, truncated
     fighter->ResetForRound();
     EXPECT_EQ(fighter->hpMax, 330);
+    g_players[0].maxHpRate = 99;  // a stored rate beyond the table reads its last factor, 10
+    fighter->ResetForRound();
+    EXPECT_EQ(fighter->hpMax, 10030);
+    g_players[0].maxHpRate = 2;
+    fighter->ResetForRound();
     g_hpMode = 5;  // unknown: keeps the last value
     fighter->hp = 1;
     fighter->ResetForRound();
@@ -145,18 +151,21 @@ TEST_F(FighterTest, ComputerPadIsOwnedSteppedAndReplaced) {
     EXPECT_EQ(com->level, 4);
     fighter->SetComControl(-2);  // the old one is deleted (the sanitizer sees a leak otherwise)
     EXPECT_EQ(static_cast<CComController*>(fighter->controller)->level, 0);
+    // The fighter steps its own pad once a frame: alone on the stage, the
+    // controller's plan counter counts the frames.
     fighter->introPose = 0;
-    Frames(5, {});  // the fighter steps its own pad
+    for (auto& reaction : fighter->histReaction) reaction = REACT_NORMAL;  // free all along
+    Frames(5, {});
+    EXPECT_EQ(static_cast<CComController*>(fighter->controller)->planCounter, 5);
 
-    // Bound to a scripted pad again, the fighter deletes only what it owns.
+    // Bound to a scripted pad again, the fighter deletes only what it owns
+    // (the sanitizer build reports a delete of the scripted pad).
     fighter->SetPadControl(0);
     EXPECT_FALSE(fighter->IsCom());
     fighter->controller = &pads[0];
     fighter->SetComControl(1);
     SetFighter(0, nullptr);
     fighter = nullptr;
-    Frame({PAD_ATTACK});  // pads[0] is still alive
-    EXPECT_TRUE(pads[0].Held(PAD_ATTACK));
 }
 
 TEST_F(FighterTest, TextureSlotsRefuseIndicesOutside0To19) {

@@ -128,9 +128,12 @@ TEST_F(HoldAttackTest, RefusedGrabHoldsNothingAndTakesNoMessages) {
     CThrowAttack* grab = Grab();
     EXPECT_EQ(grab, nullptr);
     EXPECT_FALSE(HasListedVictim(grab));
+    // The victim stands inside the refused grab's box: the hit pass holds nobody.
+    CollideAttacksBodies(g_fighters, FIGHTER_SLOTS);
     SendAttackMessage(grab, ATKMSG_CATCH);
     SendAttackMessage(grab, ATKMSG_THROW);
     EXPECT_EQ(victim->GetReaction(), REACT_NORMAL);
+    EXPECT_EQ(victim->holder, nullptr);
 }
 
 }  // namespace

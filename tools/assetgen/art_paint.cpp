@@ -278,4 +278,11 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
+CelTones TonesOf(const Rgba& base, double shadeAmount, double lightAmount) {
+    const Rgba coolDark{base.r * 0.35, base.g * 0.3, base.b * 0.45 + 0.08, base.a};
+    const Rgba warmPale{1.0, 0.97, 0.88, base.a};
+    const Rgba line{base.r * 0.18 + 0.04, base.g * 0.14 + 0.03, base.b * 0.2 + 0.07, 1};
+    return {base, Mix(base, coolDark, shadeAmount * 2), Mix(base, warmPale, lightAmount), line};
+}
+
 }  // namespace art

@@ -107,4 +107,55 @@ void FillThenStroke(cairo_t* cr, const Rgba& fill, const Rgba& line, double line
 // Rounded rectangle path.
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 
+// The tones of one flat-painted part: a base, one shade, one highlight and
+// the dark outline around it.
+struct CelTones {
+    Rgba base, shade, light, line;
+};
+
+// Tones made from a base colour: the shade leans cool and dark, the light
+// warm and pale; the line is the base taken nearly to black.
+CelTones TonesOf(const Rgba& base, double shadeAmount = 0.32, double lightAmount = 0.35);
+
+// Paints the shape that `path` builds (called more than once, each time
+// with a new path) in the flat style: a bold outline stroked outside it,
+// the base, a shade rim on the side away from the light and a highlight
+// rim toward it. (lightX, lightY) points toward the light; the rims are
+// `shadeDepth` and `lightDepth` wide. A line width of 0 draws no outline.
+template <typename PathFn>
+void PaintCelShape(cairo_t* cr, PathFn&& path, const CelTones& tones, double lineWidth, double lightX,
+                   double lightY, double shadeDepth, double lightDepth) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    path(cr);
+    if (lineWidth > 0) {
+        SetSource(cr, tones.line);
+        cairo_set_line_width(cr, lineWidth * 2);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+    }
+    cairo_clip(cr);
+    SetSource(cr, tones.light);
+    cairo_paint(cr);
+    // The base wherever the shape shifted away from the light still covers.
+    cairo_save(cr);
+    cairo_translate(cr, -lightX * lightDepth, -lightY * lightDepth);
+    cairo_new_path(cr);
+    path(cr);
+    cairo_restore(cr);
+    SetSource(cr, tones.base);
+    cairo_fill(cr);
+    // The shade where the shape shifted toward the light no longer covers.
+    cairo_new_path(cr);
+    path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, lightX * shadeDepth, lightY * shadeDepth);
+    path(cr);
+    cairo_restore(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    SetSource(cr, tones.shade);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 }  // namespace art

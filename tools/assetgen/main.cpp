@@ -4,8 +4,8 @@
 //
 //   assetgen TOOLS_FOLDER OUT_FOLDER [SHEETS_FOLDER]
 //
-// With a sheets folder it also writes contact sheets of the characters'
-// effect pictures there, for people to look at.
+// With SHEETS_FOLDER it also writes the fighters' contact sheets there, and
+// contact sheets of the characters' effect pictures (NN_effects.png).
 #include <cstdio>
 #include <set>
 #include <string>
@@ -65,16 +65,29 @@ void AddMusic(AssetSet& set) {
     for (const std::string& e : errors) set.Fail("music " + e);
 }
 
-void AddPictures(AssetSet& set) {
+std::vector<int> BodyHeights(AssetSet& set) {
     const auto table = set.files().find("data\\charadata.dat");
-    const std::vector<int> bodyHeights =
-        table == set.files().end() ? std::vector<int>{} : CharacterBodyHeights(table->second);
-    for (const auto& family : {FighterPictures(bodyHeights), CharaEffectPictures(), StagePictures(), BattlePictures(), MenuPictures()}) {
+    return table == set.files().end() ? std::vector<int>{} : CharacterBodyHeights(table->second);
+}
+
+// Draws every picture into the set; the fighters' contact sheets, when
+// asked for, are drawn after them into `contactSheets`.
+void AddPictures(AssetSet& set, const std::string& toolsFolder, std::vector<std::pair<std::string, Bytes>>* contactSheets) {
+    std::vector<std::string> errors;
+    std::vector<PictureEntry> sheets;
+    const auto fighters = FighterPictures(toolsFolder, BodyHeights(set), errors, contactSheets ? &sheets : nullptr);
+    for (const std::string& e : errors) set.Fail(e);
+    for (const auto& family : {fighters, CharaEffectPictures(), StagePictures(), BattlePictures(), MenuPictures()}) {
         for (const PictureEntry& entry : family) {
             Canvas canvas(entry.plan.width, entry.plan.height);
             entry.draw(canvas, entry.plan);
             set.Add(entry.plan.name, canvas.EncodePng());
         }
+    }
+    for (const PictureEntry& entry : sheets) {
+        Canvas canvas(entry.plan.width, entry.plan.height);
+        entry.draw(canvas, entry.plan);
+        contactSheets->emplace_back(entry.plan.name, canvas.EncodePng());
     }
 }
 
@@ -92,6 +105,19 @@ void CheckMapChips(AssetSet& set, const std::vector<int>& pictureCounts) {
     }
 }
 
+// The review sheets go beside the pack, only when they changed.
+bool WriteContactSheets(const std::vector<std::pair<std::string, Bytes>>& sheets, const std::string& folder) {
+    for (const auto& [name, png] : sheets) {
+        const std::string path = folder + "/" + name;
+        const auto old = ReadFileBytes(path);
+        if ((!old || *old != png) && !WriteFileAtomic(path, png)) {
+            std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 int Run(const std::string& toolsFolder, const std::string& outFolder, const std::string& sheetsFolder) {
     const auto namesText = ReadFileText(toolsFolder + "/data_names.txt");
     if (!namesText) {
@@ -106,7 +132,8 @@ int Run(const std::string& toolsFolder, const std::string& outFolder, const std:
     const std::vector<int> pictureCounts = AddStages(set, toolsFolder);
     AddSounds(set);
     AddMusic(set);
-    AddPictures(set);
+    std::vector<std::pair<std::string, Bytes>> sheets;
+    AddPictures(set, toolsFolder, sheetsFolder.empty() ? nullptr : &sheets);
     CheckMapChips(set, pictureCounts);
 
     for (const std::string& name : set.duplicates()) set.Fail(name + " is made twice");
@@ -129,8 +156,11 @@ int Run(const std::string& toolsFolder, const std::string& outFolder, const std:
             return 1;
         }
     }
-    if (!sheetsFolder.empty() && !WriteEffectContactSheets(set.files(), sheetsFolder))
-        std::fprintf(stderr, "assetgen: cannot write the contact sheets in %s\n", sheetsFolder.c_str());
+    if (!sheetsFolder.empty() && !WriteContactSheets(sheets, sheetsFolder)) return 1;
+    if (!sheetsFolder.empty() && !WriteEffectContactSheets(set.files(), sheetsFolder)) {
+        std::fprintf(stderr, "assetgen: cannot write the effect contact sheets in %s\n", sheetsFolder.c_str());
+        return 1;
+    }
     std::printf("assetgen: %zu files\n", set.files().size());
     return 0;
 }

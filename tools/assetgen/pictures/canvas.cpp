@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
+#include <vector>
 
 namespace tools {
 namespace {
@@ -145,30 +147,84 @@ void Canvas::ReplaceKeyColour(int x, int y, int w, int h, ColourKey key) {
     cairo_surface_mark_dirty(surface_);
 }
 
-void Canvas::SetStraightPixels(std::vector<std::uint8_t> rgba) {
-    if (rgba.size() == static_cast<std::size_t>(width_) * height_ * 4) straight_ = std::move(rgba);
+namespace {
+
+// Straight-alpha RGBA rows from the premultiplied surface; with `bleed`,
+// every fully transparent pixel takes the colour of its nearest drawn pixel (a
+// breadth-first flood from the drawing outward). Faint pixels, whose
+// stored colour has rounded away, take it too and keep their alpha.
+std::vector<std::uint8_t> StraightRgba(cairo_surface_t* surface, int w, int h, bool bleed) {
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4, 0);
+    std::vector<char> coloured(static_cast<std::size_t>(w) * h, 0);
+    std::deque<int> frontier;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = row[x];
+            const unsigned a = p >> 24;
+            if (a == 0) continue;
+            std::uint8_t* out = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+            out[3] = static_cast<std::uint8_t>(a);
+            if (a < 32) continue;
+            for (int c = 0; c < 3; ++c) {
+                const unsigned v = p >> (16 - 8 * c) & 255;
+                out[c] = static_cast<std::uint8_t>(std::min(255u, (v * 255 + a / 2) / a));
+            }
+            coloured[static_cast<std::size_t>(y) * w + x] = 1;
+            frontier.push_back(y * w + x);
+        }
+    }
+    while (bleed && !frontier.empty()) {
+        const int at = frontier.front();
+        frontier.pop_front();
+        const int x = at % w, y = at / w;
+        const int next[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+        for (const auto& n : next) {
+            if (n[0] < 0 || n[1] < 0 || n[0] >= w || n[1] >= h) continue;
+            const int to = n[1] * w + n[0];
+            if (coloured[to]) continue;
+            coloured[to] = 1;
+            for (int c = 0; c < 3; ++c) rgba[static_cast<std::size_t>(to) * 4 + c] = rgba[static_cast<std::size_t>(at) * 4 + c];
+            frontier.push_back(to);
+        }
+    }
+    return rgba;
 }
 
-Bytes EncodeStraightPng(int width, int height, const std::vector<std::uint8_t>& rgba) {
-    Bytes png;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(image, size, 0, rgba.data(), 0, nullptr)) return {};
-    png.resize(size);
-    if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgba.data(), 0, nullptr)) return {};
-    png.resize(size);
-    return png;
+void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
 }
+
+}  // namespace
 
 Bytes Canvas::EncodePng() const {
-    if (!straight_.empty()) return EncodeStraightPng(width_, height_, straight_);
     Bytes png;
     cairo_surface_flush(surface_);
-    cairo_surface_write_to_png_stream(surface_, AppendToBytes, &png);
+    if (!bleed_ && !fast_) {
+        cairo_surface_write_to_png_stream(surface_, AppendToBytes, &png);
+        return png;
+    }
+    std::vector<std::uint8_t> rgba = StraightRgba(surface_, width_, height_, bleed_);
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = writer ? png_create_info_struct(writer) : nullptr;
+    if (!info || setjmp(png_jmpbuf(writer))) {
+        png_destroy_write_struct(&writer, info ? &info : nullptr);
+        return {};
+    }
+    png_set_write_fn(writer, &png, AppendPngBytes, nullptr);
+    // One filter for every row: trying all of them per row costs more time
+    // than it saves bytes on flat-coloured drawings.
+    png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(writer, fast_ ? 1 : 6);
+    png_set_IHDR(writer, info, width_, height_, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(writer, info);
+    for (int y = 0; y < height_; ++y) png_write_row(writer, &rgba[static_cast<std::size_t>(y) * width_ * 4]);
+    png_write_end(writer, nullptr);
+    png_destroy_write_struct(&writer, &info);
     return png;
 }
 

@@ -4,9 +4,7 @@
 
 #include <cairo.h>
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "tools/common/file_io.h"
 
@@ -53,11 +51,12 @@ public:
     // colour off it, so that drawn content never turns transparent.
     void ReplaceKeyColour(int x, int y, int w, int h, ColourKey key);
 
-    // Replaces what was drawn with straight (not premultiplied) RGBA bytes,
-    // row by row, so that transparent texels can keep a colour: smoothly
-    // sampled pictures need their edge colour spread under the clear texels
-    // around them, which a premultiplied surface cannot hold.
-    void SetStraightPixels(std::vector<std::uint8_t> rgba);
+    // Asks the PNG to give every fully transparent pixel the colour of the
+    // nearest drawn one, so that filtering and mip levels blend toward the
+    // drawing's own edge colour instead of a black fringe.
+    void BleedIntoTransparency() { bleed_ = true; }
+    // Trades file size for speed (review pictures outside the pack).
+    void FastCompression() { fast_ = true; }
 
     // The PNG file of the picture.
     Bytes EncodePng() const;
@@ -68,11 +67,9 @@ private:
     int width_;
     int height_;
     bool hardEdges_ = false;
-    std::vector<std::uint8_t> straight_;  // when set, what the PNG holds
+    bool bleed_ = false;
+    bool fast_ = false;
 };
-
-// A PNG file of straight RGBA bytes, row by row (empty on failure).
-Bytes EncodeStraightPng(int width, int height, const std::vector<std::uint8_t>& rgba);
 
 // An opaque colour that is never exactly the key colour.
 Rgba KeySafe(Rgba colour, ColourKey key);

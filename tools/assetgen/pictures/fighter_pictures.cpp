@@ -1,135 +1,229 @@
-// The fighters' pictures: body sheet, overlay sheet, face, figure and name.
-// Until the finished art exists the body, figure and face show a plain mannequin in the character's colour,
-// standing where the game expects the fighter (facing right, feet on the
-// body box's bottom edge), over the numbered cell grid.
-#include <cmath>
+// The fighters' pictures: body sheet, overlay sheet, face, figure and name,
+// drawn by the figure renderer from each character's design and poses
+// (tools/data/fighter_poses.txt and tools/data/fighterNN.txt), and the
+// contact sheets that show every cell and region for review.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
 #include <string>
 
+#include "tools/assetgen/art_paint.h"
+#include "tools/assetgen/fighter/fighter_render.h"
 #include "tools/assetgen/pictures/picture_plan.h"
 
 namespace tools {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-struct Character {
-    const char* name;
-    Rgba colour;
+// A character with the drawings already made of it, so that the review
+// sheets show the pack's own cells without drawing them again.
+struct Character : fighter::Character {
+    Character() = default;
+    Character(const Character&) = delete;
+    Character& operator=(const Character&) = delete;
+    ~Character() {
+        for (auto& [key, surface] : drawn) cairo_surface_destroy(surface);
+    }
+    mutable std::map<std::string, cairo_surface_t*> drawn;
 };
 
-const Character kCharacters[8] = {
-    {"レイヴァ", {0.25, 0.45, 0.95}}, {"ミルカ", {0.2, 0.75, 0.35}}, {"ゴルドン", {0.95, 0.55, 0.15}},
-    {"セリエ", {0.95, 0.45, 0.75}},   {"バルク", {0.6, 0.42, 0.25}},  {"ピコラ", {0.95, 0.85, 0.2}},
-    {"ノクス", {0.55, 0.3, 0.85}},    {"ダガン", {0.55, 0.55, 0.6}},
-};
+template <typename Render>
+cairo_surface_t* Remembered(const Character& c, const std::string& key, Render&& render) {
+    auto it = c.drawn.find(key);
+    if (it == c.drawn.end()) it = c.drawn.emplace(key, render()).first;
+    return it->second;
+}
+
+const char* const kNames[8] = {"レイヴァ", "ミルカ", "ゴルドン", "セリエ", "バルク", "ピコラ", "ノクス", "ダガン"};
+
+constexpr int kBodyCells = 48;  // the moves show body cells up to 47
+constexpr int kCellW = 64, kCellH = 80, kCellsPerRow = 8;
 
 std::string Folder(int chara) { return std::string("graphic\\chara\\0") + std::to_string(chara) + "\\"; }
 
-Rgba Darker(Rgba c, double f) { return {c.r * f + 0.02, c.g * f + 0.02, c.b * f + 0.02, c.a}; }
+std::vector<std::shared_ptr<const Character>> LoadCharacters(const std::string& toolsFolder,
+                                                             const std::vector<int>& bodyHeights,
+                                                             std::vector<std::string>& errors) {
+    const std::string sharedPath = toolsFolder + "/data/fighter_poses.txt";
+    const auto shared = ReadFileText(sharedPath);
+    if (!shared) errors.push_back("cannot read " + sharedPath);
+    std::vector<std::shared_ptr<const Character>> out;
+    for (int c = 1; c <= 8; ++c) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/data/fighter%02d.txt", c);
+        const std::string path = toolsFolder + name;
+        const auto own = ReadFileText(path);
+        if (!own) errors.push_back("cannot read " + path);
+        auto character = std::make_shared<Character>();
+        character->fighter = fighter::ReadFighter(shared.value_or(""), sharedPath, own.value_or(""), path, errors);
+        character->bodyY = c <= static_cast<int>(bodyHeights.size()) ? bodyHeights[c - 1] : 34;
+        out.push_back(character);
+    }
+    return out;
+}
 
-// A mannequin facing right whose feet stand at (x, feetY), `height` tall.
-void DrawMannequin(Canvas& canvas, double x, double feetY, double height, Rgba colour) {
+void Blit(Canvas& canvas, cairo_surface_t* picture, double x, double y, double scale = 1) {
+    // The picture belongs to the character's remembered drawings.
     cairo_t* cr = canvas.cr();
-    const double u = height / 10.0;
-    const Rgba outline = Darker(colour, 0.35);
     cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    auto limb = [&](double x0, double y0, double x1, double y1, double width) {
-        cairo_set_line_width(cr, width + 1.2);
-        cairo_set_source_rgba(cr, outline.r, outline.g, outline.b, 1);
-        cairo_move_to(cr, x0, y0);
-        cairo_line_to(cr, x1, y1);
-        cairo_stroke(cr);
-        cairo_set_line_width(cr, width);
-        cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, 1);
-        cairo_move_to(cr, x0, y0);
-        cairo_line_to(cr, x1, y1);
-        cairo_stroke(cr);
-    };
-    const double hip = feetY - 4.2 * u;
-    const double shoulder = feetY - 7.4 * u;
-    limb(x - 0.3 * u, hip, x - 1.2 * u, feetY - 0.3 * u, 1.1 * u);  // back leg
-    limb(x + 0.3 * u, hip, x + 1.3 * u, feetY - 0.3 * u, 1.1 * u);  // front leg
-    limb(x, hip, x + 0.2 * u, shoulder, 1.9 * u);                   // body
-    limb(x, shoulder + 0.3 * u, x + 2.3 * u, shoulder + 1.2 * u, 0.9 * u);  // front arm, reaching right
-    // Head with the eye on the facing side.
-    const double headY = feetY - 8.7 * u;
-    cairo_arc(cr, x + 0.3 * u, headY, 1.1 * u, 0, 2 * kPi);
-    cairo_set_source_rgba(cr, outline.r, outline.g, outline.b, 1);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, 1);
-    cairo_set_line_width(cr, 0);
-    cairo_new_path(cr);
-    cairo_arc(cr, x + 0.3 * u, headY, 0.9 * u, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_arc(cr, x + 0.8 * u, headY - 0.1 * u, 0.22 * u, 0, 2 * kPi);
-    cairo_set_source_rgba(cr, 1, 1, 0.95, 1);
-    cairo_fill(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    if (scale != 1) cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
     cairo_restore(cr);
 }
 
-// Body cells of 64x80 texels: the fighter's position is the cell centre
-// (32, 40) and its feet stand bodyY texels lower.
-PictureDrawer BodySheet(Rgba colour, int bodyY) {
-    return [colour, bodyY](Canvas& canvas, const PicturePlan& plan) {
-        canvas.FillKey(plan.key);
-        const int perRow = plan.width / plan.cellW;
-        for (int cell = 0; cell < plan.cells; ++cell) {
-            const double x = (cell % perRow) * plan.cellW;
-            const double y = (cell / perRow) * plan.cellH;
-            DrawMannequin(canvas, x + 32, y + 40 + bodyY, 2.0 * bodyY - 4, colour);
+cairo_surface_t* BodyCell(const Character& c, int cell) {
+    return Remembered(c, "cell " + std::to_string(cell), [&] {
+        return fighter::RenderPlaced(c, fighter::PoseOf(c, std::to_string(cell)), fighter::Layer::All, kCellW,
+                                     kCellH, 32, 40);
+    });
+}
+
+cairo_surface_t* RegionPicture(const Character& c, const fighter::Region& r) {
+    return Remembered(c, "region " + r.name, [&] {
+        return fighter::RenderPlaced(c, fighter::PoseOf(c, r.pose), r.layer, r.w, r.h, r.anchorX, r.anchorY);
+    });
+}
+
+cairo_surface_t* FigurePicture(const Character& c) {
+    return Remembered(c, "figure", [&] {
+        // The select and winner screens crop columns 48..208 and, with five
+        // or more players, rows 0..188: the figure stands in the middle
+        // columns with room above its head for the screen's title.
+        return fighter::RenderFitted(c, fighter::PoseOf(c, "figure"), 256, 256, 62, 44, 132, 206);
+    });
+}
+
+cairo_surface_t* FacePicture(const Character& c) {
+    return Remembered(c, "face", [&] {
+        return fighter::RenderBust(c, fighter::PoseOf(c, "portrait"), 64, 64, 30, 33, 14);
+    });
+}
+
+// Drawn pictures are on real transparency: the key colour never appears
+// opaque, and the transparent texels carry their neighbours' colour.
+void Finish(Canvas& canvas, const PicturePlan& plan) {
+    canvas.ReplaceKeyColour(0, 0, plan.width, plan.height, plan.key);
+    canvas.BleedIntoTransparency();
+}
+
+PictureDrawer BodySheet(std::shared_ptr<const Character> c) {
+    return [c](Canvas& canvas, const PicturePlan& plan) {
+        canvas.FillKey(ColourKey::None);
+        for (int cell = 0; cell < plan.cells; ++cell)
+            Blit(canvas, BodyCell(*c, cell), (cell % kCellsPerRow) * kCellW, (cell / kCellsPerRow) * kCellH);
+        Finish(canvas, plan);
+    };
+}
+
+PictureDrawer OverlaySheet(std::shared_ptr<const Character> c) {
+    return [c](Canvas& canvas, const PicturePlan& plan) {
+        canvas.FillKey(ColourKey::None);
+        for (const fighter::Region& r : c->fighter.regions) Blit(canvas, RegionPicture(*c, r), r.x, r.y);
+        Finish(canvas, plan);
+    };
+}
+
+PictureDrawer Figure(std::shared_ptr<const Character> c) {
+    return [c](Canvas& canvas, const PicturePlan& plan) {
+        canvas.FillKey(ColourKey::None);
+        Blit(canvas, FigurePicture(*c), 0, 0);
+        Finish(canvas, plan);
+    };
+}
+
+PictureDrawer Face(std::shared_ptr<const Character> c) {
+    return [c](Canvas& canvas, const PicturePlan& plan) {
+        canvas.FillKey(ColourKey::None);
+        Blit(canvas, FacePicture(*c), 0, 0);
+        Finish(canvas, plan);
+    };
+}
+
+PictureDrawer Name(std::shared_ptr<const Character> c, std::string name) {
+    return [c, name](Canvas& canvas, const PicturePlan& plan) {
+        canvas.FillKey(ColourKey::None);
+        cairo_t* cr = canvas.cr();
+        const art::Rgba main = c->fighter.design.main;
+        const art::CelTones tones = art::TonesOf(main);
+        PangoRectangle ink;
+        const char* font = "IPAPGothic Bold 40px";
+        g_object_unref(art::NewTextLayout(cr, name, font, ink));
+        // Fitted inside the read region with a margin, so neighbouring
+        // names keep a gap between them.
+        const double scale = std::min(136.0 / std::max(1, ink.width), 40.0 / std::max(1, ink.height));
+        cairo_save(cr);
+        cairo_translate(cr, plan.contentW / 2.0, plan.contentH / 2.0);
+        cairo_scale(cr, scale, scale);
+        cairo_pattern_t* fill = cairo_pattern_create_linear(0, -ink.height / 2.0, 0, ink.height / 2.0);
+        cairo_pattern_add_color_stop_rgb(fill, 0, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgb(fill, 0.55, tones.light.r, tones.light.g, tones.light.b);
+        cairo_pattern_add_color_stop_rgb(fill, 1, main.r, main.g, main.b);
+        art::DrawTextCenteredPattern(cr, name, font, 0, 0, fill, tones.line, 3.2 / scale);
+        cairo_pattern_destroy(fill);
+        cairo_restore(cr);
+        Finish(canvas, plan);
+    };
+}
+
+// A review sheet: every body cell and overlay region at twice its size
+// with its number or name beside it, on a checked ground.
+PictureDrawer ContactSheet(std::shared_ptr<const Character> c) {
+    return [c](Canvas& canvas, const PicturePlan& plan) {
+        for (int y = 0; y < plan.height; y += 16)
+            for (int x = 0; x < plan.width; x += 16)
+                canvas.FillRect(x, y, 16, 16, ((x + y) / 16) % 2 ? Rgba{0.42, 0.45, 0.5} : Rgba{0.5, 0.53, 0.58});
+        const Rgba label{1, 1, 0.85};
+        for (int cell = 0; cell < kBodyCells; ++cell) {
+            const double x = 8 + (cell % kCellsPerRow) * 140, y = 22 + (cell / kCellsPerRow) * 184;
+            canvas.Text(x, y - 18, 14, std::to_string(cell), label, TextAlign::Left, true);
+            canvas.OutlineRect(x - 1, y - 1, 130, 162, {0.25, 0.27, 0.32});
+            Blit(canvas, BodyCell(*c, cell), x, y, 2);
         }
-        canvas.CellGrid(plan.cellW, plan.cellH, plan.cells, {0.15, 0.15, 0.35}, {0.05, 0.05, 0.05});
-    };
-}
-
-// The overlay sheet is read by texel rectangles: a coordinate grid shows where.
-void DrawOverlaySheet(Canvas& canvas, const PicturePlan& plan) {
-    canvas.FillKey(plan.key);
-    for (int y = 0; y < plan.height; y += 80)
-        for (int x = 0; x < plan.width; x += 64) {
-            canvas.OutlineRect(x, y, 64, std::min(80, plan.height - y), {0.15, 0.15, 0.35});
-            canvas.Text(x + 2, y + 1, 8, std::to_string(x) + "," + std::to_string(y), {0.05, 0.05, 0.05});
+        double x = 8, y = 22 + 6 * 184 + 10, rowH = 0;
+        for (const fighter::Region& r : c->fighter.regions) {
+            if (x + 2 * r.w > plan.width - 8) {
+                x = 8;
+                y += rowH + 24;
+                rowH = 0;
+            }
+            canvas.Text(x, y - 18, 13, r.name, label, TextAlign::Left, true);
+            canvas.OutlineRect(x - 1, y - 1, 2 * r.w + 2, 2 * r.h + 2, {0.25, 0.27, 0.32});
+            Blit(canvas, RegionPicture(*c, r), x, y, 2);
+            x += 2 * r.w + 16;
+            rowH = std::max(rowH, 2.0 * r.h);
         }
-}
-
-PictureDrawer Figure(Rgba colour) {
-    return [colour](Canvas& canvas, const PicturePlan& plan) {
-        canvas.FillKey(plan.key);
-        // The menus show columns 48..208 and rows 0..188 of it at the least.
-        DrawMannequin(canvas, 128, 182, 170, colour);
-        canvas.OutlineRect(48, 0, 160, 188, {0.0, 0.45, 0.0});
+        Blit(canvas, FigurePicture(*c), plan.width - 264, y + rowH + 30);
+        Blit(canvas, FacePicture(*c), plan.width - 400, y + rowH + 30, 2);
+        canvas.FastCompression();
     };
-}
-
-PictureDrawer Face(Rgba colour) {
-    return [colour](Canvas& canvas, const PicturePlan& plan) {
-        canvas.FillKey(plan.key);
-        DrawMannequin(canvas, 27, 169, 160, colour);  // head and shoulders
-        canvas.OutlineRect(0, 0, plan.width, plan.height, {0.15, 0.15, 0.35});
-    };
-}
-
-void AddCommon(std::vector<PictureEntry>& out, int chara, int bodyY) {
-    const std::string f = Folder(chara);
-    const Character& c = kCharacters[chara - 1];
-    // The moves show body cells up to 44.
-    out.push_back({Cells(f + "1.png", 512, 512, kKeyMagenta, 64, 80, 48, "body cells"), BodySheet(c.colour, bodyY)});
-    // Read by texel rectangles up to 512x480.
-    out.push_back({Region(f + "2.png", 512, 512, kKeyMagenta, 512, 512, "overlay poses"), DrawOverlaySheet});
-    out.push_back({Whole(f + "face.png", 64, 64, kKeyMagenta, "face"), Face(c.colour)});
-    out.push_back({Whole(f + "figure.png", 256, 256, kKeyMagenta, "figure"), Figure(c.colour)});
-    AddPlaceholder(out, Spelling(Region(f + "name.png", 256, 64, kKeyMagenta, 160, 64, "name"), c.name));
 }
 
 }  // namespace
 
-std::vector<PictureEntry> FighterPictures(const std::vector<int>& bodyHeights) {
+std::vector<PictureEntry> FighterPictures(const std::string& toolsFolder, const std::vector<int>& bodyHeights,
+                                          std::vector<std::string>& errors, std::vector<PictureEntry>* contactSheets) {
     std::vector<PictureEntry> out;
-    for (int c = 1; c <= 8; ++c)
-        AddCommon(out, c, c <= static_cast<int>(bodyHeights.size()) ? bodyHeights[c - 1] : 34);
-
+    const auto characters = LoadCharacters(toolsFolder, bodyHeights, errors);
+    for (int n = 1; contactSheets && n <= 8; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%02d.png", n);
+        contactSheets->push_back(
+            {Whole(name, 1136, 2200, ColourKey::None, "contact sheet"), ContactSheet(characters[n - 1])});
+    }
+    for (int n = 1; n <= 8; ++n) {
+        const std::string f = Folder(n);
+        const auto& c = characters[n - 1];
+        out.push_back({Cells(f + "1.png", 512, 512, kKeyMagenta, kCellW, kCellH, kBodyCells, "body cells"), BodySheet(c)});
+        out.push_back({Region(f + "2.png", 512, 512, kKeyMagenta, 512, 512, "overlay poses"), OverlaySheet(c)});
+        out.push_back({Whole(f + "face.png", 64, 64, kKeyMagenta, "face"), Face(c)});
+        out.push_back({Whole(f + "figure.png", 256, 256, kKeyMagenta, "figure"), Figure(c)});
+        out.push_back({Region(f + "name.png", 256, 64, kKeyMagenta, 160, 64, "name"), Name(c, kNames[n - 1])});
+    }
     return out;
 }
 

@@ -62,8 +62,13 @@ void AddPlaceholder(std::vector<PictureEntry>& out, PicturePlan plan);
 
 // The picture families, one file each.
 // Fighters need each character's body height (the bodyY of its record):
-// the drawn feet stand bodyY texels below the middle of a body cell.
-std::vector<PictureEntry> FighterPictures(const std::vector<int>& bodyHeights);
+// the drawn feet stand bodyY texels below the middle of a body cell. Their
+// designs and poses are read from the tools folder; faults go to `errors`.
+// With `contactSheets`, one review sheet per fighter ("01.png".."08.png",
+// not part of the pack) is added there, to be drawn after the pictures.
+std::vector<PictureEntry> FighterPictures(const std::string& toolsFolder, const std::vector<int>& bodyHeights,
+                                          std::vector<std::string>& errors,
+                                          std::vector<PictureEntry>* contactSheets = nullptr);
 // Each character's own effect sheets, 3.png and up.
 std::vector<PictureEntry> CharaEffectPictures();
 std::vector<PictureEntry> StagePictures();

@@ -1,0 +1,286 @@
+// The headless match: the fake platform and the pack set up once, then for
+// each match the player setups, the battle scene run as the root runs it
+// (scene update, then the fader's step), and the damage each fighter takes,
+// gathered into combos the way its status panel adds them up.
+#include "bench/match_runner/match.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/data_file.h"
+#include "app/fade.h"
+#include "app/game_data.h"
+#include "app/match_settings.h"
+#include "app/random.h"
+#include "app/resource_banks.h"
+#include "app/startup.h"
+#include "battle/battle_scene.h"
+#include "battle/round_banners.h"
+#include "battle/stage.h"
+#include "battle/status_panel.h"
+#include "bench/match_runner/world_invariants.h"
+#include "host/fake/fake_audio.h"
+#include "host/fake/fake_clock.h"
+#include "host/fake/fake_graphics.h"
+#include "host/fake/fake_input.h"
+#include "host/fake/fake_music.h"
+#include "host/fake/fake_window.h"
+#include "platform/direct3d.h"
+#include "world/chara.h"
+#include "world/com_controller.h"
+#include "world/teams.h"
+#include "world/world_registry.h"
+
+namespace {
+
+// The fake backends live as long as the process runs matches.
+struct HeadlessPlatform {
+    host::FakeClock clock;
+    host::FakeGraphics graphics;
+    host::FakeInput input;
+    host::FakeAudio audio;
+    host::FakeMusic music;
+    host::FakeWindowSystem windows;
+    host::FakeWindow window;
+};
+
+std::unique_ptr<HeadlessPlatform> g_platform;
+std::filesystem::path g_workDir;
+
+// The damage one fighter is taking: the combo its panel would show.
+struct ComboTrack {
+    bool open = false;
+    int wait = 0;  // frames until the panel lets the total go
+    Combo combo;
+};
+
+void SetUpPlayers(const MatchSpec& spec) {
+    SetDefaultPlayerSetups(0);
+    ResetHandicaps();
+    for (PlayerSetup& p : g_players) p.control = CONTROL_EMPTY;
+    bool teams = false;
+    const int n = std::min<int>(spec.fighters.size(), MAX_MATCH_FIGHTERS);
+    for (int i = 0; i < n; ++i) {
+        const FighterSpec& f = spec.fighters[i];
+        PlayerSetup& p = g_players[i];
+        p.chara = std::clamp(f.chara, 0, 7);
+        p.control = std::clamp(f.level, 1, 5);
+        p.team = f.team >= 0 ? f.team : i;
+        teams = teams || f.team >= 0;
+        p.maxHp = f.maxHp;
+        p.attack = f.attack;
+        p.attackRate = f.attack / 100.0f;
+        p.mobility = f.mobility;
+        p.mobilityRate = f.mobility / 100.0f;
+        p.guard = f.guard;
+        p.mpGain = std::clamp(f.mpGain, 0, 4);
+    }
+    g_lastPlayerSlot = std::max(0, n - 1);
+    g_teamMode = teams ? 1 : 0;
+    g_winPointsNeeded = std::clamp(spec.roundsToWin, 1, 6);
+    g_stageIndex = std::clamp(spec.stage, 0, 2);
+    g_stagePlayed = false;
+}
+
+// The level of whoever can have hit the victim: the one standing opponent,
+// or the level all its opponents share; 0 when that is not clear.
+void Attribute(int victim, Combo& combo) {
+    int level = 0;
+    int chara = -1;
+    int opponents = 0;
+    for (int slot = 0; slot < FIGHTER_SLOTS; ++slot) {
+        const CChara* f = g_fighters[slot];
+        if (!f || slot == victim || f->GetTeam() == g_fighters[victim]->GetTeam()) continue;
+        const int l = g_players[slot].control;
+        level = opponents == 0 || level == l ? l : -1;
+        chara = f->GetCharaId();
+        ++opponents;
+    }
+    combo.attackerLevel = std::max(level, 0);
+    combo.attackerChara = opponents == 1 ? chara : -1;
+}
+
+// Where each fighter is and what its computer player is after.
+void TraceFrame(int frame) {
+    int items = 0;
+    for (const CGameObject* o : g_items) items += o != nullptr;
+    std::fprintf(stderr, "frame %d round %d items %d", frame, g_roundNumber, items);
+    if (g_stage) {
+        std::fprintf(stderr, " (stage counts %d of %d bottles, timer %d next %d)", g_stage->bottleCount,
+                     g_stage->bottleMax, g_stage->bottleTimer, g_stage->bottleNext);
+    }
+    std::fprintf(stderr, "\n");
+    for (int slot = 0; slot < FIGHTER_SLOTS; ++slot) {
+        const CChara* f = g_fighters[slot];
+        if (!f) continue;
+        std::fprintf(stderr, "  slot %d: x %.0f y %.0f hp %d mp %d action %d reaction %d airborne %d", slot,
+                     f->GetX(), f->GetY(), f->hp, f->mp, f->actionState, f->reaction, f->airborne);
+        if (const auto* com = f->IsCom() ? static_cast<const CComController*>(f->controller) : nullptr) {
+            std::fprintf(stderr, " | com state %d plan %d move %d vertical %d zone %s", com->state, com->plan,
+                         com->moveCommand, com->verticalCommand, com->zoneValid ? "" : "none");
+            if (com->zoneValid) {
+                std::fprintf(stderr, "(%.0f,%.0f)-(%.0f,%.0f) around %s", com->wantedZone.left, com->wantedZone.top,
+                             com->wantedZone.right, com->wantedZone.bottom,
+                             com->zoneObject == com->item ? "item" : "target");
+                std::fprintf(stderr, " body (%.0f,%.0f)-(%.0f,%.0f)", f->GetLeft(), f->GetTop(), f->GetRight(),
+                             f->GetBottom());
+            }
+            // The controller finds its item anew each frame; the one it kept may be gone.
+            if (com->item && std::find(std::begin(g_items), std::end(g_items), com->item) != std::end(g_items))
+                std::fprintf(stderr, " item at (%.0f,%.0f)", com->item->GetX(), com->item->GetY());
+        }
+        std::fprintf(stderr, "\n");
+    }
+}
+
+}  // namespace
+
+bool StartHeadlessGame(const std::string& packPath) {
+    const std::filesystem::path pack = std::filesystem::absolute(packPath);
+    if (!std::filesystem::exists(pack)) {
+        std::fprintf(stderr, "no pack at %s\n", pack.c_str());
+        return false;
+    }
+    // A working folder of our own: the pack is found there by its name.
+    char pattern[] = "/tmp/qx-match-XXXXXX";
+    if (!mkdtemp(pattern)) return false;
+    g_workDir = pattern;
+    std::filesystem::create_symlink(pack, g_workDir / "quorvenix2.dat");
+    std::filesystem::current_path(g_workDir);
+
+    g_platform = std::make_unique<HeadlessPlatform>();
+    host::SetClock(&g_platform->clock);
+    host::SetGraphics(&g_platform->graphics);
+    host::SetInput(&g_platform->input);
+    host::SetAudio(&g_platform->audio);
+    host::SetMusic(&g_platform->music);
+    host::SetWindowSystem(&g_platform->windows);
+    SetScreenSize(640, 480);
+    InitDirectX(&g_platform->window, true);
+
+    OpenDataFile();
+    InitWorld();
+    if (!g_dataFile || !LoadGameData()) {
+        std::fprintf(stderr, "the pack's tables could not be read\n");
+        return false;
+    }
+    SetDefaultOptions();
+    return true;
+}
+
+void StopHeadlessGame() {
+    delete g_fader;
+    g_fader = nullptr;
+    ClearWorld();
+    FreeTextures();
+    FreeGameData();
+    CloseDataFile();
+    ReleaseDirectX();
+    host::SetWindowSystem(nullptr);
+    host::SetMusic(nullptr);
+    host::SetAudio(nullptr);
+    host::SetInput(nullptr);
+    host::SetGraphics(nullptr);
+    host::SetClock(nullptr);
+    g_platform.reset();
+    if (!g_workDir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(g_workDir, ignored);
+        g_workDir.clear();
+    }
+}
+
+MatchResult RunMatch(const MatchSpec& spec) {
+    MatchResult result;
+    SetUpPlayers(spec);
+    SeedRandom(spec.seed);
+    delete g_fader;
+    g_fader = new CFade(0, 0, 0);
+
+    auto scene = std::make_unique<CSceneBattle>();
+    ComboTrack tracks[FIGHTER_SLOTS];
+    int lastHp[FIGHTER_SLOTS] = {};
+    int round = -1;
+    int quiet = 0;
+    bool decided = false;
+    auto closeCombo = [&](ComboTrack& t) {
+        if (t.open) result.combos.push_back(t.combo);
+        t = ComboTrack{};
+    };
+
+    for (int frame = 1; frame <= spec.frameCap; ++frame) {
+        const int code = scene->Update();
+        g_fader->Update();
+        result.frames = frame;
+
+        if (g_roundNumber != round) {
+            round = g_roundNumber;
+            ++result.rounds;
+            quiet = 0;
+            decided = false;
+            for (int slot = 0; slot < FIGHTER_SLOTS; ++slot) {
+                closeCombo(tracks[slot]);
+                lastHp[slot] = g_fighters[slot] ? g_fighters[slot]->hp : 0;
+            }
+        }
+        if (g_roundOver && !decided) {
+            decided = true;
+            if (g_roundResult == ROUND_DRAW) ++result.drawnRounds;
+        }
+        bool damaged = false;
+        for (int slot = 0; slot < FIGHTER_SLOTS; ++slot) {
+            const CChara* f = g_fighters[slot];
+            if (!f) continue;
+            ComboTrack& t = tracks[slot];
+            const int loss = lastHp[slot] - f->hp;
+            lastHp[slot] = f->hp;
+            if (loss > 0) {
+                damaged = true;
+                if (!t.open) {
+                    t.open = true;
+                    Attribute(slot, t.combo);
+                }
+                t.combo.damage += loss;
+                ++t.combo.hits;
+                if (f->hudPanel) t.wait = f->hudPanel->hpTrailWait;
+            }
+            // The panel's own countdown, run once a frame after the update.
+            if (t.open && t.wait > 0 && --t.wait == 0) closeCombo(t);
+        }
+        quiet = damaged ? 0 : quiet + 1;
+        if (spec.traceStalls && quiet == spec.stallFrames && !g_roundOver) {
+            std::fprintf(stderr, "seed %u: %d frames without damage\n", spec.seed, quiet);
+            TraceFrame(frame);
+        }
+        result.longestQuiet = std::max(result.longestQuiet, quiet);
+        result.quietAtEnd = quiet;
+
+        if (spec.traceEvery > 0 && frame % spec.traceEvery == 0) TraceFrame(frame);
+        if (spec.checkInvariants) {
+            result.problem = CheckWorldInvariants();
+            if (!result.problem.empty()) {
+                result.problem = "frame " + std::to_string(frame) + ": " + result.problem;
+                result.end = END_BROKEN;
+                break;
+            }
+        }
+        if (code == BATTLE_MATCH_WON) {
+            result.end = END_WON;
+            break;
+        }
+    }
+    for (ComboTrack& t : tracks) closeCombo(t);
+    for (int slot = 0; slot < FIGHTER_SLOTS; ++slot) {
+        if (g_players[slot].control != CONTROL_EMPTY && g_players[slot].matchWinner && g_fighters[slot]) {
+            if (result.winnerSlot < 0) result.winnerSlot = slot;
+            result.winnerTeam = g_fighters[slot]->GetTeam();
+        }
+    }
+    scene.reset();
+    return result;
+}

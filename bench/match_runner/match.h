@@ -1,0 +1,71 @@
+// One headless match between computer players: its setup, the battle run
+// frame by frame as the game runs it, and what came of it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+constexpr int MAX_MATCH_FIGHTERS = 8;
+
+// One player slot of a match.
+struct FighterSpec {
+    int chara = 0;     // character 0..7
+    int level = 5;     // computer level 1..5
+    int team = -1;     // team 0..7; -1: a side of its own
+    int maxHp = 10000;
+    int attack = 100;  // attack handicap in per cent
+    int mobility = 100;
+    int guard = 200;
+    int mpGain = 4;
+};
+
+struct MatchSpec {
+    unsigned int seed = 1;
+    int stage = 0;             // the stage of the first round, 0..2
+    int roundsToWin = 2;
+    int frameCap = 36000;
+    bool checkInvariants = false;
+    int traceEvery = 0;        // > 0: a line per fighter every so many frames, on stderr
+    bool traceStalls = false;  // the same once a round has gone stallFrames without damage
+    int stallFrames = 3600;
+    std::vector<FighterSpec> fighters;
+};
+
+// One combo: the losses a fighter took while the previous loss was still on
+// its status panel (its reaction time plus 50 frames), as the panel adds
+// them up.
+struct Combo {
+    int damage = 0;
+    int hits = 0;
+    int attackerLevel = 0;  // the sole opponent's level; 0 when several could have hit
+    int attackerChara = -1;
+};
+
+// Why a match stopped.
+enum MatchEnd {
+    END_WON = 0,     // a side won the rounds needed
+    END_CAP = 1,     // the frame cap came first
+    END_BROKEN = 2,  // a world invariant failed
+};
+
+struct MatchResult {
+    MatchEnd end = END_CAP;
+    int winnerSlot = -1;      // the match winner's slot, -1 without one
+    int winnerTeam = -1;      // the winning side
+    int frames = 0;
+    int rounds = 0;           // rounds started
+    int drawnRounds = 0;
+    int longestQuiet = 0;     // most frames in a row without damage to a fighter
+    int quietAtEnd = 0;       // frames without damage before the match stopped
+    std::vector<Combo> combos;
+    std::string problem;      // the failed invariant
+};
+
+// Runs the match from the battle's construction to its end or the cap. The
+// platform and the game data must be up (StartHeadlessGame).
+MatchResult RunMatch(const MatchSpec& spec);
+
+// The fake platform, the pack from packPath and the game tables; false with a
+// message on stderr when the pack or its tables cannot be read.
+bool StartHeadlessGame(const std::string& packPath);
+void StopHeadlessGame();

@@ -1,0 +1,155 @@
+// The match runner's report: one line per match, then the run's summary.
+#include "bench/match_runner/summary.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int CHARACTERS = 8;
+constexpr int LEVELS = 5;
+constexpr int DEFAULT_HP = 10000;
+
+int SideOf(const MatchSpec& spec, int slot) {
+    const int team = spec.fighters[slot].team;
+    return team >= 0 ? team : slot;
+}
+
+const char* EndName(MatchEnd end) {
+    switch (end) {
+    case END_WON: return "won";
+    case END_CAP: return "cap";
+    default: return "broken";
+    }
+}
+
+int Median(std::vector<int> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+double Share(int won, int played) { return played ? 100.0 * won / played : 0.0; }
+
+// Played and won per key (character or level): a key counts once per match
+// when it stands on one side only, and wins when that side won.
+struct Tally {
+    std::map<int, int> played, won;
+
+    void Add(const MatchSpec& spec, const MatchResult& r, int (*key)(const FighterSpec&)) {
+        std::map<int, int> sideOfKey;  // -2: on several sides
+        for (size_t i = 0; i < spec.fighters.size(); ++i) {
+            const int k = key(spec.fighters[i]);
+            const int side = SideOf(spec, static_cast<int>(i));
+            auto it = sideOfKey.find(k);
+            if (it == sideOfKey.end()) sideOfKey[k] = side;
+            else if (it->second != side) it->second = -2;
+        }
+        for (const auto& [k, side] : sideOfKey) {
+            if (side == -2) continue;
+            ++played[k];
+            if (r.end == END_WON && r.winnerTeam == side) ++won[k];
+        }
+    }
+};
+
+int CharaKey(const FighterSpec& f) { return f.chara; }
+int LevelKey(const FighterSpec& f) { return f.level; }
+
+}  // namespace
+
+void PrintMatchLine(std::FILE* out, int number, const MatchSpec& spec, const MatchResult& r) {
+    std::string sides;
+    for (size_t i = 0; i < spec.fighters.size(); ++i) {
+        char one[48];
+        std::snprintf(one, sizeof one, "%s%02d L%d", i ? (spec.fighters[i].team >= 0 ? ", " : " vs ") : "",
+                      spec.fighters[i].chara + 1, spec.fighters[i].level);
+        sides += one;
+        if (spec.fighters[i].team >= 0) sides += " t" + std::to_string(spec.fighters[i].team);
+    }
+    int best = 0;
+    for (const Combo& c : r.combos) best = std::max(best, c.damage);
+    std::string winner = "no winner";
+    if (r.winnerSlot >= 0) {
+        winner = "won by slot " + std::to_string(r.winnerSlot) + " (" +
+                 std::to_string(spec.fighters[r.winnerSlot].chara + 1) + ")";
+    }
+    std::fprintf(out, "match %d seed %u stage %d | %s | %s | %d frames, %d rounds (%d drawn) | end %s | "
+                      "longest quiet %d, quiet at end %d | best combo %d%s%s\n",
+                 number, spec.seed, spec.stage + 1, sides.c_str(), winner.c_str(), r.frames, r.rounds,
+                 r.drawnRounds, EndName(r.end), r.longestQuiet, r.quietAtEnd, best, r.problem.empty() ? "" : " | ",
+                 r.problem.c_str());
+}
+
+void PrintSummary(std::FILE* out, const std::vector<MatchSpec>& specs, const std::vector<MatchResult>& results,
+                  int firstNumber, int stallFrames) {
+    Tally charas, levels;
+    std::map<std::pair<int, int>, std::pair<int, int>> duels;  // (higher, lower) level: (higher won, played)
+    int won = 0, capped = 0, cappedQuiet = 0, broken = 0, stalled = 0;
+    std::vector<int> frames;
+    std::vector<int> comboDamage[LEVELS + 1];
+    int comboHitsAtMax[LEVELS + 1] = {};
+    int comboMatchAtMax[LEVELS + 1] = {};
+    int overHalf[LEVELS + 1] = {};
+    for (size_t m = 0; m < results.size(); ++m) {
+        const MatchSpec& spec = specs[m];
+        const MatchResult& r = results[m];
+        charas.Add(spec, r, CharaKey);
+        levels.Add(spec, r, LevelKey);
+        won += r.end == END_WON;
+        broken += r.end == END_BROKEN;
+        if (r.end == END_CAP) {
+            ++capped;
+            cappedQuiet += r.quietAtEnd >= stallFrames;
+        }
+        stalled += r.longestQuiet >= stallFrames;
+        frames.push_back(r.frames);
+        if (spec.fighters.size() == 2 && spec.fighters[0].level != spec.fighters[1].level) {
+            const int hi = spec.fighters[0].level > spec.fighters[1].level ? 0 : 1;
+            auto& d = duels[{spec.fighters[hi].level, spec.fighters[1 - hi].level}];
+            d.first += r.end == END_WON && r.winnerTeam == SideOf(spec, hi);
+            ++d.second;
+        }
+        for (const Combo& c : r.combos) {
+            const int l = std::clamp(c.attackerLevel, 0, LEVELS);
+            if (comboDamage[l].empty() || c.damage > *std::max_element(comboDamage[l].begin(), comboDamage[l].end())) {
+                comboHitsAtMax[l] = c.hits;
+                comboMatchAtMax[l] = firstNumber + static_cast<int>(m);
+            }
+            comboDamage[l].push_back(c.damage);
+            overHalf[l] += c.damage > DEFAULT_HP / 2;
+        }
+    }
+
+    std::fprintf(out, "\n%zu matches: %d won, %d at the frame cap (%d of them after %d frames or more without "
+                      "damage), %d broken\n",
+                 results.size(), won, capped, cappedQuiet, stallFrames, broken);
+    std::fprintf(out, "matches with a stretch of %d frames or more without damage: %d\n", stallFrames, stalled);
+    std::fprintf(out, "frames per match: median %d, largest %d\n", Median(frames),
+                 frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end()));
+    std::fprintf(out, "\nwin share per character (matches where it stood on one side only):\n");
+    for (int c = 0; c < CHARACTERS; ++c) {
+        if (!charas.played.count(c)) continue;
+        std::fprintf(out, "  %02d  %5.1f %%  %d of %d\n", c + 1, Share(charas.won[c], charas.played[c]),
+                     charas.won[c], charas.played[c]);
+    }
+    std::fprintf(out, "win share per level:\n");
+    for (int l = 1; l <= LEVELS; ++l) {
+        if (!levels.played.count(l)) continue;
+        std::fprintf(out, "  L%d  %5.1f %%  %d of %d\n", l, Share(levels.won[l], levels.played[l]), levels.won[l],
+                     levels.played[l]);
+    }
+    for (const auto& [pair, d] : duels) {
+        std::fprintf(out, "  L%d against L%d: L%d won %5.1f %% (%d of %d)\n", pair.first, pair.second, pair.first,
+                     Share(d.first, d.second), d.first, d.second);
+    }
+    std::fprintf(out, "damage per combo by the attacker's level (L0: not clear who hit):\n");
+    for (int l = 0; l <= LEVELS; ++l) {
+        const std::vector<int>& v = comboDamage[l];
+        if (v.empty()) continue;
+        std::fprintf(out, "  L%d  %d combos, median %d, largest %d (%d hits, match %d), over %d: %d\n", l,
+                     static_cast<int>(v.size()), Median(v), *std::max_element(v.begin(), v.end()), comboHitsAtMax[l],
+                     comboMatchAtMax[l], DEFAULT_HP / 2, overHalf[l]);
+    }
+}
