@@ -212,6 +212,27 @@ TEST_F(GameAppTest, TheNextSceneIsMadeAndDrawnInTheFrameTheLoadingSceneEnds) {
     EXPECT_EQ(RunUntil(67 + 17), (std::vector<std::uint32_t>{84}));
 }
 
+TEST_F(GameAppTest, TheRootDrawsTheFaderOverTheSceneAndStepsItOnceAFrame) {
+    MakeRoot();
+    g_fader->FadeOut(20);
+    std::vector<int> after;               // the fader's alpha after each frame
+    std::vector<std::uint32_t> drawn;     // the alpha of the last quad each frame drew
+    for (int frame = 0; frame < 14; ++frame) {
+        const int presents = Device().presents;
+        const size_t draws = Device().draws.size();
+        while (Device().presents == presents) {
+            clock.Advance(1);
+            g_app->Update();
+        }
+        after.push_back(g_fader->GetAlpha());
+        drawn.push_back(Device().draws.size() > draws ? Device().draws.back().vertices[0].diffuse >> 24 : 0);
+    }
+    EXPECT_EQ(after, (std::vector<int>{20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 220, 240, 255, 255}));
+    // Drawn before its step, over everything the scene drew.
+    EXPECT_EQ(drawn, (std::vector<std::uint32_t>{0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 220, 240, 255}));
+    EXPECT_TRUE(g_fader->IsFadedOut());
+}
+
 TEST_F(GameAppTest, SceneIdsFollowTheSwitchTable) {
     struct Case {
         int from, code, to;

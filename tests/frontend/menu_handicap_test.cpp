@@ -3,6 +3,7 @@
 #include "frontend/menu_handicap.h"
 
 #include <string>
+#include <vector>
 
 #include "app/game_data.h"
 #include "frontend/menu_label.h"
@@ -130,6 +131,48 @@ TEST_F(MenuHandicapTest, OneRowLayoutGoesBackToTheButtonsFromASlot) {
     Act(screen, {PAD_UP});    // back to the buttons, so confirm decides
     Step(screen, 5);
     EXPECT_EQ(PressUntilExit(screen, PAD_ATTACK), 10);
+}
+
+TEST_F(MenuHandicapTest, TwoRowLayoutMovesBetweenTheRowsAndBackToTheButtons) {
+    struct Case {
+        const char* name;
+        int lastSlot;
+        unsigned inUse;  // bit i: slot i is in use
+        std::vector<int> moves;
+        int slot;  // the slot a confirm then edits; -1: back at the buttons
+    };
+    const Case cases[] = {
+        {"up from the buttons reaches the bottom row", 7, 0xFF, {PAD_UP}, 4},
+        {"down from the buttons stays in the top row", 7, 0xFF, {PAD_DOWN}, 0},
+        {"down from the top row", 7, 0xFF, {PAD_DOWN, PAD_DOWN}, 4},
+        {"up from the top row goes back", 7, 0xFF, {PAD_DOWN, PAD_UP}, -1},
+        {"down from the bottom row goes back", 7, 0xFF, {PAD_UP, PAD_DOWN}, -1},
+        {"left wraps within the bottom row", 7, 0xFF, {PAD_UP, PAD_LEFT}, 7},
+        {"up from the bottom row", 6, 0x7F, {PAD_UP, PAD_RIGHT, PAD_UP}, 1},
+        {"five: down lands on the one slot below", 4, 0x1F, {PAD_DOWN, PAD_RIGHT, PAD_DOWN}, 4},
+        {"five: alone in its row it stays", 4, 0x1F, {PAD_UP, PAD_RIGHT}, 4},
+        {"a slot that is off is passed over", 5, 0x2F, {PAD_UP}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetHandicaps();
+        g_lastPlayerSlot = c.lastSlot;
+        for (int i = 0; i < PLAYER_SLOT_COUNT; ++i) {
+            g_players[i].control = (c.inUse >> i & 1u) ? CONTROL_HUMAN : CONTROL_EMPTY;
+        }
+        CMenuHandicap screen;
+        for (int button : c.moves) Act(screen, {button});
+        Step(screen, 5);
+        if (c.slot < 0) {
+            EXPECT_EQ(PressUntilExit(screen, PAD_ATTACK), 10);  // the buttons: decide
+            continue;
+        }
+        Act(screen, {PAD_ATTACK});  // edit the chosen slot
+        Act(screen, {PAD_RIGHT});   // its maximum HP + 1000
+        for (int i = 0; i < PLAYER_SLOT_COUNT; ++i) {
+            EXPECT_EQ(g_players[i].maxHp, i == c.slot ? 11000 : 10000) << "slot " << i;
+        }
+    }
 }
 
 TEST_F(MenuHandicapTest, PanelRowConfirmSetsEverySlotIncludingThoseThatAreOff) {

@@ -373,6 +373,57 @@ TEST_F(ComControllerTest, StrongLevelsGuardAThreatAndWeakLevelsDoNot) {
     }
 }
 
+TEST_F(ComControllerTest, StrongLevelsCounterAWeakChargeWithALightAttack) {
+    for (int level : {4, 3, 2}) {
+        SCOPED_TRACE(level);
+        ClearWorld();
+        CComController* com = AddComFighter(0, 1100, level);
+        // Behind the fighter, out of its reach: only the counter can attack.
+        worldfake::TestFighter* o = AddReadyFighter(1, 1000, 0, 30);
+        o->actionState = ACT_SPECIAL_CHARGE;
+        o->charge = 10;
+        Settle(o);
+        com->OnUpdate();
+        if (level >= 3) {
+            EXPECT_EQ(com->state, COM_ATTACK);
+            EXPECT_TRUE(com->Held(PAD_ATTACK));
+        } else {
+            EXPECT_EQ(com->state, COM_IDLE);
+            EXPECT_FALSE(com->Held(PAD_ATTACK));
+        }
+    }
+}
+
+TEST_F(ComControllerTest, InItsZoneItTurnsRoundAndAboveItDropsThrough) {
+    // Facing away from the target whose zone it stands in: one frame of walking.
+    CComController* com = AddComFighter(0, 1000, 4, 0, 95);
+    com->fighter->facing = DIR_LEFT;
+    Settle(com->fighter);
+    AddReadyFighter(1, 1100);  // full-charge zone x 500..1100, around the fighter
+    com->OnUpdate();
+    EXPECT_EQ(com->moveCommand, COM_WALK_RIGHT);
+    EXPECT_TRUE(com->Held(PAD_RIGHT));
+    com->fighter->facing = DIR_RIGHT;
+    com->OnUpdate();
+    EXPECT_EQ(com->moveCommand, COM_MOVE_NONE);
+
+    // Standing on a platform above the zone: down and jump.
+    ClearWorld();
+    com = AddComFighter(0, 1000, 4, 1, 95);
+    CChara* f = com->fighter;
+    f->pos[1] = GROUND_Y + 800;
+    Settle(f);
+    AddReadyFighter(1, 1300);  // zone y 216..616 below the feet at 1184
+    com->OnUpdate();
+    EXPECT_EQ(com->verticalCommand, COM_DROP);
+    EXPECT_TRUE(com->Held(PAD_DOWN));
+    EXPECT_TRUE(com->Held(PAD_JUMP));
+    // In the air it asks for nothing.
+    f->airborne = 1;
+    com->OnUpdate();
+    EXPECT_EQ(com->verticalCommand, COM_VERTICAL_NONE);
+}
+
 TEST_F(ComControllerTest, GuardEndsWhenTheFighterCannotGuard) {
     CComController* com = AddComFighter(0, 1100, 4);
     com->StartGuard(40);

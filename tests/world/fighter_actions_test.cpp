@@ -342,6 +342,44 @@ TEST_F(FighterActionTest, SecondPressInsideTheWindowDashes) {
     EXPECT_EQ(fighter->sliding, 1);
 }
 
+TEST_F(FighterActionTest, DownAndJumpDropsThroughAPlatformButNotTheGround) {
+    const float onGround = fighter->GetBottom();
+    // On the platform of columns 12..22, 256 above the ground.
+    fighter->SetPos(1000, 800, 0);
+    Frames(40, {});
+    ASSERT_EQ(fighter->airborne, 0);
+    ASSERT_FLOAT_EQ(fighter->GetBottom(), onGround + 256);
+    Frames(2, {PAD_DOWN});  // down alone keeps it standing there
+    EXPECT_FLOAT_EQ(fighter->GetBottom(), onGround + 256);
+    Frame({PAD_DOWN, PAD_JUMP});
+    EXPECT_LT(fighter->GetVY(), 0);  // no take-off
+    Frames(40, {});
+    EXPECT_EQ(fighter->airborne, 0);
+    EXPECT_FLOAT_EQ(fighter->GetBottom(), onGround);  // landed on the ground below
+    Frames(3, {PAD_DOWN, PAD_JUMP});
+    Frames(10, {});
+    EXPECT_FLOAT_EQ(fighter->GetBottom(), onGround);  // solid ground holds
+}
+
+TEST_F(FighterActionTest, HoldingDownBrakesASkidHalfAgainAsHard) {
+    for (bool braking : {false, true}) {
+        SCOPED_TRACE(braking);
+        fighter->SetPos(1000, fighter->GetY(), 0);
+        Frames(40, {});
+        Frame({PAD_RIGHT});
+        Frame({});
+        Frame({PAD_RIGHT});
+        ASSERT_EQ(fighter->moveState, MOVE_DASH);
+        Frame({});  // the skid begins
+        ASSERT_EQ(fighter->moveState, MOVE_SKID);
+        // The friction a frame sets slows the next one.
+        Frame(braking ? std::initializer_list<int>{PAD_DOWN} : std::initializer_list<int>{});
+        const float before = fighter->GetVX();
+        Frame(braking ? std::initializer_list<int>{PAD_DOWN} : std::initializer_list<int>{});
+        EXPECT_NEAR(before - fighter->GetVX(), braking ? 0.75f : 0.5f, 1e-4);
+    }
+}
+
 TEST_F(FighterActionTest, SomersaultGetsTwoBoostPeriodsAndSpinsInTheFirst) {
     worldfake::ClearRecord();
     int boosted = 0;
