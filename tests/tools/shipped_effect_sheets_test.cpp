@@ -46,6 +46,8 @@ std::vector<int> ConfettiCells() {
 
 const std::vector<Sheet>& Sheets() {
     static const std::vector<Sheet> sheets = {
+        {"graphic\\chara\\01\\3.png", 256, 256, kMagenta, 256, 256, 1, Blend::Alpha, false, {}},
+        {"graphic\\chara\\01\\4.png", 512, 256, kMagenta, 320, 256, 1, Blend::Alpha, false, {}},
         {"graphic\\chara\\01\\5.png", 32, 128, kBlack, 32, 128, 1, Blend::Alpha, true, {}},
         {"graphic\\chara\\02\\3.png", 256, 256, kMagenta, 64, 80, 5, Blend::Add, true, {0, 1, 3, 4}},
         {"graphic\\chara\\02\\4.png", 128, 32, kMagenta, 32, 32, 4, Blend::Add, true, {}},
@@ -186,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Characters, ShippedEffectSheet, ::testing::ValuesIn(She
 // The green-keyed confetti sheet really uses the green key: the game makes
 // its background clear only if it is exactly green.
 TEST(ShippedEffectSheets, TheConfettiBackgroundIsTheGreenKey) {
-    const Loaded image = Load(Sheets()[12]);
+    const Loaded image = Load({"graphic\\chara\\06\\3.png", 512, 256, kGreen, 64, 64, 32, Blend::Alpha, true, {}});
     ASSERT_EQ(image.raw.width, 512);
     EXPECT_EQ(image.raw.pixels[0], kGreen);
     EXPECT_EQ(image.raw.pixels.back(), kGreen);

@@ -1,5 +1,6 @@
 // Character 01's effect pictures: the star shard its special calls down
-// from the sky, a white-hot star in a blue glow trailing stardust upward.
+// from the sky, a white-hot star in a blue glow trailing stardust upward,
+// and the figure of its super's dive, head first in a streak of sky light.
 #include <cmath>
 
 #include "tools/assetgen/art_paint.h"
@@ -39,6 +40,32 @@ void PaintStarDrop(const CellCanvas& c) {
     StarPath(cr, cx, headY, 10.5, 4.6, 5, -M_PI / 2);
     FillThenStroke(cr, {1, 1, 0.92, 1}, {0.45, 0.75, 1, 1}, 1.6);
     SoftGlow(cr, cx, headY, 5, {1, 1, 1, 0.9});
+}
+
+void PaintDiveFigure(const CellCanvas& c, const fighter::Character& who, bool full) {
+    cairo_t* cr = c.cr;
+    const double x = c.w / 2.0, y = c.h * 0.42;
+    // The streak the dive leaves above it, and a glow around the figure.
+    const int streaks = full ? 9 : 6;
+    for (int i = 0; i < streaks; ++i) {
+        const double dx = (i - (streaks - 1) / 2.0) * (full ? 16 : 14);
+        const double top = 4 + (i % 3) * 14;
+        cairo_move_to(cr, x + dx * 0.6, top);
+        cairo_line_to(cr, x + dx, y + 10);
+        SetGradientSource(cr, cairo_pattern_create_linear(0, top, 0, y + 10),
+                          {{0, {0.45, 0.75, 1, 0}}, {1, {0.7, 0.9, 1, 0.75}}});
+        cairo_set_line_width(cr, i % 2 ? 3 : 5);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    }
+    SoftGlow(cr, x, y + 6, full ? 96 : 78, {0.45, 0.75, 1, full ? 0.7 : 0.55});
+    fighter::Pose pose = fighter::PoseOf(who, full ? "divemax" : "dive");
+    pose.scale = full ? 1.9 : 1.7;
+    pose.glow = full ? 0.7 : 0.4;
+    cairo_surface_t* figure = fighter::RenderPlaced(who, pose, fighter::Layer::All, c.w, c.h, x, y);
+    cairo_set_source_surface(cr, figure, 0, 0);
+    cairo_paint(cr);
+    cairo_surface_destroy(figure);
 }
 
 }  // namespace art

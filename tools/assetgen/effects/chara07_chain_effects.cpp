@@ -68,17 +68,17 @@ void BandLink(cairo_t* cr, double x, double y, double turn, bool faceOn) {
 void PaintChainLink(const CellCanvas& c) {
     cairo_t* cr = c.cr;
     const double x = c.w / 2.0, y = c.h / 2.0;
-    const double rx = 6 + (c.cell % 3) * 1.5, ry = 26 - (c.cell % 2) * 2;
+    const double rx = 4 + (c.cell % 3) * 1.2, ry = 21 - (c.cell % 2) * 2;
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, (c.cell - 2) * 0.05);
-    cairo_scale(cr, 1.3, 1.08);
-    SoftGlow(cr, 0, 0, 24, {kMagic.r, kMagic.g, kMagic.b, 0.3});
+    cairo_scale(cr, 0.6, 1.1);
+    SoftGlow(cr, 0, 0, 24, {kMagic.r, kMagic.g, kMagic.b, 0.35});
     cairo_restore(cr);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, (c.cell - 2) * 0.05);
-    MetalRing(cr, 0, 0, rx, ry, 3.6);
+    MetalRing(cr, 0, 0, rx, ry, 2.8);
     // A rune glint on the near rim.
     SoftGlow(cr, -rx, -ry * 0.3 + c.cell * 3, 3, {0.9, 0.7, 1, 0.9});
     cairo_restore(cr);

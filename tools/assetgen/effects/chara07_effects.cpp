@@ -73,8 +73,8 @@ void PaintFireballGlow(const CellCanvas& c) {
         const double tail = std::exp(-std::pow((t - sway) / width, 2)) * fall;
         const double edge = (1 - SmoothStep(0.85, 1.0, std::fabs(x - 64) / 64)) *
                             (1 - SmoothStep(0.85, 1.0, std::fabs(y - 64) / 64));
-        const double level = Clamp01((0.8 * head + 0.75 * tail) * edge);
-        const Rgba col = Whiten(kind, head * 0.8);
+        const double level = Clamp01((0.6 * head + 0.55 * tail) * edge);
+        const Rgba col = Whiten(kind, head * 0.45);
         return {col.r * level, col.g * level, col.b * level, 1};
     });
 }

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "tools/assetgen/effects/effect_sheet.h"
+#include "tools/assetgen/fighter/fighter_render.h"
 
 namespace art {
 
-// 01: the falling star shard of the special.
+// 01: the falling star shard of the special; the diving figure of the
+// super (full: of the full-charge super) drawn in the character's design.
 void PaintStarDrop(const CellCanvas& c);
+void PaintDiveFigure(const CellCanvas& c, const fighter::Character& who, bool full);
 
 // 02: the gale streak ahead of a dash, the light shots, the rush trail and
 // the great wave.

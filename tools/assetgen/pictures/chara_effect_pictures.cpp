@@ -2,7 +2,10 @@
 // its specials and supers draw besides the fighter. Sizes, cells and keys
 // are those the character code loads them with; the blend is how it draws
 // them (additive sheets are light on black).
+#include <memory>
 #include <string>
+
+#include "tools/assetgen/fighter/fighter_design.h"
 
 #include "tools/assetgen/effects/chara_effects.h"
 #include "tools/assetgen/pictures/picture_plan.h"
@@ -15,12 +18,27 @@ using art::EffectSheet;
 
 std::string Folder(int chara) { return std::string("graphic\\chara\\0") + std::to_string(chara) + "\\"; }
 
+// Character 01 in its design, for the figure of its dive; a plain figure
+// when the design files cannot be read.
+std::shared_ptr<fighter::Character> DiverOf(const std::string& toolsFolder) {
+    auto who = std::make_shared<fighter::Character>();
+    if (toolsFolder.empty()) return who;
+    const std::string sharedPath = toolsFolder + "/data/fighter_poses.txt", ownPath = toolsFolder + "/data/fighter01.txt";
+    std::vector<std::string> errors;
+    who->fighter = fighter::ReadFighter(ReadFileText(sharedPath).value_or(""), sharedPath,
+                                        ReadFileText(ownPath).value_or(""), ownPath, errors);
+    return who;
+}
+
 }  // namespace
 
-std::vector<PictureEntry> CharaEffectPictures() {
+std::vector<PictureEntry> CharaEffectPictures(const std::string& toolsFolder) {
     std::vector<PictureEntry> out;
-    AddPlaceholder(out, Whole(Folder(1) + "3.png", 256, 256, kKeyMagenta, "dive"));
-    AddPlaceholder(out, Region(Folder(1) + "4.png", 512, 256, kKeyMagenta, 320, 256, "full dive"));
+    const std::shared_ptr<fighter::Character> diver = DiverOf(toolsFolder);
+    out.push_back(EffectSheet(Whole(Folder(1) + "3.png", 256, 256, kKeyMagenta, "dive"), Blend::Alpha,
+                              [diver](const art::CellCanvas& c) { art::PaintDiveFigure(c, *diver, false); }));
+    out.push_back(EffectSheet(Region(Folder(1) + "4.png", 512, 256, kKeyMagenta, 320, 256, "full dive"), Blend::Alpha,
+                              [diver](const art::CellCanvas& c) { art::PaintDiveFigure(c, *diver, true); }));
     out.push_back(EffectSheet(Cells(Folder(1) + "5.png", 32, 128, kKeyBlack, 32, 128, 1, "drop"), Blend::Alpha,
                               art::PaintStarDrop));
 
