@@ -77,7 +77,7 @@ void AddPictures(AssetSet& set, const std::string& toolsFolder, std::vector<std:
     std::vector<PictureEntry> sheets;
     const auto fighters = FighterPictures(toolsFolder, BodyHeights(set), errors, contactSheets ? &sheets : nullptr);
     for (const std::string& e : errors) set.Fail(e);
-    for (const auto& family : {fighters, CharaEffectPictures(toolsFolder), StagePictures(), BattlePictures(), MenuPictures()}) {
+    for (const auto& family : {fighters, CharaEffectPictures(toolsFolder, BodyHeights(set)), StagePictures(), BattlePictures(), MenuPictures()}) {
         for (const PictureEntry& entry : family) {
             Canvas canvas(entry.plan.width, entry.plan.height);
             entry.draw(canvas, entry.plan);

@@ -44,25 +44,46 @@ void PaintStarDrop(const CellCanvas& c) {
 
 void PaintDiveFigure(const CellCanvas& c, const fighter::Character& who, bool full) {
     cairo_t* cr = c.cr;
-    const double x = c.w / 2.0, y = c.h * 0.42;
-    // The streak the dive leaves above it, and a glow around the figure.
-    const int streaks = full ? 9 : 6;
+    // The figure lies exactly under the smaller one the overlay sheet draws
+    // in front of it (its middle 63 or 26 units above the fighter, 16 ahead
+    // in the full dive, here at one texel a unit against two there), so the
+    // two never show double; around it the streak of the dive shows.
+    const double x = full ? 176 : 128, y = full ? 102 : 65;
+    // A cone of sky light above the diver, streaks in it, a glow around it.
+    const double spread = full ? 150 : 120;
+    cairo_move_to(cr, x - 22, y + 20);
+    cairo_line_to(cr, x - spread, 2);
+    cairo_line_to(cr, x + spread, 2);
+    cairo_line_to(cr, x + 22, y + 20);
+    cairo_close_path(cr);
+    SetGradientSource(cr, cairo_pattern_create_linear(0, 2, 0, y + 20),
+                      {{0, {0.45, 0.75, 1, 0}}, {1, {0.55, 0.8, 1, full ? 0.45 : 0.35}}});
+    cairo_fill(cr);
+    const int streaks = full ? 11 : 9;
     for (int i = 0; i < streaks; ++i) {
-        const double dx = (i - (streaks - 1) / 2.0) * (full ? 16 : 14);
-        const double top = 4 + (i % 3) * 14;
-        cairo_move_to(cr, x + dx * 0.6, top);
-        cairo_line_to(cr, x + dx, y + 10);
-        SetGradientSource(cr, cairo_pattern_create_linear(0, top, 0, y + 10),
-                          {{0, {0.45, 0.75, 1, 0}}, {1, {0.7, 0.9, 1, 0.75}}});
-        cairo_set_line_width(cr, i % 2 ? 3 : 5);
+        const double k = (i - (streaks - 1) / 2.0) / ((streaks - 1) / 2.0);
+        const double top = 3 + (i % 3) * 12;
+        cairo_move_to(cr, x + k * (spread - 10), top);
+        cairo_line_to(cr, x + k * 30, y + 30 + (i % 2) * 20);
+        SetGradientSource(cr, cairo_pattern_create_linear(0, top, 0, y + 40),
+                          {{0, {0.5, 0.8, 1, 0}}, {1, {0.8, 0.93, 1, 0.85}}});
+        cairo_set_line_width(cr, i % 2 ? 2.5 : 4.5);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
     }
-    SoftGlow(cr, x, y + 6, full ? 96 : 78, {0.45, 0.75, 1, full ? 0.7 : 0.55});
+    SoftGlow(cr, x, y + 10, full ? 100 : 84, {0.45, 0.75, 1, full ? 0.75 : 0.6});
+    for (int i = 0; i < (full ? 12 : 8); ++i) {
+        const double a = i * 2.4, r = 50 + (i % 4) * 14;
+        const double sx = x + r * std::cos(a), sy = y + 20 + r * std::sin(a) * 0.8;
+        if (sy < 6 || sy > c.h - 6.0 || sx < 6 || sx > c.w - 6.0) continue;
+        StarPath(cr, sx, sy, 4.5, 1.1, 4, 0);
+        SetSource(cr, {0.9, 0.96, 1, 0.95});
+        cairo_fill(cr);
+    }
     fighter::Pose pose = fighter::PoseOf(who, full ? "divemax" : "dive");
-    pose.scale = full ? 1.9 : 1.7;
-    pose.glow = full ? 0.7 : 0.4;
-    cairo_surface_t* figure = fighter::RenderPlaced(who, pose, fighter::Layer::All, c.w, c.h, x, y);
+    pose.scale *= 2;
+    const int w = static_cast<int>(2 * x), h = static_cast<int>(2 * y);
+    cairo_surface_t* figure = fighter::RenderPlaced(who, pose, fighter::Layer::All, w, h, x, y);
     cairo_set_source_surface(cr, figure, 0, 0);
     cairo_paint(cr);
     cairo_surface_destroy(figure);

@@ -20,8 +20,9 @@ std::string Folder(int chara) { return std::string("graphic\\chara\\0") + std::t
 
 // Character 01 in its design, for the figure of its dive; a plain figure
 // when the design files cannot be read.
-std::shared_ptr<fighter::Character> DiverOf(const std::string& toolsFolder) {
+std::shared_ptr<fighter::Character> DiverOf(const std::string& toolsFolder, const std::vector<int>& bodyHeights) {
     auto who = std::make_shared<fighter::Character>();
+    if (!bodyHeights.empty()) who->bodyY = bodyHeights[0];
     if (toolsFolder.empty()) return who;
     const std::string sharedPath = toolsFolder + "/data/fighter_poses.txt", ownPath = toolsFolder + "/data/fighter01.txt";
     std::vector<std::string> errors;
@@ -32,9 +33,9 @@ std::shared_ptr<fighter::Character> DiverOf(const std::string& toolsFolder) {
 
 }  // namespace
 
-std::vector<PictureEntry> CharaEffectPictures(const std::string& toolsFolder) {
+std::vector<PictureEntry> CharaEffectPictures(const std::string& toolsFolder, const std::vector<int>& bodyHeights) {
     std::vector<PictureEntry> out;
-    const std::shared_ptr<fighter::Character> diver = DiverOf(toolsFolder);
+    const std::shared_ptr<fighter::Character> diver = DiverOf(toolsFolder, bodyHeights);
     out.push_back(EffectSheet(Whole(Folder(1) + "3.png", 256, 256, kKeyMagenta, "dive"), Blend::Alpha,
                               [diver](const art::CellCanvas& c) { art::PaintDiveFigure(c, *diver, false); }));
     out.push_back(EffectSheet(Region(Folder(1) + "4.png", 512, 256, kKeyMagenta, 320, 256, "full dive"), Blend::Alpha,
