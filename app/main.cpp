@@ -8,6 +8,7 @@
 #include "host/sdl/sdl_window.h"
 
 int main() {
+    host::ChooseVideoDriver();
     host::SdlClock clock;
     host::SdlWindowSystem windows;
     host::SdlGraphics graphics;

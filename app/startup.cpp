@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/game_app.h"
+#include "app/game_log.h"
 #include "app/random.h"
 #include "host/clock.h"
 #include "host/image.h"
@@ -23,6 +24,7 @@ bool g_f1Latch = false;
 
 namespace {
 
+constexpr const char* NO_DISPLAY_LINE = "no display: the game window cannot be opened";
 constexpr int SCREEN_WIDTH = 640;
 constexpr int SCREEN_HEIGHT = 480;
 // While more than this many milliseconds remain before the next frame, the
@@ -99,6 +101,9 @@ bool InitDirectX(host::Window* window, bool windowed) {
 }
 
 void ReleaseDirectX() {
+    // The music stops before the sound halts its channels: nothing is left
+    // playing on the audio thread while the objects are taken down.
+    if (g_directMusic) g_directMusic->StopAll();
     ReleaseGraphics();
     ReleaseInput();
     ReleaseSound();
@@ -139,7 +144,11 @@ int GameMain() {
     bool fullScreen = ReadFullScreenFlag();
     g_hwnd = CreateMainWindow(fullScreen);
     if (g_hwnd == nullptr) {
-        return 0;
+        // Nothing to show the game on: said where the player and the
+        // maintainer look, and the run counts as failed.
+        WriteGameLog(NO_DISPLAY_LINE);
+        WriteErrorLog(NO_DISPLAY_LINE);
+        return 1;
     }
     SeedRandomFromTickCount();
     InitDirectX(g_hwnd, !fullScreen);

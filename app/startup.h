@@ -15,8 +15,8 @@ extern host::Window* g_hwnd;
 extern bool g_escapeLatch;
 extern bool g_f1Latch;
 
-// The whole program; returns its exit code (0 also when the window cannot be
-// made).
+// The whole program; returns its exit code: 1 when the window cannot be made
+// (no display), with one line on the standard error stream and in the error log.
 int GameMain();
 
 // Whether "fullflag.txt" in the working directory asks for full screen.

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/binary_io.h"
 #include "app/data_file.h"
+#include "app/game_log.h"
 #include "app/match_settings.h"
 #include "app/random.h"
 #include "app/resource_banks.h"
@@ -30,6 +32,18 @@ constexpr uint32_t KEY_BLACK = 0xFF000000;
 constexpr long FILE_FIXED_BYTES = 1946;
 constexpr int LAYER_BYTES = MAP_COLUMNS * MAP_ROWS;
 constexpr int TIMER_CAP = 99999;
+// The most bottles or obstacles a stage may ask for: the world's item and
+// obstacle pools hold 50 each.
+constexpr int SPAWN_MAX_LIMIT = 50;
+constexpr float FRICTION_LIMIT = 64.0f;
+constexpr float DEFAULT_FRICTION = 0.5f;
+// The flat ground of a stage without a usable file: rows 0 to 5, and the
+// bottles and obstacles of an ordinary stage.
+constexpr int FLAT_GROUND_ROWS = 6;
+constexpr int FLAT_BOTTLE_MAX = 3;
+constexpr int FLAT_BOTTLE_INTERVAL[2] = {300, 900};
+constexpr int FLAT_OBSTACLE_MAX = 2;
+constexpr int FLAT_OBSTACLE_INTERVAL[2] = {600, 1500};
 // SpawnObstacle and SpawnBottle are each called this often at the start;
 // each call beyond the maximum is refused.
 constexpr int START_SPAWN_CALLS = 10;
@@ -89,6 +103,23 @@ void CStage::ResetToEmpty() {
     dustR = dustG = dustB = 128;
 }
 
+void CStage::UseFlatGround(const std::string& why) {
+    WriteGameLog(why + "; a flat ground is used");
+    ResetToEmpty();
+    // Solid up to y 384, where the start positions put the fighters' feet.
+    for (auto& column : collision)
+        for (int row = 0; row < FLAT_GROUND_ROWS; ++row) column[row] = CELL_SOLID;
+    // Bottles and obstacles come as on an ordinary stage: computer players
+    // out of MP go for bottles, and without any they would stand and wait.
+    bottleMax = FLAT_BOTTLE_MAX;
+    bottleLow = FLAT_BOTTLE_INTERVAL[0];
+    bottleHigh = FLAT_BOTTLE_INTERVAL[1];
+    obstacleMax = FLAT_OBSTACLE_MAX;
+    obstacleLow = FLAT_OBSTACLE_INTERVAL[0];
+    obstacleHigh = FLAT_OBSTACLE_INTERVAL[1];
+    LoadObjectGraphics();
+}
+
 const ChipType& CStage::ChipOf(int chip) const {
     return chip >= 0 && chip < chipTypeCount ? chipTypes[chip] : EMPTY_CHIP;
 }
@@ -104,7 +135,8 @@ void CStage::Load() {
     const char* path = ResolveDataPath(name);
     FILE* file = path ? std::fopen(path, "rb") : nullptr;
     if (!file) {
-        ReleaseDataPath();
+        if (path) ReleaseDataPath();
+        UseFlatGround(std::string(name) + " not found");
         return;
     }
     int pictureCount = ReadInt(file);
@@ -113,6 +145,7 @@ void CStage::Load() {
     if (typeCount < 0 || FileSize(file) < FILE_FIXED_BYTES + 8L * typeCount) {
         std::fclose(file);
         ReleaseDataPath();
+        UseFlatGround(std::string(name) + " is cut short or damaged");
         return;
     }
     for (int i = 0; i < typeCount; ++i) {
@@ -130,20 +163,39 @@ void CStage::Load() {
             collision[column][row] = back > front ? back : front;
         }
     }
-    bottleMax = ReadInt(file);
-    bottleLow = ReadInt(file);
-    bottleHigh = ReadInt(file);
-    obstacleMax = ReadInt(file);
-    obstacleLow = ReadInt(file);
-    obstacleHigh = ReadInt(file);
-    dustR = ReadInt(file);
-    dustG = ReadInt(file);
-    dustB = ReadInt(file);
-    g_groundFriction = ReadFloat(file);
+    // The counts and intervals feed the spawn timers and the dust its colour;
+    // a value out of range is brought into it, named in one log line.
+    std::string refused;
+    auto refuse = [&](const char* field) {
+        if (refused.find(field) != std::string::npos) return;
+        if (!refused.empty()) refused += ", ";
+        refused += field;
+    };
+    auto checked = [&](const char* field, int value, int low, int high) {
+        if (value < low || value > high) refuse(field);
+        return std::clamp(value, low, high);
+    };
+    bottleMax = checked("bottle maximum", ReadInt(file), 0, SPAWN_MAX_LIMIT);
+    bottleLow = checked("bottle interval", ReadInt(file), 0, TIMER_CAP);
+    bottleHigh = checked("bottle interval", ReadInt(file), 0, TIMER_CAP);
+    obstacleMax = checked("obstacle maximum", ReadInt(file), 0, SPAWN_MAX_LIMIT);
+    obstacleLow = checked("obstacle interval", ReadInt(file), 0, TIMER_CAP);
+    obstacleHigh = checked("obstacle interval", ReadInt(file), 0, TIMER_CAP);
+    dustR = checked("dust colour", ReadInt(file), 0, 255);
+    dustG = checked("dust colour", ReadInt(file), 0, 255);
+    dustB = checked("dust colour", ReadInt(file), 0, 255);
+    const float friction = ReadFloat(file);
+    if (friction >= 0 && friction <= FRICTION_LIMIT) {
+        g_groundFriction = friction;
+    } else {
+        refuse("ground friction");
+        g_groundFriction = DEFAULT_FRICTION;
+    }
     ReadInt(file);  // reserved
     music = ReadInt(file);
     std::fclose(file);
     ReleaseDataPath();
+    if (!refused.empty()) WriteGameLog(std::string(name) + ": " + refused + " out of range; brought into range");
     LoadObjectGraphics();
     LoadMapChips(pictureCount);
 }

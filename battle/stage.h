@@ -4,6 +4,8 @@
 // positions and the timers that bring vesk bottles and obstacles in.
 #pragma once
 
+#include <string>
+
 class CActor;
 class CChara;
 class CD3Dsprite3D;
@@ -89,6 +91,9 @@ public:
 private:
     // The map, table, maxima and dust of a stage without a usable file.
     void ResetToEmpty();
+    // An empty stage on solid ground with the usual bottles and obstacles,
+    // for a stage file that cannot be used; logs why.
+    void UseFlatGround(const std::string& why);
     // The chip type a layer's chip number names; unknown numbers are empty.
     const ChipType& ChipOf(int chip) const;
     void DrawLayer(const int (&layer)[MAP_COLUMNS][MAP_ROWS], float z);

@@ -91,7 +91,27 @@ long long WalkTrack(ByteReader track, std::vector<TempoChange>* tempos) {
     return tick;  // a track without its end-of-track event ends with its bytes
 }
 
+constexpr std::uint32_t HEADER_ID = 0x4D546864;  // "MThd"
+constexpr std::uint32_t TRACK_ID = 0x4D54726B;   // "MTrk"
+constexpr std::uint32_t TIME_CODE_DIVISION = 0x8000;
+
 }  // namespace
+
+bool IsPlayableMidi(const std::uint8_t* data, std::size_t size) {
+    if (!data) return false;
+    ByteReader file(data, size);
+    std::uint32_t id, length, format, tracks, division;
+    if (!file.BigEndian(4, &id) || id != HEADER_ID || !file.BigEndian(4, &length) || length < 6 ||
+        !file.BigEndian(2, &format) || !file.BigEndian(2, &tracks) || !file.BigEndian(2, &division) ||
+        !file.Skip(length - 6))
+        return false;
+    if (format > 2 || tracks == 0 || division == 0 || (division & TIME_CODE_DIVISION)) return false;
+    while (file.BigEndian(4, &id) && file.BigEndian(4, &length) && file.Left(length)) {
+        if (id == TRACK_ID) return true;
+        file.Skip(length);
+    }
+    return false;
+}
 
 long long MidiLengthMs(const std::uint8_t* data, std::size_t size) {
     if (!data) return -1;
@@ -99,7 +119,7 @@ long long MidiLengthMs(const std::uint8_t* data, std::size_t size) {
     // The header: its id, its length, the format (not needed: the tracks of
     // a file play together), the track count and the ticks a beat.
     std::uint32_t id, length, tracks, division;
-    if (!file.BigEndian(4, &id) || id != 0x4D546864 || !file.BigEndian(4, &length) || length < 6 ||
+    if (!file.BigEndian(4, &id) || id != HEADER_ID || !file.BigEndian(4, &length) || length < 6 ||
         !file.Skip(2) || !file.BigEndian(2, &tracks) || !file.BigEndian(2, &division) ||
         !file.Skip(length - 6) || division == 0)
         return -1;
@@ -110,14 +130,14 @@ long long MidiLengthMs(const std::uint8_t* data, std::size_t size) {
         if (!file.BigEndian(4, &id) || !file.BigEndian(4, &length) || !file.Left(length)) return -1;
         const ByteReader track(file.Here(), length);
         file.Skip(length);
-        if (id != 0x4D54726B) continue;  // not a track chunk: skipped
+        if (id != TRACK_ID) continue;  // not a track chunk: skipped
         ++t;
         const long long end = WalkTrack(track, &tempos);
         if (end < 0) return -1;
         lastTick = std::max(lastTick, end);
     }
 
-    if (division & 0x8000) {
+    if (division & TIME_CODE_DIVISION) {
         // Time code: frames a second and ticks a frame, whatever the tempo.
         const int framesPerSecond = -static_cast<std::int8_t>(division >> 8);
         const int ticksPerFrame = int(division & 0xFF);

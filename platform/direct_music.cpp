@@ -81,7 +81,8 @@ bool CDirectMusic::Play(int slot, const char* path) {
     } else if (!file || !host::ReadWholeFile(file, &bytes)) {
         failure = "CDirectMusic::Play:ファイルがロードできません。";
     } else if ((piece = music->LoadPiece(bytes.data(), bytes.size())) == 0) {
-        // Bytes that are no MIDI file: not logged.
+        // Bytes the engine cannot play fail as a missing file does.
+        failure = "CDirectMusic::Play:ファイルがロードできません。";
     } else if (!music->SetMidiParameter(piece)) {
         failure = "CDirectMusic::Play:パラメータの設定に失敗しました。";
     } else if (!performance || !music->Download(piece)) {

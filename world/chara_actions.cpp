@@ -463,12 +463,17 @@ void CChara::Recover() {
 }
 
 void CChara::PostUpdate() {
+    // A catch ends what the fighter was doing even when its holder is gone by
+    // now and the actor's post-update has already freed it: the catch stopped
+    // the fighter, and a move left running without its velocity (a fall
+    // without gravity) would never end.
+    const bool caught = InRange(reaction, REACT_CARRIED, 17);
     CActor::PostUpdate();
     if (InRange(reaction, REACT_HELD, 9)) {
         const bool running = actionState != ACT_NONE && actionState != ACT_SPECIAL_CHARGE &&
                              actionState != ACT_SUPER_CHARGE;
         if (running) Recover();  // the fighter slips free
-    } else if (reaction != REACT_NONE && reaction != REACT_NORMAL) {
+    } else if (caught || (reaction != REACT_NONE && reaction != REACT_NORMAL)) {
         if (InRange(reaction, REACT_HIT, REACT_SPIN)) {
             int cost = 0;
             if (actionState == ACT_SPECIAL_CHARGE) cost = charge / 2;

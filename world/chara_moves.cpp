@@ -6,6 +6,7 @@
 #include "app/game_data.h"
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
+#include "battle/stage.h"
 #include "battle/status_panel.h"
 #include "platform/camera.h"
 #include "world/attack_object.h"
@@ -19,6 +20,10 @@ bool IsSuper(int action) { return action == ACT_SUPER || action == ACT_SUPER_MAX
 
 // A light attack or a throw in its last frames may be cancelled into a charge.
 constexpr int CHARGE_CANCEL_FRAMES = 5;
+
+// A fighter this far below the map's bottom (y 0) has nothing left to land
+// on; one map's height, far past any fall the stages allow.
+constexpr float FALLEN_OFF_Y = -1728.0f;
 
 // Hit colours of the default attacks.
 constexpr int YELLOW[3] = {255, 255, 0};
@@ -99,6 +104,12 @@ float CChara::GetAttackFactor() const { return Player().attackRate; }
 
 void CChara::Move() {
     CActor::Move();
+    // The last guard against a stage without ground under the fighter: it is
+    // put back at its start place, so the round can still be fought out.
+    if (GetY() < FALLEN_OFF_Y && g_stage) {
+        for (int axis = 0; axis < 3; ++axis) vel[axis] = acc[axis] = 0;
+        g_stage->PlaceFighter(slot, this);
+    }
     if (!g_camera) return;
     D3DXVECTOR3 screen;
     g_camera->Project(&screen, GetX(), GetTop(), GetZ());

@@ -57,7 +57,46 @@ struct ComboTrack {
     bool open = false;
     int wait = 0;  // frames until the panel lets the total go
     Combo combo;
+    int bySource[SOURCE_COUNT] = {};
 };
+
+int SourceOfAction(int action) {
+    switch (action) {
+    case ACT_ATTACK_HELD: case ACT_LIGHT: case ACT_UP_ATTACK_HELD: case ACT_UP_LIGHT: return SOURCE_LIGHT;
+    case ACT_STRONG_HELD: case ACT_COMBO_END: case ACT_STRONG:
+    case ACT_UP_STRONG_HELD: case ACT_UP_COMBO_END: case ACT_UP_STRONG: return SOURCE_STRONG;
+    case ACT_GRAB: case ACT_CARRY: case ACT_THROW:
+    case ACT_POWER_GRAB: case ACT_POWER_CARRY: case ACT_POWER_THROW: return SOURCE_THROW;
+    case ACT_SPECIAL_CHARGE: case ACT_SPECIAL: return SOURCE_SPECIAL;
+    case ACT_SUPER_CHARGE: case ACT_SUPER: return SOURCE_SUPER;
+    case ACT_SUPER_MAX: return SOURCE_SUPER_MAX;
+    default: return SOURCE_OTHER;
+    }
+}
+
+// The attacker's move now, or else the MP move it made lately: shots and
+// drops fly on after the move has ended.
+int SourceOf(const CChara& attacker) {
+    const int now = SourceOfAction(attacker.actionState);
+    if (now != SOURCE_OTHER) return now;
+    for (int n = 0; n < HISTORY_LENGTH; ++n) {
+        const int past = attacker.GetPastAction(n);
+        if (past == ACT_SPECIAL || past == ACT_SUPER || past == ACT_SUPER_MAX) return SourceOfAction(past);
+    }
+    return SOURCE_OTHER;
+}
+
+// The one fighter of another side, or null when there are several.
+const CChara* SoleOpponent(int victim) {
+    const CChara* found = nullptr;
+    for (int slot = 0; slot < FIGHTER_SLOTS; ++slot) {
+        const CChara* f = g_fighters[slot];
+        if (!f || slot == victim || f->GetTeam() == g_fighters[victim]->GetTeam()) continue;
+        if (found) return nullptr;
+        found = f;
+    }
+    return found;
+}
 
 void SetUpPlayers(const MatchSpec& spec) {
     SetDefaultPlayerSetups(0);
@@ -118,8 +157,10 @@ void TraceFrame(int frame) {
     for (int slot = 0; slot < FIGHTER_SLOTS; ++slot) {
         const CChara* f = g_fighters[slot];
         if (!f) continue;
-        std::fprintf(stderr, "  slot %d: x %.0f y %.0f hp %d mp %d action %d reaction %d airborne %d", slot,
-                     f->GetX(), f->GetY(), f->hp, f->mp, f->actionState, f->reaction, f->airborne);
+        std::fprintf(stderr, "  slot %d: x %.0f y %.0f v (%.1f,%.1f) hp %d mp %d action %d timer %d charge %d reaction %d airborne %d",
+                     slot, f->GetX(), f->GetY(), f->GetVX(), f->GetVY(), f->hp, f->mp, f->actionState, f->actionTimer,
+                     f->charge, f->reaction, f->airborne);
+        if (f->holder) std::fprintf(stderr, " held");
         if (const auto* com = f->IsCom() ? static_cast<const CComController*>(f->controller) : nullptr) {
             std::fprintf(stderr, " | com state %d plan %d move %d vertical %d zone %s", com->state, com->plan,
                          com->moveCommand, com->verticalCommand, com->zoneValid ? "" : "none");
@@ -203,14 +244,28 @@ MatchResult RunMatch(const MatchSpec& spec) {
     g_fader = new CFade(0, 0, 0);
 
     auto scene = std::make_unique<CSceneBattle>();
-    ComboTrack tracks[FIGHTER_SLOTS];
+    ComboTrack shown[FIGHTER_SLOTS];     // as the status panel adds them up
+    ComboTrack unbroken[FIGHTER_SLOTS];  // until the victim is free again
     int lastHp[FIGHTER_SLOTS] = {};
     int round = -1;
     int quiet = 0;
     bool decided = false;
-    auto closeCombo = [&](ComboTrack& t) {
-        if (t.open) result.combos.push_back(t.combo);
+    auto close = [](ComboTrack& t, std::vector<Combo>& into) {
+        if (t.open) {
+            t.combo.source = static_cast<int>(std::max_element(std::begin(t.bySource), std::end(t.bySource)) -
+                                              std::begin(t.bySource));
+            into.push_back(t.combo);
+        }
         t = ComboTrack{};
+    };
+    auto add = [](ComboTrack& t, int victim, int loss, int source) {
+        if (!t.open) {
+            t.open = true;
+            Attribute(victim, t.combo);
+        }
+        t.combo.damage += loss;
+        ++t.combo.hits;
+        if (source >= 0) t.bySource[source] += loss;
     };
 
     for (int frame = 1; frame <= spec.frameCap; ++frame) {
@@ -224,7 +279,8 @@ MatchResult RunMatch(const MatchSpec& spec) {
             quiet = 0;
             decided = false;
             for (int slot = 0; slot < FIGHTER_SLOTS; ++slot) {
-                closeCombo(tracks[slot]);
+                close(shown[slot], result.combos);
+                close(unbroken[slot], result.unbrokenCombos);
                 lastHp[slot] = g_fighters[slot] ? g_fighters[slot]->hp : 0;
             }
         }
@@ -236,21 +292,26 @@ MatchResult RunMatch(const MatchSpec& spec) {
         for (int slot = 0; slot < FIGHTER_SLOTS; ++slot) {
             const CChara* f = g_fighters[slot];
             if (!f) continue;
-            ComboTrack& t = tracks[slot];
             const int loss = lastHp[slot] - f->hp;
             lastHp[slot] = f->hp;
             if (loss > 0) {
                 damaged = true;
-                if (!t.open) {
-                    t.open = true;
-                    Attribute(slot, t.combo);
+                int source = -1;
+                if (const CChara* attacker = SoleOpponent(slot)) {
+                    source = SourceOf(*attacker);
+                    const int chara = std::clamp(attacker->GetCharaId(), 0, 7);
+                    result.sourceDamage[chara][source] += loss;
+                    ++result.sourceHits[chara][source];
                 }
-                t.combo.damage += loss;
-                ++t.combo.hits;
-                if (f->hudPanel) t.wait = f->hudPanel->hpTrailWait;
+                add(shown[slot], slot, loss, source);
+                add(unbroken[slot], slot, loss, source);
+                if (f->hudPanel) shown[slot].wait = f->hudPanel->hpTrailWait;
+            } else if (f->reaction == REACT_NORMAL) {
+                close(unbroken[slot], result.unbrokenCombos);
             }
             // The panel's own countdown, run once a frame after the update.
-            if (t.open && t.wait > 0 && --t.wait == 0) closeCombo(t);
+            ComboTrack& t = shown[slot];
+            if (t.open && t.wait > 0 && --t.wait == 0) close(t, result.combos);
         }
         quiet = damaged ? 0 : quiet + 1;
         if (spec.traceStalls && quiet == spec.stallFrames && !g_roundOver) {
@@ -274,7 +335,10 @@ MatchResult RunMatch(const MatchSpec& spec) {
             break;
         }
     }
-    for (ComboTrack& t : tracks) closeCombo(t);
+    for (int slot = 0; slot < FIGHTER_SLOTS; ++slot) {
+        close(shown[slot], result.combos);
+        close(unbroken[slot], result.unbrokenCombos);
+    }
     for (int slot = 0; slot < FIGHTER_SLOTS; ++slot) {
         if (g_players[slot].control != CONTROL_EMPTY && g_players[slot].matchWinner && g_fighters[slot]) {
             if (result.winnerSlot < 0) result.winnerSlot = slot;

@@ -31,14 +31,27 @@ struct MatchSpec {
     std::vector<FighterSpec> fighters;
 };
 
+// What kind of move of the attacker a hit came from.
+enum DamageSource {
+    SOURCE_LIGHT = 0,   // light attacks, forward and upward
+    SOURCE_STRONG = 1,  // combo ends and strong attacks
+    SOURCE_THROW = 2,   // grabs, carries and throws
+    SOURCE_SPECIAL = 3,
+    SOURCE_SUPER = 4,
+    SOURCE_SUPER_MAX = 5,
+    SOURCE_OTHER = 6,   // nothing the attacker is doing or did lately
+    SOURCE_COUNT = 7,
+};
+
 // One combo: the losses a fighter took while the previous loss was still on
 // its status panel (its reaction time plus 50 frames), as the panel adds
-// them up.
+// them up; or, stricter, the losses it took before it was free again.
 struct Combo {
     int damage = 0;
     int hits = 0;
     int attackerLevel = 0;  // the sole opponent's level; 0 when several could have hit
     int attackerChara = -1;
+    int source = SOURCE_OTHER;  // the kind of move that did most of it
 };
 
 // Why a match stopped.
@@ -57,7 +70,11 @@ struct MatchResult {
     int drawnRounds = 0;
     int longestQuiet = 0;     // most frames in a row without damage to a fighter
     int quietAtEnd = 0;       // frames without damage before the match stopped
-    std::vector<Combo> combos;
+    std::vector<Combo> combos;          // as the victim's status panel shows them
+    std::vector<Combo> unbrokenCombos;  // hits landed before the victim was free again
+    // One against one: damage and hits dealt by each character, by source.
+    int sourceDamage[8][SOURCE_COUNT] = {};
+    int sourceHits[8][SOURCE_COUNT] = {};
     std::string problem;      // the failed invariant
 };
 

@@ -11,6 +11,9 @@ constexpr int CHARACTERS = 8;
 constexpr int LEVELS = 5;
 constexpr int DEFAULT_HP = 10000;
 
+const char* const SOURCE_NAMES[SOURCE_COUNT] = {"light", "strong", "throw", "special", "super", "full super",
+                                                 "other"};
+
 int SideOf(const MatchSpec& spec, int slot) {
     const int team = spec.fighters[slot].team;
     return team >= 0 ? team : slot;
@@ -54,6 +57,63 @@ struct Tally {
     }
 };
 
+// Combo damage per attacking level, the largest per attacker and main move.
+struct ComboStats {
+    std::vector<int> damage[LEVELS + 1];
+    int hitsAtMax[LEVELS + 1] = {};
+    int matchAtMax[LEVELS + 1] = {};
+    int largest[LEVELS + 1] = {};
+    int overHalf[LEVELS + 1] = {};
+    int overHalfBySource[LEVELS + 1][SOURCE_COUNT] = {};
+    int largestBy[LEVELS + 1][CHARACTERS][SOURCE_COUNT] = {};
+
+    void Add(const std::vector<Combo>& combos, int match) {
+        for (const Combo& c : combos) {
+            const int l = std::clamp(c.attackerLevel, 0, LEVELS);
+            const int s = std::clamp(c.source, 0, SOURCE_COUNT - 1);
+            if (c.damage > largest[l]) {
+                largest[l] = c.damage;
+                hitsAtMax[l] = c.hits;
+                matchAtMax[l] = match;
+            }
+            damage[l].push_back(c.damage);
+            overHalf[l] += c.damage > DEFAULT_HP / 2;
+            overHalfBySource[l][s] += c.damage > DEFAULT_HP / 2;
+            if (c.attackerChara >= 0 && c.attackerChara < CHARACTERS) {
+                int& most = largestBy[l][c.attackerChara][s];
+                most = std::max(most, c.damage);
+            }
+        }
+    }
+
+    void Print(std::FILE* out, const char* title) const {
+        std::fprintf(out, "%s\n", title);
+        for (int l = 0; l <= LEVELS; ++l) {
+            const std::vector<int>& v = damage[l];
+            if (v.empty()) continue;
+            std::fprintf(out, "  L%d  %d combos, median %d, largest %d (%d hits, match %d), over %d: %d", l,
+                         static_cast<int>(v.size()), Median(v), largest[l], hitsAtMax[l], matchAtMax[l],
+                         DEFAULT_HP / 2, overHalf[l]);
+            if (overHalf[l] > 0) {
+                std::fprintf(out, " (mostly by");
+                for (int s = 0; s < SOURCE_COUNT; ++s) {
+                    if (overHalfBySource[l][s]) std::fprintf(out, " %s %d", SOURCE_NAMES[s], overHalfBySource[l][s]);
+                }
+                std::fprintf(out, ")");
+            }
+            std::fprintf(out, "\n");
+            std::fprintf(out, "      largest per character by the move that did most of it:");
+            for (int s = 0; s < SOURCE_COUNT; ++s) std::fprintf(out, " %s", SOURCE_NAMES[s]);
+            std::fprintf(out, "\n");
+            for (int c = 0; c < CHARACTERS; ++c) {
+                std::fprintf(out, "      %02d", c + 1);
+                for (int s = 0; s < SOURCE_COUNT; ++s) std::fprintf(out, " %6d", largestBy[l][c][s]);
+                std::fprintf(out, "\n");
+            }
+        }
+    }
+};
+
 int CharaKey(const FighterSpec& f) { return f.chara; }
 int LevelKey(const FighterSpec& f) { return f.level; }
 
@@ -88,10 +148,9 @@ void PrintSummary(std::FILE* out, const std::vector<MatchSpec>& specs, const std
     std::map<std::pair<int, int>, std::pair<int, int>> duels;  // (higher, lower) level: (higher won, played)
     int won = 0, capped = 0, cappedQuiet = 0, broken = 0, stalled = 0;
     std::vector<int> frames;
-    std::vector<int> comboDamage[LEVELS + 1];
-    int comboHitsAtMax[LEVELS + 1] = {};
-    int comboMatchAtMax[LEVELS + 1] = {};
-    int overHalf[LEVELS + 1] = {};
+    ComboStats shown, unbroken;
+    long long sourceDamage[CHARACTERS][SOURCE_COUNT] = {};
+    long long sourceHits[CHARACTERS][SOURCE_COUNT] = {};
     for (size_t m = 0; m < results.size(); ++m) {
         const MatchSpec& spec = specs[m];
         const MatchResult& r = results[m];
@@ -111,14 +170,13 @@ void PrintSummary(std::FILE* out, const std::vector<MatchSpec>& specs, const std
             d.first += r.end == END_WON && r.winnerTeam == SideOf(spec, hi);
             ++d.second;
         }
-        for (const Combo& c : r.combos) {
-            const int l = std::clamp(c.attackerLevel, 0, LEVELS);
-            if (comboDamage[l].empty() || c.damage > *std::max_element(comboDamage[l].begin(), comboDamage[l].end())) {
-                comboHitsAtMax[l] = c.hits;
-                comboMatchAtMax[l] = firstNumber + static_cast<int>(m);
+        shown.Add(r.combos, firstNumber + static_cast<int>(m));
+        unbroken.Add(r.unbrokenCombos, firstNumber + static_cast<int>(m));
+        for (int c = 0; c < CHARACTERS; ++c) {
+            for (int s = 0; s < SOURCE_COUNT; ++s) {
+                sourceDamage[c][s] += r.sourceDamage[c][s];
+                sourceHits[c][s] += r.sourceHits[c][s];
             }
-            comboDamage[l].push_back(c.damage);
-            overHalf[l] += c.damage > DEFAULT_HP / 2;
         }
     }
 
@@ -144,12 +202,20 @@ void PrintSummary(std::FILE* out, const std::vector<MatchSpec>& specs, const std
         std::fprintf(out, "  L%d against L%d: L%d won %5.1f %% (%d of %d)\n", pair.first, pair.second, pair.first,
                      Share(d.first, d.second), d.first, d.second);
     }
-    std::fprintf(out, "damage per combo by the attacker's level (L0: not clear who hit):\n");
-    for (int l = 0; l <= LEVELS; ++l) {
-        const std::vector<int>& v = comboDamage[l];
-        if (v.empty()) continue;
-        std::fprintf(out, "  L%d  %d combos, median %d, largest %d (%d hits, match %d), over %d: %d\n", l,
-                     static_cast<int>(v.size()), Median(v), *std::max_element(v.begin(), v.end()), comboHitsAtMax[l],
-                     comboMatchAtMax[l], DEFAULT_HP / 2, overHalf[l]);
+    shown.Print(out, "damage per combo as the status panel shows it, by the attacker's level (L0: not clear):");
+    unbroken.Print(out, "damage per combo landed before the victim was free again:");
+    std::fprintf(out, "damage dealt one against one per character and move (share of its damage, damage per hit):\n   ");
+    for (int s = 0; s < SOURCE_COUNT; ++s) std::fprintf(out, " %15s", SOURCE_NAMES[s]);
+    std::fprintf(out, "\n");
+    for (int c = 0; c < CHARACTERS; ++c) {
+        long long total = 0;
+        for (int s = 0; s < SOURCE_COUNT; ++s) total += sourceDamage[c][s];
+        if (total == 0) continue;
+        std::fprintf(out, "  %02d", c + 1);
+        for (int s = 0; s < SOURCE_COUNT; ++s) {
+            std::fprintf(out, "  %4.1f %% %6lld", 100.0 * sourceDamage[c][s] / total,
+                         sourceHits[c][s] ? sourceDamage[c][s] / sourceHits[c][s] : 0);
+        }
+        std::fprintf(out, "\n");
     }
 }

@@ -38,9 +38,16 @@ void WriteAll(int fd, const std::string& text) {
 std::string EncodeResult(int index, const MatchResult& r) {
     std::ostringstream out;
     out << index << ' ' << r.end << ' ' << r.winnerSlot << ' ' << r.winnerTeam << ' ' << r.frames << ' ' << r.rounds
-        << ' ' << r.drawnRounds << ' ' << r.longestQuiet << ' ' << r.quietAtEnd << ' ' << r.combos.size();
-    for (const Combo& c : r.combos) {
-        out << ' ' << c.damage << ' ' << c.hits << ' ' << c.attackerLevel << ' ' << c.attackerChara;
+        << ' ' << r.drawnRounds << ' ' << r.longestQuiet << ' ' << r.quietAtEnd;
+    for (const std::vector<Combo>* list : {&r.combos, &r.unbrokenCombos}) {
+        out << ' ' << list->size();
+        for (const Combo& c : *list) {
+            out << ' ' << c.damage << ' ' << c.hits << ' ' << c.attackerLevel << ' ' << c.attackerChara << ' '
+                << c.source;
+        }
+    }
+    for (int chara = 0; chara < 8; ++chara) {
+        for (int s = 0; s < SOURCE_COUNT; ++s) out << ' ' << r.sourceDamage[chara][s] << ' ' << r.sourceHits[chara][s];
     }
     std::string problem = r.problem;
     for (char& ch : problem) {
@@ -55,12 +62,18 @@ bool DecodeResult(const std::string& line, int& index, MatchResult& r) {
     if (bar == std::string::npos) return false;
     std::istringstream in(line.substr(0, bar));
     int end = 0;
-    size_t combos = 0;
     in >> index >> end >> r.winnerSlot >> r.winnerTeam >> r.frames >> r.rounds >> r.drawnRounds >> r.longestQuiet >>
-        r.quietAtEnd >> combos;
+        r.quietAtEnd;
     r.end = static_cast<MatchEnd>(end);
-    r.combos.resize(combos);
-    for (Combo& c : r.combos) in >> c.damage >> c.hits >> c.attackerLevel >> c.attackerChara;
+    for (std::vector<Combo>* list : {&r.combos, &r.unbrokenCombos}) {
+        size_t n = 0;
+        in >> n;
+        list->resize(in ? n : 0);
+        for (Combo& c : *list) in >> c.damage >> c.hits >> c.attackerLevel >> c.attackerChara >> c.source;
+    }
+    for (int chara = 0; chara < 8; ++chara) {
+        for (int s = 0; s < SOURCE_COUNT; ++s) in >> r.sourceDamage[chara][s] >> r.sourceHits[chara][s];
+    }
     r.problem = line.substr(bar + 2);
     return !in.fail();
 }

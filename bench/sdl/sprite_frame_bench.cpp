@@ -1,5 +1,6 @@
 // Frames per second of a frame of 1,000 animated sprites drawn through the
-// OpenGL backend, presented to a real window.
+// OpenGL backend, presented to a real window, next to the same quads drawn
+// by the shortest GL path (frame_floor.h) in the same loop.
 // Run: xvfb-run -a -s "-screen 0 1024x768x24" build/<type>/bench/qx_sdl_bench
 #include <benchmark/benchmark.h>
 
@@ -7,8 +8,8 @@
 #include <vector>
 
 #include "host/d3dx_math.h"
-#include "host/sdl/sdl_graphics.h"
-#include "host/sdl/sdl_window.h"
+#include "bench_display.h"
+#include "frame_floor.h"
 #include "platform/camera.h"
 #include "platform/direct3d.h"
 #include "platform/sprite.h"
@@ -27,45 +28,34 @@ public:
     const D3DMATRIX* MakeProjection() override { return D3DXMatrixOrthoLH(&projection, 1280, 960, 1, 1000); }
 };
 
-// The window, the device and a 256 x 256 sheet of 64 x 64 cells.
-struct Stage {
-    host::SdlGraphics graphics;
-    std::unique_ptr<host::Window> window;
+// A 256 x 256 sheet of 64 x 64 cells on the shared device.
+struct Sheet {
     host::Texture* sheet = nullptr;
     CD3Dtexture texture;
 
     bool Open() {
-        host::SetGraphics(&graphics);
-        host::SdlWindowSystem windows;
-        window.reset(windows.CreateWindow({"sprite bench", 640, 480, false, nullptr, 0, 0}));
-        if (!window) return false;
-        SetScreenSize(640, 480);
-        if (!CreateGraphics(window.get(), true)) return false;
+        if (!bench::OpenBenchDisplay()) return false;
         sheet = g_direct3d->device->CreateTexture(256, 256, 1, D3DFMT_A8R8G8B8);
+        if (!sheet) return false;
         std::vector<std::uint32_t> pixels(256 * 256);
         for (int i = 0; i < 256 * 256; ++i) pixels[i] = 0xFF000000u | (i * 2654435761u >> 8);
         sheet->WriteLevel(0, pixels.data());
         texture.Attach(sheet);
         return true;
     }
-    ~Stage() {
-        ReleaseDeviceTexture(sheet);
-        ReleaseGraphics();
-        host::SetGraphics(nullptr);
-    }
 };
 
-Stage* OpenStage() {
-    static Stage* stage = [] {
-        auto* s = new Stage;
+Sheet* OpenSheet() {
+    static Sheet* sheet = [] {
+        auto* s = new Sheet;
         return s->Open() ? s : nullptr;
     }();
-    return stage;
+    return sheet;
 }
 
 template <class Sprite>
 void DrawSpriteFrames(benchmark::State& state) {
-    Stage* stage = OpenStage();
+    Sheet* stage = OpenSheet();
     if (!stage) {
         state.SkipWithError("no window or device");
         return;
@@ -78,9 +68,9 @@ void DrawSpriteFrames(benchmark::State& state) {
         sprites.push_back(std::move(sprite));
     }
     WorldCamera camera;
-    host::GraphicsDevice* device = g_direct3d->device;
+    auto* device = static_cast<host::GlDevice*>(g_direct3d->device);
     int frame = 0;
-    for (auto _ : state) {
+    auto drawFrame = [&] {
         device->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL, 0xFF000000, 1.0f, 0);
         device->BeginScene();
         camera.ApplyView();
@@ -91,16 +81,71 @@ void DrawSpriteFrames(benchmark::State& state) {
                                  (i + frame) % 32 < 16);
         }
         device->EndScene();
+    };
+    // The floor: one frame's quads as recorded, drawn by the shortest path.
+    bench::FloorRecorder recorder(device);
+    recorder.Start();
+    drawFrame();
+    drawFrame();
+    recorder.Stop();
+    device->Present();
+    const bench::FloorFrame floorFrame = recorder.GetFrame();
+    bench::FloorRenderer floor;
+    if (!floor.Init()) state.SkipWithError("the floor's shader does not build");
+    device->ApplyAllStates();
+    double wall = 0, floorWall = 0, cpu = 0;
+    long draws = 0;
+    for (auto _ : state) {
+        device->ResetCounts();
+        double w0 = bench::WallMs(), c0 = bench::CpuMs();
+        drawFrame();
         device->Present();
+        double w1 = bench::WallMs(), c1 = bench::CpuMs();
+        draws += device->GetCounts().drawCalls;
+        device->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL, 0xFF000000, 1.0f, 0);
+        floor.Draw(floorFrame);
+        device->ApplyAllStates();
+        device->Present();
+        double w2 = bench::WallMs();
+        wall += w1 - w0;
+        cpu += c1 - c0;
+        floorWall += w2 - w1;
+        state.SetIterationTime((w1 - w0) / 1e3);
         ++frame;
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["fps"] = n * 1e3 / wall;
+    state.counters["cpu_ms"] = cpu / n;
+    state.counters["floor_wall_ms"] = floorWall / n;
+    state.counters["ratio"] = floorWall > 0 ? wall / floorWall : 0;
+    state.counters["draw_calls"] = static_cast<double>(draws) / n;
 }
 
 void BM_Frame1000ScreenSprites(benchmark::State& state) { DrawSpriteFrames<CD3Dsprite2D>(state); }
 void BM_Frame1000WorldSprites(benchmark::State& state) { DrawSpriteFrames<CD3Dsprite3D>(state); }
 
-BENCHMARK(BM_Frame1000ScreenSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Frame1000WorldSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Frame1000ScreenSprites)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_Frame1000WorldSprites)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+
+namespace {
+
+// What every frame costs before anything is drawn: clear and present.
+void BM_EmptyFrame(benchmark::State& state) {
+    if (!OpenSheet()) {
+        state.SkipWithError("no window or device");
+        return;
+    }
+    host::GraphicsDevice* device = g_direct3d->device;
+    for (auto _ : state) {
+        device->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL, 0xFF000000, 1.0f, 0);
+        device->BeginScene();
+        device->EndScene();
+        device->Present();
+    }
+}
+
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

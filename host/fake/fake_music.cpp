@@ -1,6 +1,8 @@
 // The recording music engine for tests.
 #include "host/fake/fake_music.h"
 
+#include "host/midi_length.h"
+
 namespace host {
 
 void FakeMusic::Fail(FakeMusicStep step, bool fails) {
@@ -26,10 +28,10 @@ void FakeMusic::Close() {
     closed = true;
 }
 
-// Like a real engine, takes only bytes that begin as a standard MIDI file.
+// Like the real engine, takes only standard MIDI files the synthesiser plays.
 int FakeMusic::LoadPiece(const std::uint8_t* data, std::size_t size) {
+    if (!IsPlayableMidi(data, size)) return 0;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    if (bytes.compare(0, 4, "MThd") != 0) return 0;
     pieces[nextId] = bytes;
     return nextId++;
 }

@@ -2,6 +2,7 @@
 #include "host/sdl/gl_device.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "host/d3dx_math.h"
@@ -11,47 +12,6 @@
 namespace host {
 
 namespace {
-
-GLenum BlendFactor(std::uint32_t factor) {
-    switch (factor) {
-    case D3DBLEND_ZERO: return GL_ZERO;
-    case D3DBLEND_ONE: return GL_ONE;
-    case D3DBLEND_SRCCOLOR: return GL_SRC_COLOR;
-    case D3DBLEND_INVSRCCOLOR: return GL_ONE_MINUS_SRC_COLOR;
-    case D3DBLEND_SRCALPHA: return GL_SRC_ALPHA;
-    case D3DBLEND_INVSRCALPHA: return GL_ONE_MINUS_SRC_ALPHA;
-    case D3DBLEND_DESTALPHA: return GL_DST_ALPHA;
-    case D3DBLEND_INVDESTALPHA: return GL_ONE_MINUS_DST_ALPHA;
-    case D3DBLEND_DESTCOLOR: return GL_DST_COLOR;
-    case D3DBLEND_INVDESTCOLOR: return GL_ONE_MINUS_DST_COLOR;
-    case D3DBLEND_SRCALPHASAT: return GL_SRC_ALPHA_SATURATE;
-    default: return GL_ONE;
-    }
-}
-
-GLenum CompareFunction(std::uint32_t function) {
-    switch (function) {
-    case D3DCMP_NEVER: return GL_NEVER;
-    case D3DCMP_LESS: return GL_LESS;
-    case D3DCMP_EQUAL: return GL_EQUAL;
-    case D3DCMP_LESSEQUAL: return GL_LEQUAL;
-    case D3DCMP_GREATER: return GL_GREATER;
-    case D3DCMP_NOTEQUAL: return GL_NOTEQUAL;
-    case D3DCMP_GREATEREQUAL: return GL_GEQUAL;
-    default: return GL_ALWAYS;
-    }
-}
-
-GLenum PrimitiveMode(D3DPRIMITIVETYPE type) {
-    switch (type) {
-    case D3DPT_POINTLIST: return GL_POINTS;
-    case D3DPT_LINELIST: return GL_LINES;
-    case D3DPT_LINESTRIP: return GL_LINE_STRIP;
-    case D3DPT_TRIANGLELIST: return GL_TRIANGLES;
-    case D3DPT_TRIANGLEFAN: return GL_TRIANGLE_FAN;
-    default: return GL_TRIANGLE_STRIP;
-    }
-}
 
 // Renderbuffer format and attachment for a depth-stencil format; false for
 // the formats GL has no renderbuffer of (one- and four-bit stencils).
@@ -66,12 +26,26 @@ bool DepthFormat(D3DFORMAT format, GLenum* internal, GLenum* attachment) {
     }
 }
 
+// Primitives that count vertices draw completely.
+int PrimitivesForVertices(D3DPRIMITIVETYPE type, int vertices) {
+    switch (type) {
+    case D3DPT_TRIANGLELIST: return vertices / 3;
+    case D3DPT_TRIANGLESTRIP:
+    case D3DPT_TRIANGLEFAN: return vertices - 2;
+    case D3DPT_LINELIST: return vertices / 2;
+    case D3DPT_LINESTRIP: return vertices - 1;
+    default: return vertices;
+    }
+}
+
 }  // namespace
 
 GlDevice::GlDevice(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {
     D3DXMatrixIdentity(&world_);
     D3DXMatrixIdentity(&view_);
     D3DXMatrixIdentity(&projection_);
+    D3DXMatrixIdentity(&identity_);
+    D3DXMatrixIdentity(&pixels_);
 }
 
 GlDevice::~GlDevice() {
@@ -81,15 +55,13 @@ GlDevice::~GlDevice() {
         glDeleteTextures(1, &name);
         t->Orphan();
     }
-    for (GlVertexBuffer* b : bufferSet_) {
-        GLuint name = b->name();
-        glDeleteBuffers(1, &name);
-        b->Orphan();
-    }
+    for (GlVertexBuffer* b : bufferSet_) b->Orphan();
     for (GlFont* f : fontSet_) f->Orphan();
-    if (program_.program) glDeleteProgram(program_.program);
-    glDeleteBuffers(1, &textQuad_);
-    glDeleteSamplers(1, &sampler_);
+    for (auto& row : programs_)
+        for (ProgramSlot& slot : row)
+            if (slot.program.program) glDeleteProgram(slot.program.program);
+    for (const Sampler& s : samplers_) glDeleteSamplers(1, &s.name);
+    glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
     glDeleteRenderbuffers(1, &colourBuffer_);
     glDeleteRenderbuffers(1, &depthBuffer_);
@@ -121,142 +93,193 @@ bool GlDevice::Init(const PresentParameters& params) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, depthBuffer_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE || glGetError() != GL_NO_ERROR)
         return false;
-    if (!BuildGlProgram(&program_)) return false;
+    // The program every sprite of the game's start states uses, built now so
+    // a driver without shaders fails here.
+    if (!GetProgram(true, D3DCMP_GREATEREQUAL) || !GetProgram(true, 0)) return false;
 
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    const GLsizei stride = sizeof(GlBatchVertex);
     glEnableVertexAttribArray(ATTRIBUTE_POSITION);
+    glVertexAttribPointer(ATTRIBUTE_POSITION, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(GlBatchVertex, x)));
+    // ARGB words are B, G, R, A bytes in memory.
     glEnableVertexAttribArray(ATTRIBUTE_DIFFUSE);
+    glVertexAttribPointer(ATTRIBUTE_DIFFUSE, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(GlBatchVertex, diffuse)));
     glEnableVertexAttribArray(ATTRIBUTE_UV);
-    glGenBuffers(1, &textQuad_);
-    glBindBuffer(GL_ARRAY_BUFFER, textQuad_);
-    glBufferData(GL_ARRAY_BUFFER, 4 * GAME_VERTEX_STRIDE, nullptr, GL_DYNAMIC_DRAW);
-    glGenSamplers(1, &sampler_);
-    glBindSampler(0, sampler_);
-    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glVertexAttribPointer(ATTRIBUTE_UV, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(GlBatchVertex, u)));
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(ATTRIBUTE_WORLD + column);
+        glVertexAttribPointer(ATTRIBUTE_WORLD + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(GlBatchVertex, world) + column * 4 * sizeof(float)));
+    }
 
-    glUseProgram(program_.program);
-    glUniform1i(program_.sampler, 0);
-    glUniform2f(program_.pixelShift, 1.0f / width_, 1.0f / height_);
+    // Pixels to the framebuffer for text: x right, y down.
+    pixels_.m[0][0] = 2.0f / width_;
+    pixels_.m[1][1] = -2.0f / height_;
+    pixels_.m[3][0] = -1.0f;
+    pixels_.m[3][1] = 1.0f;
     glActiveTexture(GL_TEXTURE0);
-    glViewport(0, 0, width_, height_);
     ApplyAllStates();
     return glGetError() == GL_NO_ERROR;
 }
 
+GlDevice::ProgramSlot* GlDevice::GetProgram(bool textured, std::uint32_t alphaFunc) {
+    if (alphaFunc >= 8) alphaFunc = 0;
+    ProgramSlot& slot = programs_[textured ? 1 : 0][alphaFunc];
+    if (!slot.built) {
+        slot.built = true;
+        if (BuildGlProgram(textured, alphaFunc, &slot.program)) {
+            glUseProgram(slot.program.program);
+            glUniform1i(slot.program.sampler, 0);
+            glUniform2f(slot.program.pixelShift, 1.0f / width_, 1.0f / height_);
+            usedProgram_ = nullptr;
+        }
+    }
+    return slot.program.program ? &slot : nullptr;
+}
+
+GLuint GlDevice::GetSampler(GLint minFilter, GLint magFilter) {
+    for (const Sampler& s : samplers_)
+        if (s.minFilter == minFilter && s.magFilter == magFilter) return s.name;
+    Sampler s{minFilter, magFilter, 0};
+    glGenSamplers(1, &s.name);
+    glSamplerParameteri(s.name, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(s.name, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glSamplerParameteri(s.name, GL_TEXTURE_MIN_FILTER, minFilter);
+    glSamplerParameteri(s.name, GL_TEXTURE_MAG_FILTER, magFilter);
+    samplers_.push_back(s);
+    return s.name;
+}
+
 void GlDevice::ApplyAllStates() {
-    glUseProgram(program_.program);
     glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
-    ApplyBlend();
-    ApplyDepth();
-    ApplyCull();
-    ApplySampler();
-    ApplyTexture();
-    glUniform1i(program_.alphaTest, alphaTestEnable_ ? static_cast<GLint>(alphaFunc_) : 0);
-    glUniform1f(program_.alphaRef, static_cast<float>(alphaRef_ & 0xFF));
-    transformsDirty_ = true;
-    ApplyTransforms();
-    GLuint buffer = stream_ ? stream_->name() : 0;
-    if (buffer) BindVertexLayout(buffer, stride_);
+    glActiveTexture(GL_TEXTURE0);
+    appliedKnown_ = false;
+    boundTexture_ = UNKNOWN_NAME;
+    boundSampler_ = UNKNOWN_NAME;
+    usedProgram_ = nullptr;
 }
 
-void GlDevice::ApplyBlend() {
-    if (blendEnable_)
-        glEnable(GL_BLEND);
-    else
-        glDisable(GL_BLEND);
-    glBlendFunc(BlendFactor(srcBlend_), BlendFactor(destBlend_));
-}
-
-// Off means neither test nor write, as for the game's depth switch.
-void GlDevice::ApplyDepth() {
-    if (zEnable_) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_TRUE);
-    } else {
-        glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-    }
-    glDepthFunc(CompareFunction(zFunc_));
-}
-
-// Rows run top down in the framebuffer, which turns the winding around:
-// a triangle clockwise on the game's screen is counter-clockwise to GL.
-void GlDevice::ApplyCull() {
-    if (cull_ == D3DCULL_CW || cull_ == D3DCULL_CCW) {
-        glEnable(GL_CULL_FACE);
-        glCullFace(cull_ == D3DCULL_CW ? GL_FRONT : GL_BACK);
-    } else {
-        glDisable(GL_CULL_FACE);
-    }
-}
-
-void GlDevice::ApplySampler() {
-    bool linearMin = minFilter_ == D3DTEXF_LINEAR;
-    GLint min;
-    if (mipFilter_ == D3DTEXF_NONE)
-        min = linearMin ? GL_LINEAR : GL_NEAREST;
-    else if (mipFilter_ == D3DTEXF_LINEAR)
-        min = linearMin ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
-    else
-        min = linearMin ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
-    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, min);
-    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, magFilter_ == D3DTEXF_LINEAR ? GL_LINEAR : GL_NEAREST);
-}
-
-void GlDevice::ApplyTexture() {
+GlDrawState GlDevice::CurrentState() const {
+    GlDrawState s;
     auto* texture = static_cast<GlTexture*>(textures_[0]);
-    if (texture != boundTexture_) {
-        glBindTexture(GL_TEXTURE_2D, texture ? texture->name() : 0);
-        boundTexture_ = texture;
+    s.texture = texture && colourOp_ != D3DTOP_DISABLE ? texture->name() : 0;
+    s.blend = blendEnable_ ? 1 : 0;
+    s.srcBlend = GlBlendFactor(srcBlend_);
+    s.destBlend = GlBlendFactor(destBlend_);
+    s.depthTest = zEnable_ ? 1 : 0;
+    s.depthFunc = GlCompareFunction(zFunc_);
+    // Rows run top down in the framebuffer, which turns the winding around:
+    // a triangle clockwise on the game's screen is counter-clockwise to GL.
+    s.cull = cull_ == D3DCULL_CW ? GL_FRONT : cull_ == D3DCULL_CCW ? GL_BACK : 0;
+    if (alphaTestEnable_ && alphaFunc_ >= D3DCMP_NEVER && alphaFunc_ < D3DCMP_ALWAYS) {
+        s.alphaFunc = alphaFunc_;
+        s.alphaRef = alphaRef_ & 0xFF;
     }
-    glUniform1i(program_.textured, texture && colourOp_ != D3DTOP_DISABLE ? 1 : 0);
+    s.minFilter = static_cast<std::uint32_t>(GlMinFilter(minFilter_, mipFilter_));
+    s.magFilter = static_cast<std::uint32_t>(GlMagFilter(magFilter_));
+    return s;
 }
 
-// Matrices reach the program at the draw that uses them, and only when they
-// differ from what it holds: a run of screen sprites sets and restores the
-// world camera around every draw.
-void GlDevice::ApplyTransforms() {
-    const D3DMATRIX* current[3] = {&world_, &view_, &projection_};
-    GLint locations[3] = {program_.world, program_.view, program_.projection};
-    for (int i = 0; i < 3; ++i) {
-        if (!transformsDirty_ && std::memcmp(&uploaded_[i], current[i], sizeof(D3DMATRIX)) == 0) continue;
-        glUniformMatrix4fv(locations[i], 1, GL_FALSE, &current[i]->m[0][0]);
-        uploaded_[i] = *current[i];
+void GlDevice::Apply(const GlDrawState& s) {
+    const bool all = !appliedKnown_;
+    const GlDrawState& a = applied_;
+    if (all || s.blend != a.blend) (s.blend ? glEnable : glDisable)(GL_BLEND);
+    if (all || s.srcBlend != a.srcBlend || s.destBlend != a.destBlend) glBlendFunc(s.srcBlend, s.destBlend);
+    // Off means neither test nor write, as for the game's depth switch.
+    if (all || s.depthTest != a.depthTest) {
+        (s.depthTest ? glEnable : glDisable)(GL_DEPTH_TEST);
+        glDepthMask(s.depthTest ? GL_TRUE : GL_FALSE);
     }
-    transformsDirty_ = false;
+    if (all || s.depthFunc != a.depthFunc) glDepthFunc(s.depthFunc);
+    if (all || s.cull != a.cull) {
+        if (s.cull) {
+            glEnable(GL_CULL_FACE);
+            glCullFace(s.cull);
+        } else {
+            glDisable(GL_CULL_FACE);
+        }
+    }
+    if (s.texture) {
+        if (s.texture != boundTexture_) {
+            glBindTexture(GL_TEXTURE_2D, s.texture);
+            boundTexture_ = s.texture;
+            ++counts_.textureBinds;
+        }
+        GLuint sampler = GetSampler(static_cast<GLint>(s.minFilter), static_cast<GLint>(s.magFilter));
+        if (sampler != boundSampler_) {
+            glBindSampler(0, sampler);
+            boundSampler_ = sampler;
+        }
+    }
+    ProgramSlot* slot = GetProgram(s.texture != 0, s.alphaFunc);
+    if (slot && slot != usedProgram_) {
+        glUseProgram(slot->program.program);
+        usedProgram_ = slot;
+    }
+    if (slot) {
+        // Matrices reach a program only when they differ from what it holds.
+        const D3DMATRIX& view = batch_.GetMatrices()[s.view];
+        const D3DMATRIX& projection = batch_.GetMatrices()[s.projection];
+        if (!slot->uploaded || std::memcmp(&slot->view, &view, sizeof view) != 0) {
+            glUniformMatrix4fv(slot->program.view, 1, GL_FALSE, &view.m[0][0]);
+            slot->view = view;
+        }
+        if (!slot->uploaded || std::memcmp(&slot->projection, &projection, sizeof projection) != 0) {
+            glUniformMatrix4fv(slot->program.projection, 1, GL_FALSE, &projection.m[0][0]);
+            slot->projection = projection;
+        }
+        slot->uploaded = true;
+        const auto ref = static_cast<float>(s.alphaRef);
+        if (s.alphaFunc && slot->alphaRef != ref) {
+            glUniform1f(slot->program.alphaRef, ref);
+            slot->alphaRef = ref;
+        }
+    }
+    applied_ = s;
+    appliedKnown_ = true;
 }
 
-void GlDevice::BindVertexLayout(GLuint buffer, int stride) {
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glVertexAttribPointer(ATTRIBUTE_POSITION, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-    // ARGB words are B, G, R, A bytes in memory.
-    glVertexAttribPointer(ATTRIBUTE_DIFFUSE, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<void*>(24));
-    glVertexAttribPointer(ATTRIBUTE_UV, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(32));
+void GlDevice::Submit() {
+    if (batch_.IsEmpty()) return;
+    const auto& vertices = batch_.GetVertices();
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GlBatchVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+    for (const GlRun& run : batch_.GetRuns()) {
+        Apply(run.state);
+        if (!usedProgram_) continue;
+        if (run.drawCount == 1)
+            glDrawArrays(run.state.mode, batch_.GetFirsts()[run.firstDraw], batch_.GetCounts()[run.firstDraw]);
+        else
+            glMultiDrawArrays(run.state.mode, &batch_.GetFirsts()[run.firstDraw], &batch_.GetCounts()[run.firstDraw],
+                              run.drawCount);
+        ++counts_.drawCalls;
+    }
+    batch_.Clear();
 }
 
 void GlDevice::SetRenderState(D3DRENDERSTATETYPE state, std::uint32_t value) {
     switch (state) {
-    case D3DRS_ZENABLE: zEnable_ = value; ApplyDepth(); break;
-    case D3DRS_ZFUNC: zFunc_ = value; ApplyDepth(); break;
-    case D3DRS_SRCBLEND: srcBlend_ = value; ApplyBlend(); break;
-    case D3DRS_DESTBLEND: destBlend_ = value; ApplyBlend(); break;
-    case D3DRS_ALPHABLENDENABLE: blendEnable_ = value; ApplyBlend(); break;
-    case D3DRS_CULLMODE: cull_ = value; ApplyCull(); break;
-    case D3DRS_ALPHATESTENABLE:
-    case D3DRS_ALPHAFUNC:
-        (state == D3DRS_ALPHATESTENABLE ? alphaTestEnable_ : alphaFunc_) = value;
-        glUniform1i(program_.alphaTest, alphaTestEnable_ ? static_cast<GLint>(alphaFunc_) : 0);
-        break;
-    case D3DRS_ALPHAREF:
-        alphaRef_ = value;
-        glUniform1f(program_.alphaRef, static_cast<float>(value & 0xFF));
-        break;
+    case D3DRS_ZENABLE: zEnable_ = value; break;
+    case D3DRS_ZFUNC: zFunc_ = value; break;
+    case D3DRS_SRCBLEND: srcBlend_ = value; break;
+    case D3DRS_DESTBLEND: destBlend_ = value; break;
+    case D3DRS_ALPHABLENDENABLE: blendEnable_ = value; break;
+    case D3DRS_CULLMODE: cull_ = value; break;
+    case D3DRS_ALPHATESTENABLE: alphaTestEnable_ = value; break;
+    case D3DRS_ALPHAFUNC: alphaFunc_ = value; break;
+    case D3DRS_ALPHAREF: alphaRef_ = value; break;
     // Lighting stays off and shading is always Gouraud: the shader has no other mode.
     default: break;
     }
@@ -266,10 +289,10 @@ void GlDevice::SetTextureStageState(int stage, D3DTEXTURESTAGESTATETYPE type, st
     // Only stage 0 takes part in drawing; the others stay disabled.
     if (stage != 0) return;
     switch (type) {
-    case D3DTSS_COLOROP: colourOp_ = value; ApplyTexture(); break;
-    case D3DTSS_MINFILTER: minFilter_ = value; ApplySampler(); break;
-    case D3DTSS_MAGFILTER: magFilter_ = value; ApplySampler(); break;
-    case D3DTSS_MIPFILTER: mipFilter_ = value; ApplySampler(); break;
+    case D3DTSS_COLOROP: colourOp_ = value; break;
+    case D3DTSS_MINFILTER: minFilter_ = value; break;
+    case D3DTSS_MAGFILTER: magFilter_ = value; break;
+    case D3DTSS_MIPFILTER: mipFilter_ = value; break;
     default: break;
     }
 }
@@ -277,7 +300,6 @@ void GlDevice::SetTextureStageState(int stage, D3DTEXTURESTAGESTATETYPE type, st
 void GlDevice::SetTexture(int stage, Texture* texture) {
     if (stage < 0 || stage >= 8) return;
     textures_[stage] = texture;
-    if (stage == 0) ApplyTexture();
 }
 
 void GlDevice::SetTransform(D3DTRANSFORMSTATETYPE type, const D3DMATRIX& matrix) {
@@ -293,56 +315,50 @@ void GlDevice::GetTransform(D3DTRANSFORMSTATETYPE type, D3DMATRIX* matrix) {
 VertexBuffer* GlDevice::CreateVertexBuffer(int bytes, std::uint32_t format) {
     if (bytes <= 0 || format != GAME_VERTEX_FORMAT) return nullptr;
     auto* buffer = new GlVertexBuffer(this, bytes);
-    if (!buffer->name()) {
-        delete buffer;
-        return nullptr;
-    }
     bufferSet_.insert(buffer);
     return buffer;
 }
 
 void GlDevice::SetStreamSource(VertexBuffer* buffer, int stride) {
-    auto* glBuffer = static_cast<GlVertexBuffer*>(buffer);
-    if (glBuffer == stream_ && stride == stride_) return;
-    stream_ = glBuffer;
+    stream_ = static_cast<GlVertexBuffer*>(buffer);
     stride_ = stride;
-    if (glBuffer) BindVertexLayout(glBuffer->name(), stride);
 }
 
 void GlDevice::SetVertexShader(std::uint32_t) {}
 
 void GlDevice::DrawPrimitive(D3DPRIMITIVETYPE type, int startVertex, int primitiveCount) {
-    if (!stream_ || stride_ <= 0 || startVertex < 0 || primitiveCount <= 0) return;
+    if (!stream_ || stride_ < 40 || startVertex < 0 || primitiveCount <= 0) return;
     int available = stream_->GetSize() / stride_ - startVertex;
     int count = std::min(VerticesForPrimitives(type, primitiveCount), available);
-    if (count <= 0) return;
-    ApplyTransforms();
-    glDrawArrays(PrimitiveMode(type), startVertex, count);
+    int primitives = PrimitivesForVertices(type, count);
+    if (primitives <= 0) return;
+    batch_.AddDraw(CurrentState(), world_, view_, projection_,
+                   stream_->GetData() + static_cast<std::size_t>(startVertex) * stride_, stride_, type, primitives);
 }
 
 Texture* GlDevice::CreateTexture(int width, int height, int levels, D3DFORMAT format) {
     if (width <= 0 || height <= 0 || levels <= 0) return nullptr;
     auto* texture = new GlTexture(this, width, height, levels, format != D3DFMT_X8R8G8B8);
+    ForgetTextureBinding();
     if (!texture->name()) {
         delete texture;
         return nullptr;
     }
     textureSet_.insert(texture);
-    RestoreTextureBinding();
     return texture;
 }
 
 bool GlDevice::CopyBackBuffer(Texture* target) {
     auto* texture = static_cast<GlTexture*>(target);
     if (!texture || !texture->name()) return false;
+    Submit();
     while (glGetError() != GL_NO_ERROR) {}
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindTexture(GL_TEXTURE_2D, texture->name());
+    ForgetTextureBinding();
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, std::min(width_, texture->GetWidth()),
                         std::min(height_, texture->GetHeight()));
-    bool copied = glGetError() == GL_NO_ERROR;
-    RestoreTextureBinding();
-    return copied;
+    return glGetError() == GL_NO_ERROR;
 }
 
 Font* GlDevice::CreateFont(const FontDesc& desc) {
@@ -352,6 +368,7 @@ Font* GlDevice::CreateFont(const FontDesc& desc) {
 }
 
 void GlDevice::Clear(std::uint32_t flags, D3DCOLOR color, float z, std::uint32_t stencil) {
+    Submit();
     GLbitfield mask = 0;
     if (flags & D3DCLEAR_TARGET) {
         glClearColor(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
@@ -368,7 +385,8 @@ void GlDevice::Clear(std::uint32_t flags, D3DCOLOR color, float z, std::uint32_t
     }
     glDepthMask(GL_TRUE);
     glClear(mask);
-    ApplyDepth();
+    // The depth mask is set again by the next run.
+    appliedKnown_ = false;
 }
 
 bool GlDevice::BeginScene() {
@@ -378,11 +396,13 @@ bool GlDevice::BeginScene() {
 }
 
 bool GlDevice::EndScene() {
+    Submit();
     glFlush();
     return true;
 }
 
 bool GlDevice::Present() {
+    Submit();
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
     // The frame scaled to fit, keeping its 4:3 shape, bars around it.
@@ -390,8 +410,11 @@ bool GlDevice::Present() {
     int x = fit.left, y = fit.top, w = fit.right - fit.left, h = fit.bottom - fit.top;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, drawableWidth, drawableHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Bars only where the frame leaves room: a full-window blit needs none.
+    if (w != drawableWidth || h != drawableHeight) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     // Framebuffer row 0 is the top; the window's row 0 is the bottom.
     glBlitFramebuffer(0, 0, width_, height_, x, y + h, x + w, y, GL_COLOR_BUFFER_BIT,
@@ -402,7 +425,8 @@ bool GlDevice::Present() {
     return true;
 }
 
-bool GlDevice::ReadFrame(std::vector<std::uint32_t>* argb) const {
+bool GlDevice::ReadFrame(std::vector<std::uint32_t>* argb) {
+    Submit();
     argb->assign(static_cast<std::size_t>(width_) * height_, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -410,65 +434,27 @@ bool GlDevice::ReadFrame(std::vector<std::uint32_t>* argb) const {
     return glGetError() == GL_NO_ERROR;
 }
 
-void GlDevice::DrawTextImage(GLuint texture, const RECT& rect, D3DCOLOR color) {
+void GlDevice::DrawTextQuad(GLuint texture, const float xy[4], const float uv[4], D3DCOLOR color) {
+    GlDrawState s;
+    s.texture = texture;
+    s.blend = 1;
+    s.srcBlend = GL_SRC_ALPHA;
+    s.destBlend = GL_ONE_MINUS_SRC_ALPHA;
+    s.depthFunc = GL_LEQUAL;
+    s.minFilter = GL_NEAREST;
+    s.magFilter = GL_NEAREST;
     // Texel centres on pixel centres: the quad's edges sit half a pixel out.
-    float l = rect.left - 0.5f, t = rect.top - 0.5f, r = rect.right - 0.5f, b = rect.bottom - 0.5f;
-    struct Vertex {
-        float x, y, z, nx, ny, nz;
-        std::uint32_t diffuse, specular;
-        float u, v;
-    } quad[4] = {{l, t, 0.5f, 0, 0, 0, color, 0, 0, 0},
-                 {r, t, 0.5f, 0, 0, 0, color, 0, 1, 0},
-                 {l, b, 0.5f, 0, 0, 0, color, 0, 0, 1},
-                 {r, b, 0.5f, 0, 0, 0, color, 0, 1, 1}};
-    static_assert(sizeof(Vertex) == GAME_VERTEX_STRIDE, "game vertex layout");
-    // Pixels to the framebuffer: x right, y down.
-    D3DMATRIX pixels, identity;
-    D3DXMatrixIdentity(&identity);
-    D3DXMatrixIdentity(&pixels);
-    pixels.m[0][0] = 2.0f / width_;
-    pixels.m[1][1] = -2.0f / height_;
-    pixels.m[3][0] = -1.0f;
-    pixels.m[3][1] = 1.0f;
-    glBindBuffer(GL_ARRAY_BUFFER, textQuad_);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof quad, quad);
-    BindVertexLayout(textQuad_, GAME_VERTEX_STRIDE);
-    glUniformMatrix4fv(program_.world, 1, GL_FALSE, &identity.m[0][0]);
-    glUniformMatrix4fv(program_.view, 1, GL_FALSE, &identity.m[0][0]);
-    glUniformMatrix4fv(program_.projection, 1, GL_FALSE, &pixels.m[0][0]);
-    transformsDirty_ = true;
-    glUniform1i(program_.textured, 1);
-    glUniform1i(program_.alphaTest, 0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
-    // Scissor rows count from GL's bottom row, which is the screen's top here.
-    glScissor(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    boundTexture_ = nullptr;
-    ApplyAllStates();
-}
-
-void GlDevice::RestoreTextureBinding() {
-    boundTexture_ = nullptr;
-    ApplyTexture();
+    const float corners[4] = {xy[0] - 0.5f, xy[1] - 0.5f, xy[2] - 0.5f, xy[3] - 0.5f};
+    batch_.AddQuad(s, identity_, pixels_, corners, uv, color);
 }
 
 void GlDevice::Forget(GlTexture* texture) {
+    // Draws still waiting may show it.
+    Submit();
     textureSet_.erase(texture);
     for (Texture*& t : textures_)
         if (t == texture) t = nullptr;
-    if (boundTexture_ == texture) {
-        glBindTexture(GL_TEXTURE_2D, 0);
-        boundTexture_ = nullptr;
-        glUniform1i(program_.textured, 0);
-    }
+    if (boundTexture_ == texture->name()) boundTexture_ = UNKNOWN_NAME;
 }
 
 void GlDevice::Forget(GlVertexBuffer* buffer) {
@@ -506,31 +492,18 @@ GlTexture::~GlTexture() {
 
 bool GlTexture::WriteLevel(int level, const std::uint32_t* argb) {
     if (!device_ || level < 0 || level >= levels_) return false;
+    // Draws waiting in the batch show what the texture held before.
+    device_->Submit();
     int w = std::max(1, width_ >> level), h = std::max(1, height_ >> level);
     glBindTexture(GL_TEXTURE_2D, name_);
+    device_->ForgetTextureBinding();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, argb);
-    device_->RestoreTextureBinding();
     return true;
-}
-
-GlVertexBuffer::GlVertexBuffer(GlDevice* device, int bytes) : device_(device), shadow_(bytes, 0) {
-    glGenBuffers(1, &name_);
-    glBindBuffer(GL_ARRAY_BUFFER, name_);
-    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_DYNAMIC_DRAW);
 }
 
 GlVertexBuffer::~GlVertexBuffer() {
-    if (!device_) return;
-    device_->Forget(this);
-    glDeleteBuffers(1, &name_);
-}
-
-bool GlVertexBuffer::Unlock() {
-    if (!device_) return false;
-    glBindBuffer(GL_ARRAY_BUFFER, name_);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(shadow_.size()), shadow_.data());
-    return true;
+    if (device_) device_->Forget(this);
 }
 
 }  // namespace host

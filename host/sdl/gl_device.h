@@ -1,6 +1,7 @@
 // The drawing device on OpenGL 3.3 core: it keeps the game's device states,
-// turns them into GL state at each draw, and renders every frame into a
-// 640 x 480 offscreen framebuffer that Present shows in the window.
+// collects the draws with the states they were made in (gl_batch.h), and
+// renders every frame into a 640 x 480 offscreen framebuffer that Present
+// shows in the window.
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "host/graphics.h"
+#include "host/sdl/gl_batch.h"
 #include "host/sdl/gl_shader.h"
 
 namespace host {
@@ -18,6 +20,12 @@ class GlTexture;
 class GlVertexBuffer;
 class GlFont;
 
+// What reached GL since the counts were last reset (benchmarks read them).
+struct GlCounts {
+    long drawCalls = 0;
+    long textureBinds = 0;
+};
+
 class GlDevice : public GraphicsDevice {
 public:
     GlDevice(SDL_Window* window, SDL_GLContext context);
@@ -25,7 +33,7 @@ public:
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
 
-    // Makes the framebuffer, program and buffers; false when GL refuses.
+    // Makes the framebuffer, programs and buffers; false when GL refuses.
     bool Init(const PresentParameters& params);
 
     void SetRenderState(D3DRENDERSTATETYPE state, std::uint32_t value) override;
@@ -46,49 +54,79 @@ public:
     bool Present() override;
 
     // The frame as drawn so far, ARGB rows from the top (tests, pictures).
-    bool ReadFrame(std::vector<std::uint32_t>* argb) const;
+    bool ReadFrame(std::vector<std::uint32_t>* argb);
 
-    // Text drawing: a texture of coverage drawn over the rectangle in the
-    // colour, with its own GL states, which are then set back.
-    void DrawTextImage(GLuint texture, const RECT& rect, D3DCOLOR color);
+    // Text: a quad of screen pixels xy (left, top, right, bottom) showing
+    // the texture's uv rectangle of coverage in the colour, blended over the
+    // frame with states of its own; the device's states stay as they are.
+    void DrawTextQuad(GLuint texture, const float xy[4], const float uv[4], D3DCOLOR color);
 
-    // Something bound another texture on unit 0: bind the stage's again.
-    void RestoreTextureBinding();
+    // Draws what the batch holds; done before anything reads the frame or
+    // changes a texture the batch may name.
+    void Submit();
+    // Sends every state to GL again, after other GL code ran in the context
+    // (a benchmark's reference drawing) or bound textures of its own.
+    void ApplyAllStates();
+    // Something else bound a texture of its own on unit 0.
+    void ForgetTextureBinding() {
+        boundTexture_ = UNKNOWN_NAME;
+        ++counts_.textureBinds;
+    }
     // Resources tell the device they are going, so no binding names them.
     void Forget(GlTexture* texture);
     void Forget(GlVertexBuffer* buffer);
     void Forget(GlFont* font);
 
+    const GlCounts& GetCounts() const { return counts_; }
+    void ResetCounts() { counts_ = {}; }
+
 private:
+    static constexpr GLuint UNKNOWN_NAME = ~0u;
+
+    struct ProgramSlot {
+        GlProgram program;
+        bool built = false;
+        bool uploaded = false;  // view and projection below are the program's
+        D3DMATRIX view, projection;
+        float alphaRef = -1;
+    };
+
     void MakeCurrent() const;
-    // Sends every mirrored state to GL.
-    void ApplyAllStates();
-    void ApplyBlend();
-    void ApplyDepth();
-    void ApplyCull();
-    void ApplySampler();
-    void ApplyTexture();
-    void ApplyTransforms();
-    void BindVertexLayout(GLuint buffer, int stride);
+    GlDrawState CurrentState() const;
+    ProgramSlot* GetProgram(bool textured, std::uint32_t alphaFunc);
+    GLuint GetSampler(GLint minFilter, GLint magFilter);
+    // Sets what differs between the state GL has and the run's.
+    void Apply(const GlDrawState& state);
 
     SDL_Window* window_;
     SDL_GLContext context_;
     int width_ = 0, height_ = 0;
     GLuint framebuffer_ = 0, colourBuffer_ = 0, depthBuffer_ = 0;
-    GLuint vertexArray_ = 0, sampler_ = 0, textQuad_ = 0;
-    GlProgram program_;
+    GLuint vertexArray_ = 0, vertexBuffer_ = 0;
+    ProgramSlot programs_[2][8];
+    struct Sampler {
+        GLint minFilter, magFilter;
+        GLuint name;
+    };
+    std::vector<Sampler> samplers_;
+    D3DMATRIX pixels_, identity_;  // the text quads' projection and view
 
     std::uint32_t zEnable_ = 1, zFunc_ = 4, srcBlend_ = 5, destBlend_ = 6, cull_ = 1;
     std::uint32_t alphaTestEnable_ = 0, alphaRef_ = 0, alphaFunc_ = 8, blendEnable_ = 0;
     std::uint32_t colourOp_ = 4, minFilter_ = 1, magFilter_ = 1, mipFilter_ = 0;
     Texture* textures_[8] = {};
-    GlTexture* boundTexture_ = nullptr;
     D3DMATRIX world_, view_, projection_;
-    D3DMATRIX uploaded_[3];  // what the program holds: world, view, projection
-    bool transformsDirty_ = true;
     GlVertexBuffer* stream_ = nullptr;
     int stride_ = GAME_VERTEX_STRIDE;
 
+    GlBatch batch_;
+    // What GL holds now; nothing is known after foreign GL calls.
+    GlDrawState applied_;
+    bool appliedKnown_ = false;
+    GLuint boundTexture_ = UNKNOWN_NAME, boundSampler_ = UNKNOWN_NAME;
+    const ProgramSlot* usedProgram_ = nullptr;
+
+    GlCounts counts_;
     std::set<GlTexture*> textureSet_;
     std::set<GlVertexBuffer*> bufferSet_;
     std::set<GlFont*> fontSet_;
@@ -112,21 +150,20 @@ private:
     int width_, height_, levels_;
 };
 
+// Vertex memory on the CPU: draws copy what they use into the device's batch.
 class GlVertexBuffer : public VertexBuffer {
 public:
-    GlVertexBuffer(GlDevice* device, int bytes);
+    GlVertexBuffer(GlDevice* device, int bytes) : device_(device), shadow_(bytes, 0) {}
     ~GlVertexBuffer() override;
     int GetSize() const override { return static_cast<int>(shadow_.size()); }
-    // The CPU copy: written between Lock and Unlock, sent to GL by Unlock.
     void* Lock() override { return shadow_.data(); }
-    bool Unlock() override;
+    bool Unlock() override { return device_ != nullptr; }
 
-    GLuint name() const { return name_; }
-    void Orphan() { device_ = nullptr; name_ = 0; }
+    const unsigned char* GetData() const { return shadow_.data(); }
+    void Orphan() { device_ = nullptr; }
 
 private:
     GlDevice* device_;
-    GLuint name_ = 0;
     std::vector<unsigned char> shadow_;
 };
 

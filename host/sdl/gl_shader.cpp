@@ -1,17 +1,20 @@
-// The fixed-function stand-in shader (see gl_shader.h).
+// The fixed-function stand-in shaders (see gl_shader.h).
 #include "host/sdl/gl_shader.h"
+
+#include <string>
 
 namespace host {
 
 namespace {
 
 // Matrices arrive as the row-vector matrices of the game, read column-major,
-// i.e. transposed: P * V * W * p is then the game's p * W * V * P.
+// i.e. transposed: P * V * W * p is then the game's p * W * V * P. The world
+// matrix comes with each vertex, so draws with their own moves share a call.
 const char* VERTEX_SOURCE = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 diffuse;
 layout(location = 2) in vec2 uv;
-uniform mat4 world;
+layout(location = 3) in mat4 world;
 uniform mat4 view;
 uniform mat4 projection;
 uniform vec2 pixelShift;
@@ -32,28 +35,36 @@ void main() {
 }
 )";
 
-const char* FRAGMENT_SOURCE = R"(#version 330 core
+// TEXTURED and ALPHA_TEST (a D3DCMP function, 0 for none) are defined ahead.
+const char* FRAGMENT_SOURCE = R"(
 in vec4 colour;
 in vec2 texel;
 uniform sampler2D picture;
-uniform int textured;
-uniform int alphaTest;
 uniform float alphaRef;
 out vec4 fragment;
-bool Passes(float a, float ref) {
-    if (alphaTest == 1) return false;
-    if (alphaTest == 2) return a < ref;
-    if (alphaTest == 3) return a == ref;
-    if (alphaTest == 4) return a <= ref;
-    if (alphaTest == 5) return a > ref;
-    if (alphaTest == 6) return a != ref;
-    if (alphaTest == 7) return a >= ref;
-    return true;
-}
 void main() {
     vec4 c = colour;
-    if (textured != 0) c *= texture(picture, texel);
-    if (alphaTest != 0 && !Passes(floor(c.a * 255.0 + 0.5), alphaRef)) discard;
+#if TEXTURED
+    c *= texture(picture, texel);
+#endif
+#if ALPHA_TEST == 1
+    discard;
+#elif ALPHA_TEST >= 2 && ALPHA_TEST <= 7
+    float a = floor(c.a * 255.0 + 0.5);
+#if ALPHA_TEST == 2
+    if (!(a < alphaRef)) discard;
+#elif ALPHA_TEST == 3
+    if (!(a == alphaRef)) discard;
+#elif ALPHA_TEST == 4
+    if (!(a <= alphaRef)) discard;
+#elif ALPHA_TEST == 5
+    if (!(a > alphaRef)) discard;
+#elif ALPHA_TEST == 6
+    if (!(a != alphaRef)) discard;
+#else
+    if (!(a >= alphaRef)) discard;
+#endif
+#endif
     fragment = c;
 }
 )";
@@ -73,9 +84,11 @@ GLuint Compile(GLenum type, const char* source) {
 
 }  // namespace
 
-bool BuildGlProgram(GlProgram* out) {
+bool BuildGlProgram(bool textured, std::uint32_t alphaFunc, GlProgram* out) {
+    std::string fragmentSource = "#version 330 core\n#define TEXTURED " + std::to_string(textured ? 1 : 0) +
+                                 "\n#define ALPHA_TEST " + std::to_string(alphaFunc) + "\n" + FRAGMENT_SOURCE;
     GLuint vertex = Compile(GL_VERTEX_SHADER, VERTEX_SOURCE);
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, FRAGMENT_SOURCE);
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource.c_str());
     GLuint program = 0;
     if (vertex && fragment) {
         program = glCreateProgram();
@@ -93,12 +106,9 @@ bool BuildGlProgram(GlProgram* out) {
     if (fragment) glDeleteShader(fragment);
     if (!program) return false;
     out->program = program;
-    out->world = glGetUniformLocation(program, "world");
     out->view = glGetUniformLocation(program, "view");
     out->projection = glGetUniformLocation(program, "projection");
     out->pixelShift = glGetUniformLocation(program, "pixelShift");
-    out->textured = glGetUniformLocation(program, "textured");
-    out->alphaTest = glGetUniformLocation(program, "alphaTest");
     out->alphaRef = glGetUniformLocation(program, "alphaRef");
     out->sampler = glGetUniformLocation(program, "picture");
     return true;

@@ -67,7 +67,9 @@ void SdlMusic::Close() {
 }
 
 int SdlMusic::LoadPiece(const std::uint8_t* data, std::size_t size) {
-    if (!midi || !device || size < 14 || SDL_memcmp(data, "MThd", 4) != 0) return 0;
+    // Only files the synthesiser plays: on a time-code division it logs in
+    // an endless loop on the audio thread and never gives the lock back.
+    if (!midi || !device || !IsPlayableMidi(data, size)) return 0;
     Piece piece;
     piece.bytes.assign(data, data + size);
     SDL_RWops* rw = SDL_RWFromConstMem(piece.bytes.data(), int(piece.bytes.size()));

@@ -1,7 +1,18 @@
 // The program window on SDL2 (see sdl_window.h).
 #include "host/sdl/sdl_window.h"
 
+#include <cstring>
+
 namespace host {
+
+namespace {
+
+// Drivers SDL falls back to that show nothing on any screen.
+bool ShowsNothing(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+}  // namespace
 
 SdlWindow::SdlWindow(SDL_Window* window) : window_(window) {}
 
@@ -31,8 +42,20 @@ bool SdlWindow::PollEvent(WindowEvent* event) {
 
 void SdlWindow::ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
+void ChooseVideoDriver() {
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "kmsdrm");
+}
+
+// Without a display to show it on there is no window: SDL would otherwise
+// fall back to a driver that draws into memory, and the game would run
+// unseen with no way to close it. A driver asked for by name is taken as it is.
 Window* SdlWindowSystem::CreateWindow(const WindowDesc& desc) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    if (!SDL_getenv("SDL_VIDEODRIVER") && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | (desc.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window = SDL_CreateWindow(desc.title ? desc.title : "", SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, desc.clientWidth, desc.clientHeight, flags);

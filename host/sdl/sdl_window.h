@@ -23,6 +23,12 @@ private:
     SDL_Window* window_;
 };
 
+// With no X or Wayland display named (and no SDL_VIDEODRIVER), leaves SDL
+// only the console's own display to try, so trying the display servers
+// prints no notices of theirs. Called before anything starts SDL's video.
+void ChooseVideoDriver();
+
+// Makes no window when SDL finds only a driver that shows nothing.
 class SdlWindowSystem : public WindowSystem {
 public:
     Window* CreateWindow(const WindowDesc& desc) override;

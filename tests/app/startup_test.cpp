@@ -162,12 +162,15 @@ TEST_F(StartupTest, EscapeOnTheFirstSceneAfterLoadingEndsTheProgramByTheRootsRoa
     EXPECT_EQ(g_direct3d, nullptr);
 }
 
-TEST_F(StartupTest, AWindowThatCannotBeMadeEndsAtOnceWithoutALogLine) {
+TEST_F(StartupTest, AWindowThatCannotBeMadeEndsAtOnceWithOneLineAndExitOne) {
     scripted.refuse = true;
-    EXPECT_EQ(GameMain(), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(GameMain(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "quorvenix2: no display: the game window cannot be opened\n");
     EXPECT_EQ(g_app, nullptr);
     EXPECT_EQ(g_direct3d, nullptr);
-    EXPECT_TRUE(ListWorkDir().empty());
+    EXPECT_EQ(ListWorkDir(), std::vector<std::string>{"dxerror.log"});
+    EXPECT_EQ(ReadWholeFile("dxerror.log"), "no display: the game window cannot be opened\n");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/match_settings.h"
 #include "battle_fixture.h"
+#include "world/actor.h"
 #include "world/chara.h"
 
 namespace {
@@ -64,6 +65,47 @@ TEST_F(BattleCameraTest, FramingsOfTrackingFollowingAndTheWholeStage) {
         ExpectFraming(c.expected, c.what);
         EXPECT_FLOAT_EQ(camera_->eye.z, -200) << c.what;
         EXPECT_FLOAT_EQ(camera_->lookAt.z, -199) << c.what;
+    }
+}
+
+TEST_F(BattleCameraTest, ItemsJoinTheFitOnlyUnderTheirViewOptions) {
+    const Framing two = {272, 1528, 192, 1134.02f, 1256, 900, 663.01f};  // (400, 400) and (1400, 400)
+    const Framing one = {1080, 1720, 192, 672.01f, 640, 1400, 432.01f};  // (1400, 400) alone, pushed up
+    struct Case {
+        const char* what;
+        int option;
+        bool otherIsCom;  // a second fighter at (1000, 1000)
+        Framing expected;
+    } cases[] = {
+        {"everyone and the items", 2, false, {}},
+        {"the humans and the items", 3, true, two},
+        {"everyone, no items", 0, true, {}},
+        {"the humans, no items", 1, true, one},
+    };
+    for (const Case& c : cases) {
+        ClearWorld();
+        camera_ = std::make_unique<CD3Dcamera_battle>();
+        g_camera = camera_.get();
+        g_optView = c.option;
+        AddFighter(0, 1400, 400);
+        AddFighter(1, 1000, 1000)->isCom = c.otherIsCom ? 1 : 0;
+        auto* item = new CActor();
+        item->kind = KIND_ITEM;
+        item->SetPos(400, 400, 0);
+        ASSERT_GE(RegisterObject(item), 0);
+        camera_->Update();
+        if (c.option == 0 || c.option == 2) {
+            // Both fighters count; the item widens the fit only under option 2.
+            const float left = camera_->windowLeft;
+            if (c.option == 2) {
+                EXPECT_LT(left, 400) << c.what;
+            } else {
+                EXPECT_GT(left, 400) << c.what;
+            }
+            EXPECT_GT(camera_->windowTop, 1000) << c.what;
+        } else {
+            ExpectFraming(c.expected, c.what);
+        }
     }
 }
 

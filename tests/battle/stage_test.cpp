@@ -3,8 +3,12 @@
 // spawn timers, dust and the fighters' start positions.
 #include "battle/stage.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "app/data_file.h"
 #include "app/match_settings.h"
@@ -122,16 +126,74 @@ TEST_F(StageTest, CellQueriesAreClampedToTheMap) {
     EXPECT_EQ(stage.GetCell(50, -1), CELL_PLATFORM);
 }
 
-TEST_F(StageTest, AMissingFileLeavesASafeEmptyStage) {
+TEST_F(StageTest, AnUnusableFileGivesAnEmptyStageOnFlatGroundWithItsLine) {
+    StageBytes shortFile;
+    shortFile.cut = 1;
+    StageBytes negativeCount;
+    negativeCount.types.clear();
+    struct Case {
+        const char* what;
+        std::optional<std::string> bytes;  // none: no file at all
+        const char* line;
+    } cases[] = {
+        {"missing file", std::nullopt, "quorvenix2: data\\stage01.dat not found; a flat ground is used\n"},
+        {"one byte short", shortFile.Build(),
+         "quorvenix2: data\\stage01.dat is cut short or damaged; a flat ground is used\n"},
+        {"negative chip type count", std::string("\x02\0\0\0\xff\xff\xff\xff", 8) + std::string(2000, '\0'),
+         "quorvenix2: data\\stage01.dat is cut short or damaged; a flat ground is used\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove("data/stage01.dat");
+        if (c.bytes) WriteWholeFile("data/stage01.dat", *c.bytes);
+        CStage s;
+        testing::internal::CaptureStderr();
+        s.Load();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+        // Solid up to y 384 across the map, where the start positions stand.
+        for (int column : {0, 17, 34}) {
+            EXPECT_EQ(s.GetCell(column, 0), CELL_SOLID);
+            EXPECT_EQ(s.GetCell(column, 5), CELL_SOLID);
+            EXPECT_EQ(s.GetCell(column, 6), CELL_EMPTY);
+        }
+        EXPECT_EQ(s.GetMusic(), 2);
+        EXPECT_NE(s.bgQuad, nullptr);
+        EXPECT_EQ(s.chipQuads[0], nullptr);
+        EXPECT_EQ(s.dustG, 128);
+        EXPECT_FLOAT_EQ(g_groundFriction, 0.5f);
+        // Bottles come in, for computer players to refill their MP from.
+        s.StartSpawning();
+        EXPECT_EQ(s.bottleCount, 3);
+        EXPECT_EQ(s.obstacleCount, 2);
+        ClearObjectPools();
+    }
+}
+
+TEST_F(StageTest, SettingsOutOfRangeAreBroughtIntoItWithOneLine) {
+    StageBytes bytes;
+    const int wild[9] = {1 << 30, -5, 0x7FFFFFFF, -1, 0x7FFFFFFF, static_cast<int>(0x80000000), 300, -1, 128};
+    std::copy(std::begin(wild), std::end(wild), bytes.settings);
+    std::uint32_t nanBits = 0x7FC00000;
+    std::memcpy(&bytes.friction, &nanBits, 4);
+    Write(bytes);
+    testing::internal::CaptureStderr();
     stage.Load();
-    EXPECT_EQ(stage.GetMusic(), 2);
-    EXPECT_EQ(stage.bgQuad, nullptr);
-    EXPECT_EQ(stage.GetCell(17, 5), CELL_EMPTY);
-    EXPECT_EQ(stage.bottleMax, 0);
-    EXPECT_EQ(stage.dustG, 128);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "quorvenix2: data\\stage01.dat: bottle maximum, bottle interval, obstacle maximum, obstacle interval, "
+              "dust colour, ground friction out of range; brought into range\n");
+    EXPECT_EQ(stage.bottleMax, 50);
+    EXPECT_EQ(stage.bottleLow, 0);
+    EXPECT_EQ(stage.bottleHigh, 99999);
+    EXPECT_EQ(stage.obstacleMax, 0);
+    EXPECT_EQ(stage.obstacleHigh, 0);
+    EXPECT_EQ(stage.dustR, 255);
+    EXPECT_EQ(stage.dustG, 0);
+    EXPECT_EQ(stage.dustB, 128);
     EXPECT_FLOAT_EQ(g_groundFriction, 0.5f);
     stage.StartSpawning();
-    EXPECT_EQ(stage.bottleCount + stage.obstacleCount, 0);
+    for (int i = 0; i < 5; ++i) stage.RearmBottleTimer();
+    EXPECT_GE(stage.bottleNext, 0);
+    EXPECT_LE(stage.bottleNext, 99999);
 }
 
 TEST_F(StageTest, MalformedFilesNeverReachOutsideTheTables) {
@@ -151,14 +213,16 @@ TEST_F(StageTest, MalformedFilesNeverReachOutsideTheTables) {
         {"chip number beyond the table", StageBytes{}, CELL_EMPTY, 4},
         {"more than 64 chip types", bigTable, CELL_SOLID, 4},
         {"picture number beyond 31", badPicture, CELL_EMPTY, 4},
-        {"short file", shortFile, CELL_EMPTY, 2},
+        {"short file: the flat ground", shortFile, CELL_SOLID, 2},
     };
     for (Case& c : cases) {
         CStage s;
         c.bytes.back.push_back({3, 5, 5});
         c.bytes.back.push_back({4, 5, 2});
         Write(c.bytes);
+        testing::internal::CaptureStderr();
         s.Load();
+        testing::internal::GetCapturedStderr();
         EXPECT_EQ(s.GetCell(3, 5), c.cellAt5) << c.what;
         EXPECT_EQ(s.GetMusic(), c.music) << c.what;
         g_camera->windowLeft = 0, g_camera->windowRight = 640;

@@ -118,16 +118,17 @@ TEST_F(StageVariantTest, SceneryIsDrawnFromTheBackCrowdForward) {
     stage.Update();
     size_t before = DrawCount();
     stage.DrawBackground();
-    ASSERT_EQ(DrawCount() - before, 7u);  // no background picture without a stage file
-    // Crowds 3 down to 0 at 99 - i, then before1, the waterfall and before2.
-    const float depths[7] = {96, 97, 98, 99, 98, 97, 96};
+    // The background of the flat ground that stands in for the missing stage
+    // file, then crowds 3 down to 0 at 99 - i, before1, the waterfall and before2.
+    ASSERT_EQ(DrawCount() - before, 8u);
+    const float depths[8] = {100, 96, 97, 98, 99, 98, 97, 96};
     const auto& draws = Device().draws;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 1; i < 8; ++i) {
         const auto& draw = draws[before + i];
         EXPECT_FLOAT_EQ(draw.world.m[3][2], depths[i]) << i;
-        EXPECT_EQ(draw.zEnable != 0, i >= 4) << i;
+        EXPECT_EQ(draw.zEnable != 0, i >= 5) << i;
     }
-    const auto& water = draws[before + 5];
+    const auto& water = draws[before + 6];
     EXPECT_EQ(water.primitiveCount, 18);
     EXPECT_EQ(water.vertices[0].diffuse, 0x80FFFFFFu);
     EXPECT_NEAR(water.vertices[0].v, 0.5f, 1e-5);  // top pair at waterfallFrame 25

@@ -48,18 +48,19 @@ protected:
 };
 
 TEST_F(Chara01BattleTest, LoadingTwiceReplacesTheOwnQuadsAndEffects) {
-    CD3Dsprite3D* firstDive = fighter->diveQuad.get();
-    ASSERT_NE(firstDive, nullptr);
-    ASSERT_NE(fighter->diveQuadMax, nullptr);
-    ASSERT_NE(fighter->chargeAura, nullptr);
-    ASSERT_NE(fighter->chargeRing, nullptr);
     fighter->LoadGraphics();  // the sanitizer build catches a leak or a double delete
-    EXPECT_NE(fighter->diveQuad, nullptr);
+    // The dive quads show the sheets of this load, not the deleted ones.
+    ASSERT_NE(fighter->diveQuad, nullptr);
+    ASSERT_NE(fighter->diveQuadMax, nullptr);
+    EXPECT_EQ(fighter->diveQuad->GetTexture(), fighter->GetTexture(6));
+    EXPECT_EQ(fighter->diveQuadMax->GetTexture(), fighter->GetTexture(7));
     // The special charge steps and draws its own aura and ring, unregistered.
     fighter->actionState = ACT_SPECIAL_CHARGE;
     fighter->SpecialChargeStart();
     fighter->SpecialChargeUpdate();
+    const size_t before = graphics.device->draws.size();
     fighter->DrawExtra();
+    EXPECT_GE(graphics.device->draws.size(), before + 2);
     for (CGameObject* effect : g_effects) EXPECT_EQ(effect, nullptr);
 }
 

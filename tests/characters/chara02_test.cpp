@@ -29,12 +29,13 @@ public:
 // position stands at 448.
 constexpr float GROUND_Y = 448;
 constexpr float AIR_Y = 800;
+constexpr int ATTACK_DAMAGE_BASE = 1000;  // record i deals 1000 + i
 
 class Chara02Test : public CharacterDrawTest {
 protected:
     void SetUp() override {
         CharacterDrawTest::SetUp();
-        SetPlainAttacks(3, 7);
+        SetNumberedAttacks(3, 7, ATTACK_DAMAGE_BASE);
 
         fighter = AddChara<CChara02>(0, 1000, AIR_Y);
         fighter->charaId = 1;
@@ -74,6 +75,30 @@ protected:
     HeldPad idlePad;
     CChara02* fighter = nullptr;
 };
+
+TEST_F(Chara02Test, EachMoveHitsWithItsOwnAttackRecord) {
+    Release(ACT_SPECIAL, 5);
+    ASSERT_FALSE(Pooled<CChara02Shot>().empty());
+    EXPECT_EQ(Pooled<CChara02Shot>()[0]->damage - ATTACK_DAMAGE_BASE, 3);
+    ClearObjectPools();
+
+    // Full charge: the record of each phase's hits, in the order they come.
+    Release(ACT_SUPER_MAX, 0);
+    std::vector<std::pair<int, int>> records;  // phase, record
+    const CAttackObject* last = nullptr;
+    for (int frame = 0; frame < 400 && fighter->actionState != ACT_NONE; ++frame) {
+        const CAttackObject* hit = fighter->attackObj;
+        if (hit && hit != last) {
+            const std::pair<int, int> seen{fighter->superPhase, hit->damage - ATTACK_DAMAGE_BASE};
+            if (records.empty() || records.back() != seen) records.push_back(seen);
+        }
+        last = hit;
+        WorldStep();
+    }
+    EXPECT_EQ(records, (std::vector<std::pair<int, int>>{{C02_DASH1_MAX, 4}, {C02_DASH2_MAX, 5}, {C02_RUSH, 6}}));
+    ASSERT_EQ(Pooled<CChara02Wave>().size(), 1u);
+    EXPECT_EQ(Pooled<CChara02Wave>()[0]->damage - ATTACK_DAMAGE_BASE, 7);
+}
 
 TEST_F(Chara02Test, StrongAttackRisesWithAShortHitAndEndsAtTheTop) {
     Place(1000, GROUND_Y, DIR_LEFT);

@@ -2,11 +2,14 @@
 // beam, and the rhythm super with its rise, or its dive and pillar.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "app/game_data.h"
 #include "characters/chara04.h"
 #include "characters/chara04_attacks.h"
+#include "platform/sprite.h"
+#include "platform/texture.h"
 #include "tests/characters/chara_fixture.h"
 #include "world/attack_object.h"
 #include "world/world_frame.h"
@@ -339,26 +342,78 @@ TEST_F(Chara04Test, VictoryFlashRunsWithTheVictoryPoseOnly) {
     }
 }
 
-TEST_F(Chara04Test, PicturesReloadAndDrawInEveryPhase) {
+TEST_F(Chara04Test, SuperOverlaysFollowThePhaseAndTheRhythm) {
     fighter->LoadGraphics();
-    fighter->LoadGraphics();  // the sanitizer build catches a leak or a double delete
-    ASSERT_NE(fighter->beamQuad, nullptr);
-    fighter->actionState = ACT_SPECIAL;
-    fighter->beamLength = 300;
-    fighter->facing = DIR_LEFT;
-    fighter->DrawExtra();
+    fighter->LoadGraphics();  // loading again replaces the quads (the sanitizer build sees a leak)
+    // An overlay sheet of 512 x 256 texels, so texture coordinates are texels / size.
+    host::Texture* sheet = graphics.device->CreateTexture(512, 256, 1, D3DFMT_A8R8G8B8);
+    fighter->textures[CHARA_TEXTURE_OVERLAY] = std::make_unique<CD3Dtexture>();
+    fighter->textures[CHARA_TEXTURE_OVERLAY]->Attach(sheet);
+    fighter->overlaySprite->SetTexture(fighter->GetTexture(CHARA_TEXTURE_OVERLAY));
+    struct Case {
+        const char* name;
+        int phase, rhythm, facing;
+        bool drawn;
+        float left, top, right, bottom, x0, y0, x1, y1;  // texels x0 at the left corner
+    };
+    const Case cases[] = {
+        {"hit beat 0", C04_RHYTHM, 0, DIR_RIGHT, true, -192, 80, 192, -80, 0, 160, 192, 240},
+        {"hit beat 0 facing left", C04_RHYTHM, 0, DIR_LEFT, true, -192, 80, 192, -80, 192, 160, 0, 240},
+        {"hit beat 1", C04_DIVE, 1, DIR_RIGHT, true, -192, 80, 192, -80, 192, 160, 384, 240},
+        {"rest beat 2", C04_RHYTHM, 2, DIR_RIGHT, false, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"rest beat 3", C04_RISE_MAX, 3, DIR_RIGHT, false, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"pillar pause", C04_PILLAR, 2, DIR_RIGHT, true, -64, 240, 64, -80, 448, 0, 512, 160},
+        {"recovery", C04_RECOVERY, 0, DIR_RIGHT, false, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
     fighter->actionState = ACT_SUPER;
-    for (int phase = C04_RHYTHM; phase <= C04_RECOVERY; ++phase) {
-        fighter->superPhase = phase;
-        for (int rhythm = 0; rhythm < 4; ++rhythm) {
-            fighter->rhythmPhase = rhythm;
-            fighter->DrawOverlay();
-        }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fighter->superPhase = c.phase;
+        fighter->rhythmPhase = c.rhythm;
+        fighter->facing = c.facing;
+        const size_t before = graphics.device->draws.size();
+        fighter->DrawOverlay();
+        ASSERT_EQ(graphics.device->draws.size(), before + (c.drawn ? 1 : 0));
+        if (!c.drawn) continue;
+        const QuadExtent e = ExtentOfQuad(graphics.device->draws.back());
+        EXPECT_FLOAT_EQ(e.left, c.left);
+        EXPECT_FLOAT_EQ(e.top, c.top);
+        EXPECT_FLOAT_EQ(e.right, c.right);
+        EXPECT_FLOAT_EQ(e.bottom, c.bottom);
+        EXPECT_FLOAT_EQ(e.uAtLeft * 512, c.x0);
+        EXPECT_FLOAT_EQ(e.uAtRight * 512, c.x1);
+        EXPECT_FLOAT_EQ(e.vTop * 256, c.y0);
+        EXPECT_FLOAT_EQ(e.vBottom * 256, c.y1);
+    }
+    fighter->overlaySprite->SetTexture(nullptr);
+    fighter->textures[CHARA_TEXTURE_OVERLAY].reset();
+    ReleaseDeviceTexture(sheet);
+}
+
+TEST_F(Chara04Test, BeamStretchesToItsLengthWithTheMuzzleAndTheTipAtItsEnds) {
+    fighter->LoadGraphics();
+    fighter->actionState = ACT_SPECIAL;
+    fighter->beamLength = 256;
+    fighter->moveCounter = 7;  // y scale 1 - 2 x 0.04
+    for (int facing : {DIR_RIGHT, DIR_LEFT}) {
+        SCOPED_TRACE(facing);
+        const float ahead = facing == DIR_RIGHT ? 1 : -1;
+        fighter->facing = facing;
+        const size_t before = graphics.device->draws.size();
+        fighter->DrawExtra();
+        ASSERT_EQ(graphics.device->draws.size(), before + 3);
+        const host::FakeDraw& beam = graphics.device->draws[before];
+        EXPECT_FLOAT_EQ(beam.world.m[0][0], 0.5f * ahead);  // turned round about the vertical axis
+        EXPECT_FLOAT_EQ(beam.world.m[1][1], 0.92f);
+        EXPECT_FLOAT_EQ(beam.world.m[3][0], 1000);
+        EXPECT_FLOAT_EQ(beam.world.m[3][1], AIR_Y - 16);
+        EXPECT_FLOAT_EQ(graphics.device->draws[before + 1].world.m[3][0], 1000 + 96 * ahead);
+        EXPECT_FLOAT_EQ(graphics.device->draws[before + 2].world.m[3][0], 1000 + 256 * ahead);
     }
     fighter->actionState = ACT_NONE;
-    fighter->wonRound = 1;
-    fighter->animTick = 120;
-    fighter->DrawOverlay();
+    const size_t before = graphics.device->draws.size();
+    fighter->DrawExtra();
+    EXPECT_EQ(graphics.device->draws.size(), before);
 }
 
 }  // namespace

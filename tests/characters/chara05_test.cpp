@@ -3,11 +3,9 @@
 #include "characters/chara05.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "characters/chara05_attacks.h"
-#include "characters/character_factory.h"
 #include "characters/chara_pattern.h"
 #include "tests/characters/chara_fixture.h"
 #include "world/attack_object.h"
@@ -381,11 +379,6 @@ TEST_F(Chara05DrawTest, OverlayDrawsTheStatesOwnRectanglesBesideTheBody) {
         EXPECT_FLOAT_EQ(e.left, c.left) << c.name;
         EXPECT_FLOAT_EQ(e.right, c.right) << c.name;
     }
-}
-
-TEST(Chara05FactoryTest, CharacterIdFourIsCharacter05) {
-    std::unique_ptr<CChara> made(CreateCharacter(4));
-    EXPECT_NE(dynamic_cast<CChara05*>(made.get()), nullptr);
 }
 
 }  // namespace

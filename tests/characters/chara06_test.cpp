@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -16,7 +15,6 @@
 #include "battle/rings.h"
 #include "characters/chara06.h"
 #include "characters/chara06_attacks.h"
-#include "characters/character_factory.h"
 #include "platform/controller.h"
 #include "platform/direct3d.h"
 #include "tests/characters/chara_fixture.h"
@@ -443,11 +441,6 @@ TEST_F(Chara06Test, PoseOverlayRisesDuringTicksFiftyToHundred) {
         EXPECT_EQ(plain, graphics.device->draws.size() - base + extra) << tick;
         fighter->introPose = 1;
     }
-}
-
-TEST(Chara06FactoryTest, CharacterIdFiveIsCharacter06) {
-    std::unique_ptr<CChara> made(CreateCharacter(5));
-    EXPECT_NE(dynamic_cast<CChara06*>(made.get()), nullptr);
 }
 
 }  // namespace

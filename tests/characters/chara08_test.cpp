@@ -2,7 +2,6 @@
 // punch super with its rush in both forms, its walls, and its rocks and ring.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -11,7 +10,6 @@
 #include "battle/rings.h"
 #include "characters/chara08.h"
 #include "characters/chara08_attacks.h"
-#include "characters/character_factory.h"
 #include "platform/camera.h"
 #include "tests/characters/chara_fixture.h"
 #include "world/world_frame.h"
@@ -69,11 +67,6 @@ protected:
     ShakeLog camera;
     CChara08* fighter = nullptr;
 };
-
-TEST_F(Chara08Test, FactoryMakesTheClassForIdSeven) {
-    std::unique_ptr<CChara> made(CreateCharacter(7));
-    EXPECT_NE(dynamic_cast<CChara08*>(made.get()), nullptr);
-}
 
 TEST_F(Chara08Test, StrongAttackThrowsFourWeakBlowsAndAFullOneWhileSliding) {
     Release(ACT_STRONG, 0);

@@ -70,6 +70,13 @@ protected:
         }
     }
 
+    // Plain attacks first..last where record i deals base + i, so a test can
+    // tell which record an attack was made from.
+    static void SetNumberedAttacks(int first, int last, int base) {
+        SetPlainAttacks(first, last);
+        for (int i = first; i <= last; ++i) g_atkData[i]->damage = base + i;
+    }
+
     void TearDown() override {
         WorldTest::TearDown();
         FreeGameData();
@@ -185,6 +192,26 @@ protected:
             fighter->SuperMaxUpdate();
             break;
         }
+    }
+
+    // Where a drawn quad lies (corners, y up) and which texture coordinates
+    // it shows: u at its leftmost and rightmost corners, v from top to bottom.
+    struct QuadExtent {
+        float left, top, right, bottom;
+        float uAtLeft, uAtRight, vTop, vBottom;
+    };
+    static QuadExtent ExtentOfQuad(const host::FakeDraw& d) {
+        const host::FakeVertex& first = d.vertices.at(0);
+        QuadExtent e = {first.x, first.y, first.x, first.y, first.u, first.u, first.v, first.v};
+        for (const host::FakeVertex& v : d.vertices) {
+            if (v.x < e.left) e.left = v.x, e.uAtLeft = v.u;
+            if (v.x > e.right) e.right = v.x, e.uAtRight = v.u;
+            if (v.y > e.top) e.top = v.y;
+            if (v.y < e.bottom) e.bottom = v.y;
+            if (v.v < e.vTop) e.vTop = v.v;
+            if (v.v > e.vBottom) e.vBottom = v.v;
+        }
+        return e;
     }
 
     // The attacks of class T in the pool.

@@ -3,10 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "app/config_file.h"
 #include "app/match_settings.h"
 #include "frontend/menu_fixture.h"
 #include "frontend/menu_option.h"
+#include "host/fake/fake_graphics.h"
+#include "platform/texture.h"
+#include "png_file.h"
 
 namespace {
 
@@ -74,12 +81,74 @@ protected:
     std::unique_ptr<CSceneMenu> host;
 };
 
-TEST_F(MenuHostTest, StartsOnTheTitleWithoutAVisibleFadeAndLoadsTheMenuPictures) {
+TEST_F(MenuHostTest, StartsOnTheTitleWithoutAVisibleFade) {
     EXPECT_EQ(host->GetState(), MENU_TITLE);
     EXPECT_EQ(g_screens.made, std::vector<int>{MENU_TITLE});
     EXPECT_EQ(g_fader->GetAlpha(), 0);
-    // The texture bank's pictures were asked for, present or not.
-    EXPECT_EQ(LoadTexture(3, "graphic\\menu.png", 0xFF000000u, static_cast<std::uint32_t>(-1), false), 3);
+}
+
+// Each menu picture as a loose 4 x 1 file: texel 0 black, texel 1 magenta,
+// texel 2 a colour of its own; a key makes its texel transparent.
+struct MenuPicture {
+    int id;
+    std::string file;
+    bool magentaKey;
+};
+
+std::vector<MenuPicture> MenuPictures() {
+    std::vector<MenuPicture> pictures = {
+        {0, "navi_pl", false}, {1, "title_vesk", false}, {2, "title", false}, {3, "menu", false},
+        {4, "titlelogo_vesk", false}, {5, "titlelogo_tarn", false}, {6, "titlelogo_ossel", false},
+        {7, "titlelogo", false}, {9, "title_ring", false}, {10, "title_index", true},
+        {11, "menu_index_pl", false}, {12, "menu_index_plnum", false}, {13, "menu_index_honsu", false},
+        {14, "menu_name_player", false}, {15, "menu_name_chara", false}, {16, "menu_name_honsu", false},
+        {17, "com", false}, {18, "teamicon", false}, {19, "menu_name_team", false},
+        {40, "menu_name_stage", false},
+    };
+    for (int i = 0; i < 3; ++i) pictures.push_back({200 + 2 * i, "stage/0" + std::to_string(i + 1) + "/intro", false});
+    for (int c = 0; c < 8; ++c) {
+        const std::string folder = "chara/0" + std::to_string(c + 1) + "/";
+        pictures.push_back({50 + c, folder + "face", true});
+        pictures.push_back({100 + c, folder + "figure", true});
+        pictures.push_back({150 + c, folder + "name", true});
+    }
+    return pictures;
+}
+
+void WriteMenuPicture(const MenuPicture& picture, std::uint32_t mark) {
+    const std::filesystem::path path = "graphic/" + picture.file + ".png";
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_TRUE(WritePngFile(path.string(), 4, 1, {0xFF000000u, 0xFFFF00FFu, mark, 0xFF808080u}));
+}
+
+TEST_F(MenuHostTest, LoadsEveryMenuPictureIntoItsIdWithItsKeyAndReloadsThemEachTime) {
+    const std::vector<MenuPicture> pictures = MenuPictures();
+    for (const MenuPicture& p : pictures) WriteMenuPicture(p, 0xFF000100u + static_cast<std::uint32_t>(p.id));
+    host.reset();
+    host = std::make_unique<CSceneMenu>(MakeScreen);
+    for (const MenuPicture& p : pictures) {
+        SCOPED_TRACE(p.file);
+        const CD3Dtexture* texture = GetTexture(p.id);
+        ASSERT_NE(texture, nullptr);
+        auto* fake = dynamic_cast<host::FakeTexture*>(texture->GetTexture());
+        ASSERT_NE(fake, nullptr);
+        EXPECT_EQ(fake->GetLevelCount(), 3);  // the full chain of a 4 x 1 picture
+        const std::vector<std::uint32_t>& texels = fake->levels[0];
+        EXPECT_EQ(texels[0], p.magentaKey ? 0xFF000000u : 0u);
+        EXPECT_EQ(texels[1], p.magentaKey ? 0u : 0xFFFF00FFu);
+        EXPECT_EQ(texels[2], 0xFF000100u + static_cast<std::uint32_t>(p.id));
+    }
+    EXPECT_EQ(GetTexture(8), nullptr);
+
+    // A new host reads the files again over what the bank holds.
+    for (const MenuPicture& p : pictures) WriteMenuPicture(p, 0xFF010000u + static_cast<std::uint32_t>(p.id));
+    host.reset();
+    host = std::make_unique<CSceneMenu>(MakeScreen);
+    for (const MenuPicture& p : pictures) {
+        auto* fake = dynamic_cast<host::FakeTexture*>(GetTexture(p.id)->GetTexture());
+        ASSERT_NE(fake, nullptr) << p.file;
+        EXPECT_EQ(fake->levels[0][2], 0xFF010000u + static_cast<std::uint32_t>(p.id)) << p.file;
+    }
 }
 
 // Each road: the state it starts from (reached by its own codes), the code the

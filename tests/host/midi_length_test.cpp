@@ -1,5 +1,5 @@
 // MIDI file lengths: the longest track's end under the file's tempo changes,
-// and bytes that are no MIDI file.
+// and bytes that are no MIDI file; which files the synthesiser can play.
 #include "host/midi_length.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +80,30 @@ TEST(MidiLength, BytesThatAreNoMidiFileHaveNoLength) {
     };
     for (const std::string& bytes : broken) EXPECT_EQ(Length(bytes), -1) << bytes.size();
     EXPECT_EQ(host::MidiLengthMs(nullptr, 0), -1);
+}
+
+bool Playable(const std::string& bytes) {
+    return host::IsPlayableMidi(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+TEST(MidiLength, OnlyFilesInTicksABeatWithATrackArePlayable) {
+    EXPECT_TRUE(Playable(midi_bytes::Tune(2)));
+    EXPECT_TRUE(Playable(File(1, 96, "XFIH" + Be(2, 4) + "ab" + Track(END))));  // an unknown chunk first
+    const struct {
+        const char* what;
+        std::string bytes;
+    } refused[] = {
+        {"time-code division, 25 frames of 40 ticks", File(1, 0xE728, Track(END))},
+        {"no ticks a beat", File(1, 0, Track(END))},
+        {"no track in the header", File(0, 480, Track(END))},
+        {"no track chunk in the file", File(1, 480, "")},
+        {"track chunk longer than the file", File(1, 480, Track(END).substr(0, 9))},
+        {"format 3", "MThd" + Be(6, 4) + Be(3, 2) + Be(1, 2) + Be(480, 2) + Track(END)},
+        {"header cut short", midi_bytes::Tune(1).substr(0, 13)},
+        {"no MIDI header", "RIFF" + midi_bytes::Tune(1).substr(4)},
+    };
+    for (const auto& c : refused) EXPECT_FALSE(Playable(c.bytes)) << c.what;
+    EXPECT_FALSE(host::IsPlayableMidi(nullptr, 0));
 }
 
 }  // namespace

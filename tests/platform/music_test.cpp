@@ -91,7 +91,7 @@ TEST_F(MusicTest, FailedLoadsLogTheirLineLeaveTheSlotEmptyAndReleaseThePath) {
     const LoadFailure cases[] = {
         {"missing file", std::nullopt, "midi\\050.mid", {P + "CDirectMusic::Play:ファイルがロードできません。"}},
         {"null path", std::nullopt, nullptr, {P + "CDirectMusic::Play:ファイルがロードできません。"}},
-        {"not a MIDI file", std::nullopt, "midi\\009.mid", {}},
+        {"not a MIDI file", std::nullopt, "midi\\009.mid", {P + "CDirectMusic::Play:ファイルがロードできません。"}},
         {"parameter", host::FAKE_MUSIC_MIDI_PARAMETER, "midi\\000.mid",
          {P + "CDirectMusic::Play:パラメータの設定に失敗しました。"}},
         {"download", host::FAKE_MUSIC_DOWNLOAD, "midi\\000.mid", {P + "CDirectMusic::Play:ダウンロードに失敗しました。"}},

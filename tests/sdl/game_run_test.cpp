@@ -56,7 +56,9 @@ protected:
     void CopyPack() { fs::copy_file(fs::path(QX_DATA_DIR) / "quorvenix2.dat", dir_ / "quorvenix2.dat"); }
 
     // noOpenGl: the OpenGL library cannot be loaded, so no OpenGL window can be made.
-    void Start(bool noOpenGl = false) {
+    // noDisplay: no X or Wayland display is named; the standard error stream
+    // goes to "stderr.txt".
+    void Start(bool noOpenGl = false, bool noDisplay = false) {
         pid_ = fork();
         ASSERT_GE(pid_, 0);
         if (pid_ == 0) {
@@ -71,6 +73,13 @@ protected:
             setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1", 1);
             if (noOpenGl) {
                 setenv("SDL_OPENGL_LIBRARY", "/nonexistent/libGL.so.1", 1);
+            }
+            if (noDisplay) {
+                unsetenv("DISPLAY");
+                unsetenv("WAYLAND_DISPLAY");
+                if (!std::freopen("stderr.txt", "w", stderr)) {
+                    _exit(127);
+                }
             }
             execl("./quorvenix2", "quorvenix2", static_cast<char*>(nullptr));
             _exit(127);
@@ -236,6 +245,25 @@ TEST_F(GameRunTest, WithoutThePackLogsTheFailuresAndStillEndsCleanly) {
     EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"dxerror.log", "quorvenix2"}));
 }
 
+// The synthesiser cannot play a time-code division: it would log without end
+// on the audio thread, and the exit would wait for the audio lock for ever.
+TEST_F(GameRunTest, ATitlePieceInTimeCodeIsRefusedAndTheProgramEndsPromptly) {
+    fs::create_directory(dir_ / "midi");
+    const std::string events{0x00, char(0x90), 60, 100, 0x60, char(0x80), 60, 0, 0x00, char(0xFF), 0x2F, 0x00};
+    std::ofstream(dir_ / "midi" / "000.mid", std::ios::binary)
+        << std::string("MThd") + std::string{0, 0, 0, 6, 0, 0, 0, 1, char(0xE7), 0x28} + "MTrk" +
+               std::string{0, 0, 0, char(events.size())} + events;
+    X11WindowProbe probe;
+    StartAndWaitForFirstScene(probe);
+    ASSERT_FALSE(HasFailure());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    const auto closing = Clock::now();
+    EXPECT_EQ(CloseAndWait(probe), 0);
+    EXPECT_LT(Clock::now() - closing, std::chrono::seconds(10));
+    const std::string log = ReadFile(dir_ / "dxerror.log");
+    EXPECT_NE(log.find("CDirectMusic::Play:ファイルがロードできません。"), std::string::npos) << log;
+}
+
 TEST_F(GameRunTest, WithoutOpenGlAPlainWindowOpensAndTheGameRunsWithoutDrawing) {
     CopyPack();
     X11WindowProbe probe;
@@ -252,6 +280,17 @@ TEST_F(GameRunTest, WithoutOpenGlAPlainWindowOpensAndTheGameRunsWithoutDrawing) 
         << log;
     EXPECT_NE(log.find("\nDirectXの処理でエラーが発生しました。\n"), std::string::npos) << log;
     EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"dxerror.log", "quorvenix2", "quorvenix2.dat"}));
+}
+
+TEST_F(GameRunTest, WithoutADisplayOneLineSaysSoAndTheProgramEndsWithOne) {
+    CopyPack();
+    Start(false, true);
+    const auto started = Clock::now();
+    EXPECT_EQ(WaitForExit(), 1);
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(20));
+    EXPECT_EQ(ReadFile(dir_ / "stderr.txt"), "quorvenix2: no display: the game window cannot be opened\n");
+    EXPECT_EQ(ReadFile(dir_ / "dxerror.log"), "no display: the game window cannot be opened\n");
+    EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"dxerror.log", "quorvenix2", "quorvenix2.dat", "stderr.txt"}));
 }
 
 // Title, main menu, player setup (the second player made a computer

@@ -8,6 +8,7 @@
 #include "platform/font.h"
 #include "platform/screenshot.h"
 #include "platform/sprite.h"
+#include "platform/texture.h"
 
 namespace {
 
@@ -36,6 +37,50 @@ TEST_F(PixelTest, PointFilteredScreenSpriteShowsEachTexelOnItsPixelAndKeysItsCol
         }
     for (auto [x, y] : {std::pair{100, 50}, std::pair{107, 50}, std::pair{101, 49}, std::pair{101, 55}})
         EXPECT_EQ(At(frame, x, y), BACKGROUND) << x << "," << y;
+}
+
+// Each sprite's filter holds for its own draw, whatever the draws around it
+// asked for: a point-filtered sprite after a smooth one shows bare texels.
+TEST_F(PixelTest, PointAndSmoothSpritesInOneFrameEachKeepTheirFilter) {
+    // Two levels, as the pack's pictures have mipmaps.
+    host::Texture* two = Device()->CreateTexture(2, 2, 2, D3DFMT_A8R8G8B8);
+    ASSERT_NE(two, nullptr);
+    const std::uint32_t texels[4] = {0xFFFF0000u, 0xFF0000FFu, 0xFFFF0000u, 0xFF0000FFu};
+    const std::uint32_t mean = 0xFF800080u;
+    two->WriteLevel(0, texels);
+    two->WriteLevel(1, &mean);
+    CD3Dtexture texture;
+    texture.Attach(two);
+    CD3Dsprite2D smoothA(0, 0, 32, 32), point(0, 0, 32, 32), smoothB(0, 0, 32, 32);
+    for (CD3Dsprite2D* sprite : {&smoothA, &point, &smoothB}) {
+        sprite->SetTexture(&texture);
+        sprite->SetUV(0, 0, 2, 2);
+    }
+    smoothA.SetSmooth(true);
+    smoothB.SetSmooth(true);
+    // Text between the draws, as on the menus, and a frame presented before.
+    std::vector<std::uint32_t> frame;
+    for (int pass = 0; pass < 2; ++pass) {
+        BeginFrame(BACKGROUND);
+        smoothA.Draw(0, 0, 0);
+        ASSERT_TRUE(g_font->Begin());
+        g_font->DrawText("a", 200, 200, 20, 20, 0, 0xFFFFFFFF);
+        g_font->End();
+        point.Draw(40, 0, 0);
+        smoothB.Draw(80, 0, 0);
+        point.Draw(120, 0, 0);
+        frame = EndFrame();
+        Device()->Present();
+    }
+    ReleaseDeviceTexture(two);
+    auto blended = [](std::uint32_t p) { return (p >> 16 & 0xFF) > 0x10 && (p & 0xFF) > 0x10; };
+    int smoothMixed = 0, pointMixed = 0;
+    for (int x = 0; x < 32; ++x) {
+        smoothMixed += blended(At(frame, x, 16)) + blended(At(frame, 80 + x, 16));
+        pointMixed += blended(At(frame, 40 + x, 16)) + blended(At(frame, 120 + x, 16));
+    }
+    EXPECT_GT(smoothMixed, 10);
+    EXPECT_EQ(pointMixed, 0);
 }
 
 TEST_F(PixelTest, AdditiveBlendingAddsAndTheAlphaTestDropsAlphaBelowEight) {

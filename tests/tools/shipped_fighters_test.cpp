@@ -21,14 +21,41 @@ struct Rect {
     int x, y, w, h;
 };
 
-// The overlay regions every fighter draws, and character 01's own.
+// The overlay regions every fighter draws (character 02's strong attack
+// reads a taller region of its own in place of the base one).
 const std::vector<Rect> kBaseRegions = {
     {0, 0, 128, 80},    {0, 80, 128, 80},   {128, 0, 128, 80}, {128, 80, 128, 80},
     {256, 0, 128, 80},  {256, 80, 128, 80}, {384, 0, 64, 160}, {448, 0, 64, 160},
 };
-const std::vector<Rect> kChara01Regions = {
-    {0, 160, 48, 40}, {0, 200, 48, 40}, {64, 170, 62, 17}, {128, 160, 42, 40}, {128, 200, 42, 40},
+
+struct OwnDrawing {
+    std::vector<Rect> regions;                      // besides or in place of the base ones
+    std::vector<std::pair<int, int>> animatedPairs;  // own cells shown in turn
 };
+
+OwnDrawing OwnDrawingOf(int chara) {
+    switch (chara) {
+        case 1:
+            return {{{0, 160, 48, 40}, {0, 200, 48, 40}, {64, 170, 62, 17}, {128, 160, 42, 40}, {128, 200, 42, 40}},
+                    {{37, 38}, {40, 41}, {41, 42}, {42, 43}, {44, 45}, {45, 46}, {46, 47}}};
+        case 2:
+            return {{{0, 80, 96, 120}}, {{33, 34}, {37, 38}, {40, 41}}};
+        default:
+            return {};
+    }
+}
+
+std::vector<Rect> RegionsOf(int chara) {
+    const OwnDrawing own = OwnDrawingOf(chara);
+    std::vector<Rect> regions;
+    for (const Rect& base : kBaseRegions) {
+        bool replaced = false;
+        for (const Rect& r : own.regions) replaced |= r.x == base.x && r.y == base.y;
+        if (!replaced) regions.push_back(base);
+    }
+    regions.insert(regions.end(), own.regions.begin(), own.regions.end());
+    return regions;
+}
 
 // Cells where the fighter stands on the ground, the cells the game turns,
 // and the cells shown in turn.
@@ -150,7 +177,8 @@ TEST_P(ShippedFighterTest, CellsShownInTurnDiffer) {
     const host::Image body = Picture(Folder(chara()) + "1.png");
     ASSERT_EQ(body.width, 512);
     std::vector<std::pair<int, int>> pairs = kAnimatedPairs;
-    if (chara() == 1) pairs.insert(pairs.end(), {{37, 38}, {40, 41}, {41, 42}, {42, 43}, {44, 45}, {45, 46}, {46, 47}});
+    const OwnDrawing own = OwnDrawingOf(chara());
+    pairs.insert(pairs.end(), own.animatedPairs.begin(), own.animatedPairs.end());
     for (const auto& [a, b] : pairs) EXPECT_FALSE(SamePixels(body, Cell(a), Cell(b))) << a << " and " << b;
 }
 
@@ -159,9 +187,7 @@ TEST_P(ShippedFighterTest, OverlayRegionsAreDrawnInsideTheirRectangles) {
     ASSERT_EQ(overlay.width, 512);
     ASSERT_EQ(overlay.height, 512);
     EXPECT_EQ(OpaqueKeyPixels(overlay), 0);
-    std::vector<Rect> regions = kBaseRegions;
-    if (chara() == 1) regions.insert(regions.end(), kChara01Regions.begin(), kChara01Regions.end());
-    for (const Rect& r : regions)
+    for (const Rect& r : RegionsOf(chara()))
         ExpectDrawnInside(overlay, r, "region at " + std::to_string(r.x) + "," + std::to_string(r.y));
 }
 

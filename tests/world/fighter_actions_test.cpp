@@ -303,6 +303,23 @@ TEST_F(FighterActionTest, HitEndsARunningAttackAndAHoldMakesItSlipFree) {
     EXPECT_EQ(g_attacks[0], nullptr) << hit;
 }
 
+TEST_F(FighterActionTest, ACatchWhoseHolderIsGoneInTheSameFrameStillEndsTheAction) {
+    Frames(6, {PAD_ATTACK});
+    Frame({});
+    ASSERT_EQ(fighter->actionState, ACT_LIGHT);
+    // Caught by a carrying grab that its own thrower lost in this frame.
+    auto* grab = RegisterAndKeep(new CHoldAttack());
+    ASSERT_NE(grab, nullptr);
+    fighter->TakeHit(0, 0, 0, REACT_CARRIED, DIR_LEFT, 40, false, 0);
+    fighter->holder = grab;
+    grab->Kill();
+    Frame({});
+    EXPECT_EQ(fighter->reaction, REACT_NORMAL);
+    EXPECT_EQ(fighter->holder, nullptr);
+    EXPECT_EQ(fighter->actionState, ACT_NONE);
+    EXPECT_EQ(fighter->attackObj, nullptr);
+}
+
 TEST_F(FighterActionTest, GuardGaugeRunsDownThenRefillsFromZero) {
     int guardedFrames = 0;
     for (int i = 0; i < 320; ++i) {

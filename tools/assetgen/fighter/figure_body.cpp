@@ -103,7 +103,7 @@ void DrawArm(const Painter& pt, int side) {
     if (Is(d.body, "armour") || Has(d.extra, "shell")) {
         // A round pauldron over the shoulder.
         const Vec c = s.shoulder[side] + Down(s.upperArmAngle[side]) * (p.armR * 0.5);
-        pt.Part([&](cairo_t* x) { CapsulePath(x, c, p.armR * 1.75, c, p.armR * 1.75); }, d.metal, far);
+        pt.Part([&](cairo_t* x) { CapsulePath(x, c, p.armR * 1.45, c, p.armR * 1.45); }, d.main, far);
     }
     if (side == 1) DrawHand(pt, 1);
 }
