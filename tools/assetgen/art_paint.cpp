@@ -144,6 +144,25 @@ void StarPath(cairo_t* cr, double x, double y, double outer, double inner, int p
 
 Rgba Whiten(const Rgba& c, double t) { return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a}; }
 
+void Mottle(cairo_surface_t* s, double scale, double depth, unsigned seed) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = row[x];
+            if ((p >> 24) == 0) continue;
+            const double n = 0.6 * Noise2(x / scale, y / scale, seed) + 0.4 * Noise2(x * 2.7 / scale, y * 2.7 / scale, seed + 1);
+            const double k = 1 - depth * n;
+            auto channel = [k, p](int shift) { return static_cast<uint32_t>(std::lround((p >> shift & 255) * k)) << shift; };
+            row[x] = (p & 0xFF000000u) | channel(16) | channel(8) | channel(0);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+}
+
 void RockPath(cairo_t* cr, double x, double y, double rx, double ry, int sides, unsigned seed, double turn) {
     cairo_new_sub_path(cr);
     for (int i = 0; i < sides; ++i) {

@@ -62,6 +62,11 @@ void RockPath(cairo_t* cr, double x, double y, double rx, double ry, int sides, 
 void PaintRock(cairo_t* cr, double x, double y, double rx, double ry, int sides, unsigned seed, double turn,
                const Rgba& light, const Rgba& dark, double line);
 
+// Breaks up flat colour where the surface is drawn: each texel's colour is
+// scaled by 1 - depth .. 1 from two octaves of noise `scale` texels across,
+// so stone and earth read as grained.
+void Mottle(cairo_surface_t* s, double scale, double depth, unsigned seed);
+
 // Writes every texel of the surface from a function of the texel centre.
 template <typename Field>
 void PaintField(cairo_surface_t* s, Field&& field) {

@@ -13,18 +13,21 @@ namespace art {
 void PaintChargeAura(const CellCanvas& c) {
     const double t = c.cell / 5.0;
     PaintField(c.surface, [&](double x, double y) -> Rgba {
-        const double dx = (x - 64) / 34, dy = (y - 68) / 44;
+        const double dx = (x - 64) / 33, dy = (y - 70) / 43;
         const double r = std::sqrt(dx * dx + dy * dy);
         const double up = r > 0 ? Clamp01(-dy / r) : 0;
-        const double n = 0.65 * Noise2Wrap(x / 10, y / 10 + t * 8, 8, 3) +
-                         0.35 * Noise2Wrap(x / 5, y / 5 + t * 16, 16, 5);
-        const double reach = 0.22 + 0.55 * up * up + 0.1;
-        const double edge = 1 + reach * (0.35 + 0.9 * n);
-        double f = r < 0.92 ? 0.1 + 0.9 * std::pow(SmoothStep(0.45, 0.92, r), 2) : 1 - SmoothStep(0.92, edge, r);
-        f *= 0.75 + 0.25 * n;
+        // Tongues: noise stretched upright, rising with the cells.
+        const double n = 0.7 * Noise2Wrap(x / 6, y / 13 + t * 8, 8, 3) +
+                         0.3 * Noise2Wrap(x / 3, y / 6.5 + t * 16, 16, 5);
+        const double reach = 0.18 + 0.7 * up * up;
+        const double edge = 1 + reach * (0.15 + 1.3 * std::pow(n, 1.6));
+        double f = r < 0.92 ? 0.08 + 0.92 * std::pow(SmoothStep(0.5, 0.92, r), 2)
+                            : std::pow(1 - SmoothStep(0.92, edge, r), 1.4);
+        f *= 0.8 + 0.2 * n;
         f = Clamp01(f) * (1 - SmoothStep(0.86, 1.0, std::fabs(x - 64) / 64)) *
             (1 - SmoothStep(0.9, 1.0, std::fabs(y - 64) / 64));
-        return {f, f * (0.35 + 0.55 * f), f * f * 0.45, 1};
+        // Deep orange at the tips, yellow and white where it burns hottest.
+        return {f, f * (0.28 + 0.62 * f), f * (0.04 + 0.5 * f * f), 1};
     });
 }
 

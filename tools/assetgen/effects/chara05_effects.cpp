@@ -1,6 +1,7 @@
 // Character 05's effect pictures, earth with real soft alpha: the ground
 // blast in four steps (the second, the only one that hits, is the peak of
 // the eruption), and the rock column that bursts up from below.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/art_paint.h"
@@ -14,30 +15,60 @@ const Rgba kEarthDark{0.36, 0.23, 0.13, 1};
 const Rgba kDust{0.62, 0.5, 0.38, 1};
 
 struct BlastStep {
-    double height;   // how high the plume of earth reaches
-    double spread;   // its width at the top
-    double dust;     // strength of the dust cloud
-    double glow;     // heat at the base
-    double rockRise; // how far the thrown rocks have flown out (0..1)
-    double rockHeight; // how high they are now (0..1)
+    int jets;          // fountains of earth in the fan
+    double length;     // how far they reach
+    double solid;      // how much earth is still in them (0 gone .. 1)
+    double glow;       // heat at the base
+    double dust;       // the dust cloud at the foot
+    double rockHeight; // where the thrown rocks are (0 ground .. 1 the jets' tips)
     int rocks;
 };
 
-// Cracks and a first spray; the peak; falling rocks in a wide cloud;
-// settling dust.
-constexpr BlastStep kSteps[4] = {
-    {44, 26, 0.5, 0.9, 0.25, 0.4, 5}, {118, 56, 0.8, 1.0, 0.6, 1.0, 10}, {84, 78, 0.85, 0.35, 0.95, 0.65, 8},
-    {34, 96, 0.6, 0, 1.0, 0.12, 5}};
+// Cracks and a first spray; the peak, the one step that hits; the jets
+// breaking up as the rocks fall; dust settling.
+constexpr BlastStep kSteps[4] = {{3, 36, 1.0, 0.9, 0.45, 0.45, 5},
+                                 {5, 104, 1.0, 1.0, 0.7, 1.0, 10},
+                                 {5, 92, 0.5, 0.3, 0.85, 0.6, 8},
+                                 {3, 40, 0.0, 0.0, 0.75, 0.08, 5}};
 
 void DustPuff(cairo_t* cr, double x, double y, double r, double a) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.2, y - r * 0.25, 0, x, y, r);
-    cairo_pattern_add_color_stop_rgba(p, 0, kDust.r + 0.12, kDust.g + 0.1, kDust.b + 0.08, a);
-    cairo_pattern_add_color_stop_rgba(p, 0.6, kDust.r, kDust.g, kDust.b, a * 0.8);
-    cairo_pattern_add_color_stop_rgba(p, 1, kDust.r - 0.1, kDust.g - 0.1, kDust.b - 0.08, 0);
+    cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.3, y - r * 0.35, 0, x, y, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, kDust.r + 0.16, kDust.g + 0.14, kDust.b + 0.12, a);
+    cairo_pattern_add_color_stop_rgba(p, 0.55, kDust.r, kDust.g, kDust.b, a * 0.9);
+    cairo_pattern_add_color_stop_rgba(p, 0.85, kDust.r - 0.12, kDust.g - 0.12, kDust.b - 0.1, a * 0.55);
+    cairo_pattern_add_color_stop_rgba(p, 1, kDust.r - 0.15, kDust.g - 0.15, kDust.b - 0.12, 0);
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
     cairo_fill(cr);
+}
+
+// One fountain of earth from the foot of the blast, `angle` from upright,
+// ending in a head of clods and dust.
+void EarthJet(cairo_t* cr, double x, double ground, double angle, double length, double solid, unsigned seed) {
+    const double dx = std::sin(angle), dy = -std::cos(angle);
+    const double tipX = x + dx * length, tipY = ground + dy * length;
+    const double half = 5 + length * 0.12;
+    if (solid > 0) {
+        cairo_move_to(cr, x - 7, ground);
+        cairo_curve_to(cr, x - 6 + dx * length * 0.4, ground + dy * length * 0.4, tipX - half * std::cos(angle),
+                       tipY - half * std::sin(angle), tipX - half * std::cos(angle), tipY - half * std::sin(angle));
+        cairo_line_to(cr, tipX + half * std::cos(angle), tipY + half * std::sin(angle));
+        cairo_curve_to(cr, tipX + half * std::cos(angle), tipY + half * std::sin(angle),
+                       x + 6 + dx * length * 0.4, ground + dy * length * 0.4, x + 7, ground);
+        cairo_close_path(cr);
+        SetGradientSource(cr, cairo_pattern_create_linear(x, ground, tipX, tipY),
+                          {{0, {1, 0.78, 0.35, 0.95 * solid}},
+                           {0.35, {0.8, 0.5, 0.25, 0.92 * solid}},
+                           {1, {0.5, 0.35, 0.22, 0.85 * solid}}});
+        cairo_fill(cr);
+    }
+    // The head: clods of earth in dust.
+    for (int i = 0; i < 3; ++i) {
+        const double a = angle + (i - 1) * 0.5;
+        const double r = half * (0.8 + 0.35 * Noise2(i * 1.3, 2, seed));
+        DustPuff(cr, tipX + std::sin(a) * half * 0.5, tipY - std::cos(a) * half * 0.4, r, 0.55 + 0.35 * solid);
+    }
 }
 
 }  // namespace
@@ -45,55 +76,44 @@ void DustPuff(cairo_t* cr, double x, double y, double r, double a) {
 void PaintGroundBlast(const CellCanvas& c) {
     cairo_t* cr = c.cr;
     const BlastStep& s = kSteps[c.cell % 4];
-    const double ground = c.h - 3.0, mid = c.w / 2.0;
+    const double ground = c.h - 4.0, mid = c.w / 2.0;
     const unsigned seed = 50 + static_cast<unsigned>(c.cell);
-    // The dust cloud around the foot of the plume.
-    for (int i = 0; i < 9; ++i) {
-        const double x = mid + (Noise2(i * 1.9, 0.3, seed) - 0.5) * (s.spread + 30);
-        const double y = ground - 8 - Noise2(i * 2.7, 1.1, seed) * (s.height * 0.45);
-        const double r = 10 + Noise2(i * 3.1, 2.2, seed) * 10 + s.spread * 0.12;
-        DustPuff(cr, x, y, std::min(r, std::min(x, c.w - x) - 1), 0.75 * s.dust);
-    }
-    // The plume: earth thrown up in a fan, hot at its foot.
-    if (s.height > 40) {
-        const double top = ground - s.height;
-        cairo_move_to(cr, mid - 10, ground);
-        cairo_curve_to(cr, mid - 14, ground - s.height * 0.5, mid - s.spread / 2, top + 20, mid - s.spread / 2, top + 8);
-        for (int i = 0; i <= 6; ++i) {
-            const double x = mid - s.spread / 2 + s.spread * i / 6.0;
-            const double y = top + (i % 2 ? 14 : 0) + Noise2(i * 1.3, 4, seed) * 8;
-            cairo_line_to(cr, x, y);
-        }
-        cairo_curve_to(cr, mid + s.spread / 2, top + 20, mid + 14, ground - s.height * 0.5, mid + 10, ground);
-        cairo_close_path(cr);
-        SetGradientSource(cr, cairo_pattern_create_linear(0, ground, 0, top),
-                          {{0, {1, 0.72, 0.3, 0.95}}, {0.3, {0.78, 0.5, 0.28, 0.92}}, {1, {0.5, 0.36, 0.24, 0.7}}});
-        cairo_fill(cr);
-    }
-    // Heat breaking out of the ground.
+    // Heat breaking out of the ground, under everything.
     if (s.glow > 0) {
         cairo_save(cr);
         cairo_translate(cr, mid, ground);
-        cairo_scale(cr, 1.6, 1);
-        SoftGlow(cr, 0, 0, 26 + s.height * 0.15, {1, 0.65, 0.2, 0.8 * s.glow});
+        cairo_scale(cr, 1.7, 1);
+        SoftGlow(cr, 0, 0, 22 + s.length * 0.18, {1, 0.62, 0.2, 0.85 * s.glow});
         cairo_restore(cr);
     }
-    // The crack in the ground.
-    cairo_move_to(cr, mid - 30 - s.spread * 0.3, ground);
-    for (int i = 1; i <= 8; ++i) {
-        const double x = mid - 30 - s.spread * 0.3 + (60 + s.spread * 0.6) * i / 8.0;
-        cairo_line_to(cr, x, ground - 1.5 - (i % 2) * 2);
+    // The fan of earth, the middle jet tallest.
+    for (int j = 0; j < s.jets; ++j) {
+        const double k = s.jets > 1 ? (j - (s.jets - 1) / 2.0) / ((s.jets - 1) / 2.0) : 0;
+        const double angle = k * 0.62 + (Noise2(j * 1.7, 5, seed) - 0.5) * 0.12;
+        const double length = s.length * (1 - 0.35 * std::fabs(k)) * (0.9 + 0.2 * Noise2(j * 2.3, 6, seed));
+        EarthJet(cr, mid + k * 8, ground, angle, std::min(length, ground - 26), s.solid, seed + j);
     }
+    // The dust cloud rolling out along the ground.
+    const int puffs = 7;
+    for (int i = 0; i < puffs; ++i) {
+        const double k = (i - (puffs - 1) / 2.0) / ((puffs - 1) / 2.0);
+        const double spread = 26 + s.dust * 30;
+        const double r = (8 + s.dust * 10) * (1 - 0.35 * std::fabs(k)) * (0.8 + 0.4 * Noise2(i * 3.1, 2, seed));
+        const double x = std::clamp(mid + k * spread, r + 2, c.w - r - 2);
+        DustPuff(cr, x, ground - r * 0.6, r, 0.8 * s.dust);
+    }
+    // The crack in the ground.
+    cairo_move_to(cr, mid - 36, ground + 1);
+    for (int i = 1; i <= 9; ++i) cairo_line_to(cr, mid - 36 + 8 * i, ground - 0.5 - (i % 2) * 2.5);
     SetSource(cr, {0.2, 0.12, 0.06, 0.9});
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    // Rocks thrown out along arcs.
+    // Rocks thrown out along the fan.
     for (int i = 0; i < s.rocks; ++i) {
-        const double side = (Noise2(i * 2.1, 7, seed) - 0.5) * 2;
-        const double reach = 30 + Noise2(i * 1.7, 8, seed) * 70;
-        const double x = mid + side * reach * 0.6 * s.rockRise + side * 8;
-        const double rise = reach * s.rockHeight * (0.7 + 0.3 * Noise2(i * 1.1, 10, seed));
-        const double y = ground - 10 - rise * (1.1 - std::fabs(side) * 0.4);
+        const double k = (Noise2(i * 2.1, 7, seed) - 0.5) * 2;
+        const double reach = (0.5 + 0.5 * Noise2(i * 1.7, 8, seed)) * (s.length + 10);
+        const double x = mid + std::sin(k * 0.7) * reach * (0.6 + 0.8 * (1 - s.rockHeight));
+        const double y = ground - 6 - std::cos(k * 0.7) * reach * s.rockHeight;
         const double r = 3 + Noise2(i * 3.3, 9, seed) * 4;
         if (x < r + 2 || x > c.w - r - 2 || y < r + 2) continue;
         PaintRock(cr, x, y, r, r * 0.85, 6, seed * 13 + static_cast<unsigned>(i), i * 0.7, kEarthLight, kEarthDark, 1);
@@ -150,6 +170,7 @@ void PaintRockColumn(const CellCanvas& c) {
     cairo_set_line_width(cr, 2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
+    Mottle(c.surface, 5, 0.22, 65);
 }
 
 }  // namespace art

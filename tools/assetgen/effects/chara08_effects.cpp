@@ -20,6 +20,7 @@ void PaintRockCell(const CellCanvas& c, double radius, unsigned seed) {
     const double rx = radius * k, ry = radius * (0.78 + 0.2 * Noise2(c.cell * 2.1, 1, seed));
     PaintRock(c.cr, c.w / 2.0, c.h / 2.0, rx, ry, 5 + c.cell % 4, seed + c.cell * 5,
               c.cell * 0.9, StoneLight(c.cell), kStoneDark, radius > 8 ? 1.4 : 1);
+    Mottle(c.surface, 3, 0.18, seed + c.cell);
 }
 
 // A stone arm with a fist at its end, drawn along +x from the origin:
@@ -100,12 +101,13 @@ void PaintBigRock(const CellCanvas& c) { PaintRockCell(c, 11, 90); }
 // The uppercut: the fist bursting upward out of a cloud of dust.
 void PaintTallPunch(const CellCanvas& c) {
     cairo_t* cr = c.cr;
-    DustTrail(cr, c.w / 2.0, c.h - 22.0, 90, 9, 95);
     cairo_save(cr);
     cairo_translate(cr, c.w / 2.0 - 4, c.h - 6.0);
     cairo_rotate(cr, -M_PI / 2);
     StoneFist(cr, 118, 44, 74, 96);
     cairo_restore(cr);
+    Mottle(c.surface, 4, 0.2, 99);
+    DustTrail(cr, c.w / 2.0, c.h - 22.0, 90, 9, 95);
 }
 
 // The straight punch: the fist driving forward, dust and speed lines
@@ -122,11 +124,12 @@ void PaintWidePunch(const CellCanvas& c) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    DustTrail(cr, 40, mid + 16, 60, 6, 97);
     cairo_save(cr);
     cairo_translate(cr, 18, mid);
     StoneFist(cr, 176, 34, 58, 98);
     cairo_restore(cr);
+    Mottle(c.surface, 4, 0.2, 99);
+    DustTrail(cr, 40, mid + 16, 60, 6, 97);
 }
 
 }  // namespace art
