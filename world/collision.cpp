@@ -2,6 +2,7 @@
 #include "world/collision.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/random.h"
@@ -63,10 +64,76 @@ struct Target {
     bool hittable;
 };
 
+// The hittable targets sorted into columns of the world's x axis, so an
+// attack looks only at the bodies in the columns its boxes reach. A body and
+// a box that overlap share a column, so the targets left out could never
+// have been hit; the ones looked at are taken in table order as before.
+class TargetColumns {
+public:
+    void Build(const std::vector<Target>& targets) {
+        float low = 0, high = 0;
+        bool any = false;
+        for (const Target& t : targets) {
+            if (!t.hittable || !Finite(t.edges)) continue;
+            const float left = std::min(t.edges.left, t.edges.right), right = std::max(t.edges.left, t.edges.right);
+            low = any ? std::min(low, left) : left;
+            high = any ? std::max(high, right) : right;
+            any = true;
+        }
+        origin_ = low;
+        scale_ = high > low ? COLUMNS / (high - low) : 0.0f;
+        for (auto& cell : cells_) cell.clear();
+        everywhere_.clear();
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const Target& t = targets[i];
+            if (!t.hittable) continue;
+            if (!Finite(t.edges)) {
+                everywhere_.push_back(static_cast<int>(i));
+                continue;
+            }
+            // Edges the wrong way round still overlap what spans them.
+            const int from = Column(std::min(t.edges.left, t.edges.right));
+            const int to = Column(std::max(t.edges.left, t.edges.right));
+            for (int c = from; c <= to; ++c) cells_[c].push_back(static_cast<int>(i));
+        }
+    }
+    // Targets after index first that boxes spanning left..right may meet, in
+    // table order; every target after first when the span is not finite.
+    void Gather(float left, float right, int first, int count, std::vector<int>* out) const {
+        out->clear();
+        if (!std::isfinite(left) || !std::isfinite(right)) {
+            for (int i = first + 1; i < count; ++i) out->push_back(i);
+            return;
+        }
+        for (int c = Column(left); c <= Column(right); ++c)
+            for (int i : cells_[c])
+                if (i > first) out->push_back(i);
+        for (int i : everywhere_)
+            if (i > first) out->push_back(i);
+        std::sort(out->begin(), out->end());
+        out->erase(std::unique(out->begin(), out->end()), out->end());
+    }
+
+private:
+    static constexpr int COLUMNS = 16;
+    static bool Finite(const Edges& e) { return std::isfinite(e.left) && std::isfinite(e.right); }
+    int Column(float x) const {
+        float c = (x - origin_) * scale_;
+        if (!(c > 0)) return 0;
+        return c >= COLUMNS - 1 ? COLUMNS - 1 : static_cast<int>(c);
+    }
+
+    float origin_ = 0, scale_ = 0;
+    std::vector<int> cells_[COLUMNS];
+    std::vector<int> everywhere_;
+};
+
 template <class Table>
 void CollideAttacksBodiesIn(Table bodies, int n) {
     std::vector<Target> targets(static_cast<size_t>(std::max(n, 0)));
     std::vector<Edges> boxEdges;
+    TargetColumns columns;
+    std::vector<int> near;
     auto takeTargets = [&] {
         for (int i = 0; i < n; ++i) {
             CActor* body = LiveBody(bodies, i);
@@ -77,6 +144,7 @@ void CollideAttacksBodiesIn(Table bodies, int n) {
             }
             target = {BodyEdges(body), body->GetTeam(), body->bodyBox && body->CanBeHit()};
         }
+        columns.Build(targets);
     };
     takeTargets();
     for (CGameObject* entry : g_attacks) {
@@ -84,14 +152,22 @@ void CollideAttacksBodiesIn(Table bodies, int n) {
         auto* attack = static_cast<CAttackObject*>(entry);
         if (!attack->IsActive() || attack->boxCount <= 0 || !attack->boxes) continue;
         int team = attack->GetTeam();
-        auto takeBoxEdges = [&] {
+        // The boxes' edges and the targets near them, after index first.
+        auto takeBoxEdges = [&](int first) {
             boxEdges.clear();
             for (int k = 0; k < attack->boxCount; ++k) boxEdges.push_back(BoxEdges(attack->boxes[k]));
+            float left = boxEdges[0].left, right = boxEdges[0].right;
+            for (const Edges& box : boxEdges) {
+                left = std::min({left, box.left, box.right});
+                right = std::max({right, box.left, box.right});
+            }
+            columns.Gather(left, right, first, n, &near);
         };
-        takeBoxEdges();
+        takeBoxEdges(-1);
         // Checked once: an attack marked by one of its hits still meets the
         // remaining bodies of this table.
-        for (int i = 0; i < n; ++i) {
+        for (std::size_t k = 0; k < near.size(); ++k) {
+            const int i = near[k];
             const Target& target = targets[static_cast<size_t>(i)];
             if (!target.hittable || target.team == team) continue;
             bool overlaps = false;
@@ -100,7 +176,8 @@ void CollideAttacksBodiesIn(Table bodies, int n) {
             CActor* body = LiveBody(bodies, i);
             if (body && TryHit(body, attack)) {
                 takeTargets();
-                takeBoxEdges();
+                takeBoxEdges(i);
+                k = static_cast<std::size_t>(-1);
                 team = attack->GetTeam();
             }
         }
