@@ -2,7 +2,9 @@
 #include "world/collision.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "app/random.h"
@@ -64,13 +66,20 @@ struct Target {
     bool hittable;
 };
 
-// The hittable targets sorted into columns of the world's x axis, so an
-// attack looks only at the bodies in the columns its boxes reach. A body and
-// a box that overlap share a column, so the targets left out could never
-// have been hit; the ones looked at are taken in table order as before.
+// The hittable targets sorted into columns of the world's x axis, as bit
+// masks of their table indices, so an attack looks only at the bodies in the
+// columns its boxes reach. A body and a box that overlap share a column, so
+// the targets left out could never have been hit; the ones looked at are
+// taken in table order as before. Tables longer than a mask have no columns.
 class TargetColumns {
 public:
+    static constexpr int MAX_TARGETS = 64;
+
     void Build(const std::vector<Target>& targets) {
+        const int n = static_cast<int>(targets.size());
+        all_ = n >= MAX_TARGETS ? ~0ull : (1ull << n) - 1;
+        indexed_ = n <= MAX_TARGETS;
+        if (!indexed_) return;
         float low = 0, high = 0;
         bool any = false;
         for (const Target& t : targets) {
@@ -82,37 +91,31 @@ public:
         }
         origin_ = low;
         scale_ = high > low ? COLUMNS / (high - low) : 0.0f;
-        for (auto& cell : cells_) cell.clear();
-        everywhere_.clear();
-        for (std::size_t i = 0; i < targets.size(); ++i) {
-            const Target& t = targets[i];
+        for (std::uint64_t& cell : cells_) cell = 0;
+        everywhere_ = 0;
+        for (int i = 0; i < n; ++i) {
+            const Target& t = targets[static_cast<std::size_t>(i)];
             if (!t.hittable) continue;
+            const std::uint64_t bit = 1ull << i;
             if (!Finite(t.edges)) {
-                everywhere_.push_back(static_cast<int>(i));
+                everywhere_ |= bit;
                 continue;
             }
             // Edges the wrong way round still overlap what spans them.
-            const int from = Column(std::min(t.edges.left, t.edges.right));
             const int to = Column(std::max(t.edges.left, t.edges.right));
-            for (int c = from; c <= to; ++c) cells_[c].push_back(static_cast<int>(i));
+            for (int c = Column(std::min(t.edges.left, t.edges.right)); c <= to; ++c) cells_[c] |= bit;
         }
     }
-    // Targets after index first that boxes spanning left..right may meet, in
-    // table order; every target after first when the span is not finite.
-    void Gather(float left, float right, int first, int count, std::vector<int>* out) const {
-        out->clear();
-        if (!std::isfinite(left) || !std::isfinite(right)) {
-            for (int i = first + 1; i < count; ++i) out->push_back(i);
-            return;
-        }
-        for (int c = Column(left); c <= Column(right); ++c)
-            for (int i : cells_[c])
-                if (i > first) out->push_back(i);
-        for (int i : everywhere_)
-            if (i > first) out->push_back(i);
-        std::sort(out->begin(), out->end());
-        out->erase(std::unique(out->begin(), out->end()), out->end());
+    // Indices after first of the targets that boxes spanning left..right may
+    // meet; every index after first when the span is not finite.
+    std::uint64_t Gather(float left, float right, int first) const {
+        const std::uint64_t after = first < 0 ? all_ : first >= 63 ? 0 : all_ & ~((2ull << first) - 1);
+        if (!indexed_ || !std::isfinite(left) || !std::isfinite(right)) return after;
+        std::uint64_t near = everywhere_;
+        for (int c = Column(left), to = Column(right); c <= to; ++c) near |= cells_[c];
+        return near & after;
     }
+    bool IsIndexed() const { return indexed_; }
 
 private:
     static constexpr int COLUMNS = 16;
@@ -124,8 +127,9 @@ private:
     }
 
     float origin_ = 0, scale_ = 0;
-    std::vector<int> cells_[COLUMNS];
-    std::vector<int> everywhere_;
+    std::uint64_t cells_[COLUMNS] = {};
+    std::uint64_t everywhere_ = 0, all_ = 0;
+    bool indexed_ = false;
 };
 
 template <class Table>
@@ -133,7 +137,6 @@ void CollideAttacksBodiesIn(Table bodies, int n) {
     std::vector<Target> targets(static_cast<size_t>(std::max(n, 0)));
     std::vector<Edges> boxEdges;
     TargetColumns columns;
-    std::vector<int> near;
     auto takeTargets = [&] {
         for (int i = 0; i < n; ++i) {
             CActor* body = LiveBody(bodies, i);
@@ -152,7 +155,8 @@ void CollideAttacksBodiesIn(Table bodies, int n) {
         auto* attack = static_cast<CAttackObject*>(entry);
         if (!attack->IsActive() || attack->boxCount <= 0 || !attack->boxes) continue;
         int team = attack->GetTeam();
-        // The boxes' edges and the targets near them, after index first.
+        // The boxes' edges, and the targets after index first near them.
+        std::uint64_t near = 0;
         auto takeBoxEdges = [&](int first) {
             boxEdges.clear();
             for (int k = 0; k < attack->boxCount; ++k) boxEdges.push_back(BoxEdges(attack->boxes[k]));
@@ -161,13 +165,16 @@ void CollideAttacksBodiesIn(Table bodies, int n) {
                 left = std::min({left, box.left, box.right});
                 right = std::max({right, box.left, box.right});
             }
-            columns.Gather(left, right, first, n, &near);
+            near = columns.Gather(left, right, first);
         };
         takeBoxEdges(-1);
         // Checked once: an attack marked by one of its hits still meets the
         // remaining bodies of this table.
-        for (std::size_t k = 0; k < near.size(); ++k) {
-            const int i = near[k];
+        for (int i = 0; i < n && (near || !columns.IsIndexed()); ++i) {
+            if (columns.IsIndexed()) {
+                i = std::countr_zero(near);
+                near &= near - 1;
+            }
             const Target& target = targets[static_cast<size_t>(i)];
             if (!target.hittable || target.team == team) continue;
             bool overlaps = false;
@@ -177,7 +184,6 @@ void CollideAttacksBodiesIn(Table bodies, int n) {
             if (body && TryHit(body, attack)) {
                 takeTargets();
                 takeBoxEdges(i);
-                k = static_cast<std::size_t>(-1);
                 team = attack->GetTeam();
             }
         }
