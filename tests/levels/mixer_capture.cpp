@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <mutex>
 
 #include "host/sdl/sdl_mixer_device.h"
@@ -17,11 +18,23 @@ std::mutex g_lock;
 bool g_recording = false;
 std::vector<Sint16> g_frames;  // interleaved stereo
 
+// A session's cues, played from the mixer's own thread as the mixed frames
+// pass them, so that they land on time however the machine is loaded.
+struct Script {
+    const std::vector<MixerCapture::Cue>* cues = nullptr;
+    std::size_t next = 0;
+    std::function<void(int)> play;
+};
+Script g_script;
+
 void KeepMix(void*, Uint8* stream, int len) {
     std::lock_guard<std::mutex> hold(g_lock);
     if (!g_recording) return;
     const Sint16* samples = reinterpret_cast<const Sint16*>(stream);
     g_frames.insert(g_frames.end(), samples, samples + len / 2);
+    if (!g_script.cues) return;
+    while (g_script.next < g_script.cues->size() && (*g_script.cues)[g_script.next].frame <= g_frames.size() / 2)
+        g_script.play((*g_script.cues)[g_script.next++].effect);
 }
 
 std::uint32_t Read32(const tools::Bytes& b, std::size_t at) {
@@ -132,14 +145,22 @@ tools::AudioClip MixerCapture::RenderSession(const tools::Bytes* midi, const std
     std::vector<int> buffers;
     for (const tools::Bytes& wav : effects) buffers.push_back(LoadEffect(wav));
     const int piece = midi ? music_.LoadPiece(midi->data(), midi->size()) : 0;
+    {
+        std::lock_guard<std::mutex> hold(g_lock);
+        g_script.cues = &cues;
+        g_script.next = 0;
+        g_script.play = [this, &buffers](int effect) {
+            if (effect >= 0 && std::size_t(effect) < buffers.size() && buffers[std::size_t(effect)])
+                audio_.Play(buffers[std::size_t(effect)], false, {1.0f, 0.0f});
+        };
+    }
     StartCapture();
     if (piece) music_.PlayPiece(piece, true);
-    for (const Cue& cue : cues) {
-        while (CapturedFrames() < cue.frame) SDL_Delay(0);
-        if (cue.effect >= 0 && std::size_t(cue.effect) < buffers.size() && buffers[std::size_t(cue.effect)])
-            audio_.Play(buffers[std::size_t(cue.effect)], false, {1.0f, 0.0f});
-    }
     while (CapturedFrames() < frames) SDL_Delay(1);
+    {
+        std::lock_guard<std::mutex> hold(g_lock);
+        g_script = Script{};
+    }
     tools::AudioClip clip = StopCapture();
     music_.StopAll();
     if (piece) music_.UnloadPiece(piece);
