@@ -548,6 +548,26 @@ TEST_F(ComControllerTest, FarZoneIsReachedByADoubleTapDash) {
     EXPECT_TRUE(com->Held(PAD_RIGHT));
 }
 
+TEST_F(ComControllerTest, ADashTurnsOutOfASkidInTheAirButWaitsForOneOnTheGround) {
+    for (int airborne : {0, 1}) {
+        CComController* com = AddComFighter(0, 1900, 4, 0, 95);
+        CChara* f = com->fighter;
+        AddReadyFighter(1, 600);  // the zone lies far to the left: a dash
+        f->moveState = MOVE_SKID;
+        f->airborne = airborne;
+        f->vel[0] = 8;  // still sliding to the right
+        bool tapped = false;
+        for (int frame = 0; frame < 12; ++frame) {
+            com->OnUpdate();
+            tapped = tapped || com->Held(PAD_LEFT);
+        }
+        EXPECT_EQ(com->moveCommand, COM_DASH_LEFT);
+        EXPECT_EQ(tapped, airborne == 1) << airborne;
+        ClearWorld();
+        InitWorld();
+    }
+}
+
 TEST_F(ComControllerTest, ZoneAboveAsksForAJumpThatIsLetGoAfterThirtyFrames) {
     CComController* com = AddComFighter(0, 1000, 4, 0, 95);
     CChara* f = com->fighter;
