@@ -1,16 +1,18 @@
 // One battle frame of the world with full pools: 8 fighters, 512 attack
-// objects, 50 items and 50 obstacles. Reported per frame in microseconds.
+// objects, 50 items and 50 obstacles, next to the same 8 fighters with empty
+// pools. Reported per frame in microseconds, with the ratio of the two.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 
 #include "app/match_settings.h"
 #include "app/random.h"
 #include "battle/battle_camera.h"
 #include "battle/stage.h"
-#include "host/fake/fake_graphics.h"
 #include "host/fake/fake_window.h"
 #include "platform/direct3d.h"
+#include "quiet_graphics.h"
 #include "tests/world/fakes/test_bodies.h"
 #include "tests/world/fakes/test_stage.h"
 #include "world/attack_object.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-void FillWorld() {
+void AddFighters() {
     InitWorld();
     SetDefaultPlayerSetups(8);
     ResetHandicaps();
@@ -30,6 +32,9 @@ void FillWorld() {
         fighter->Setup(slot, 300 + 220 * static_cast<float>(slot), 417, 24, 60, 100, 100000);
         SetFighter(slot, fighter);
     }
+}
+
+void FillPools() {
     for (int i = 0; i < ITEM_POOL_SIZE; ++i) {
         auto* bottle = new worldfake::TestBottle(i % 3);
         bottle->SetupBottle(RandomRange(150, 2100), RandomRange(420, 1200));
@@ -52,10 +57,23 @@ void FillWorld() {
     }
 }
 
+// Mean microseconds of frames run for at least the given wall time.
+double TimeFrames(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    int frames = 0;
+    Clock::duration spent{};
+    while ((spent = Clock::now() - start) < std::chrono::duration<double>(seconds) || frames < 10) {
+        WorldStep();
+        ++frames;
+    }
+    return std::chrono::duration<double, std::micro>(spent).count() / frames;
+}
+
 // The frame as a battle runs it: a drawing device for the effects the hits
 // make, and the battle camera that every motion step projects through.
 void BM_WorldFrame(benchmark::State& state) {
-    host::FakeGraphics graphics;
+    bench::QuietGraphics graphics;
     host::FakeWindow window;
     host::SetGraphics(&graphics);
     if (!CreateGraphics(&window, true)) {
@@ -70,8 +88,16 @@ void BM_WorldFrame(benchmark::State& state) {
     g_stage = &stage;
     CD3Dcamera_battle camera;
     g_camera = &camera;
-    FillWorld();
+    // The same fighters with nothing else in the world, first.
+    AddFighters();
+    const double empty = TimeFrames(0.2);
+    ClearWorld();
+    AddFighters();
+    FillPools();
     for (auto _ : state) WorldStep();
+    const double full = TimeFrames(0.2);
+    state.counters["empty_pools_us"] = empty;
+    state.counters["full_to_empty"] = empty > 0 ? full / empty : 0;
     ClearWorld();
     g_camera = nullptr;
     g_stage = nullptr;

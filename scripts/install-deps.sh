@@ -10,6 +10,7 @@ packages=(
   libcairo2-dev libpango1.0-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libx11-dev
+  clang libclang-rt-dev
 )
 missing=()
 for p in "${packages[@]}"; do

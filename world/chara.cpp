@@ -149,6 +149,8 @@ void CChara::DropObjects() {
 void CChara::ForgetObject(const CGameObject* object) {
     if (attackObj == object) attackObj = nullptr;
     if (grabObj == object) grabObj = nullptr;
+    // The fighter's own computer pad keeps targets of its own.
+    if (isCom && controller) static_cast<CComController*>(controller)->ForgetObject(object);
     CActor::ForgetObject(object);
 }
 

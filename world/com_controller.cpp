@@ -102,6 +102,30 @@ CComController::~CComController() = default;
 
 void CComController::PostUpdate() {}
 
+void CComController::ForgetObject(const CGameObject* object) {
+    if (!object) return;
+    if (target == object) {
+        target = nullptr;
+        targetDistance = -1;
+    }
+    if (nearest == object) {
+        nearest = nullptr;
+        nearestDistance = -1;
+    }
+    if (item == object) {
+        item = nullptr;
+        itemDistance = -1;
+    }
+    if (obstacle == object) {
+        obstacle = nullptr;
+        obstacleDistance = -1;
+    }
+    if (zoneObject == object) {
+        zoneObject = nullptr;
+        zoneValid = 0;
+    }
+}
+
 void CComController::OnUpdate() {
     if (coolDown > 0) --coolDown;
     bool down[PAD_BUTTON_COUNT] = {};

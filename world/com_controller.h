@@ -90,6 +90,9 @@ public:
 
     // Called by the fighter at the end of its post-update; nothing to do.
     void PostUpdate() override;
+    // Drops every reference to an object leaving the world (its target, the
+    // nearest foe, item or obstacle, the object its wanted zone is around).
+    void ForgetObject(const CGameObject* object);
     // The frame's decision, turned into the fourteen button flags.
     void OnUpdate() override;
 

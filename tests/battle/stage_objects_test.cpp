@@ -38,6 +38,16 @@ protected:
     CStage stage_;
 };
 
+// The 3D sound bank on a recording device for one test, released on any road out.
+struct RecordedSounds {
+    RecordedSounds() {
+        recorder.Start();
+        worldfake::ClearRecord();
+    }
+    ~RecordedSounds() { recorder.Stop(); }
+    worldfake::SoundRecorder recorder;
+};
+
 // Random results for a size draw of RandomRange(0, n): 0, the middle, the top.
 constexpr int R_LOW = 0, R_MID = 16384, R_TOP = 32767;
 
@@ -93,9 +103,7 @@ TEST_F(StageObjectTest, ObjectsEnterFromAboveOrBeyondAWallAndEndUpInside) {
 }
 
 TEST_F(StageObjectTest, ABottleBreaksOnlyBelowZeroHpIntoFortyFramesOfPieces) {
-    worldfake::SoundRecorder sounds;
-    sounds.Start();
-    worldfake::ClearRecord();
+    RecordedSounds sounds;
     ForceRandomResults({R_LOW});
     auto* bottle = new CVeskBottle(SPAWN_ABOVE);
     ASSERT_GE(RegisterObject(bottle), 0);
@@ -107,10 +115,12 @@ TEST_F(StageObjectTest, ABottleBreaksOnlyBelowZeroHpIntoFortyFramesOfPieces) {
     EXPECT_TRUE(bottle->IsDead());
     // The break sounds once, where the bottle is.
     const std::vector<worldfake::SoundCall> breaks = worldfake::SoundsWithId(16);
-    ASSERT_EQ(worldfake::Record().sounds.size(), 1u);
-    ASSERT_EQ(breaks.size(), 1u);
-    EXPECT_FLOAT_EQ(breaks[0].x, bottle->GetX());
-    EXPECT_FLOAT_EQ(breaks[0].y, bottle->GetY());
+    EXPECT_EQ(worldfake::Record().sounds.size(), 1u);
+    EXPECT_EQ(breaks.size(), 1u);
+    if (!breaks.empty()) {
+        EXPECT_FLOAT_EQ(breaks[0].x, bottle->GetX());
+        EXPECT_FLOAT_EQ(breaks[0].y, bottle->GetY());
+    }
     EXPECT_EQ(stage_.bottleCount, 1);
     ASSERT_EQ(CountEffects<CEffectShatter>(), 1);
     CEffectShatter* shatter = nullptr;
@@ -122,7 +132,6 @@ TEST_F(StageObjectTest, ABottleBreaksOnlyBelowZeroHpIntoFortyFramesOfPieces) {
     bottle->AddHP(-50);  // knocked out once only
     EXPECT_EQ(stage_.bottleCount, 1);
     EXPECT_EQ(worldfake::Record().sounds.size(), 1u);
-    sounds.Stop();
 }
 
 TEST_F(StageObjectTest, ATakenBottleLeavesAnEmptyBottleThatRisesAndFades) {

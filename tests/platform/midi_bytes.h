@@ -20,4 +20,13 @@ inline std::string Tune(int notes) {
            events;
 }
 
+// The same file with a time-code division: 25 frames a second of 40 ticks,
+// which the synthesiser cannot play.
+inline std::string TimeCodeTune(int notes) {
+    std::string file = Tune(notes);
+    file[12] = char(0xE7);
+    file[13] = 0x28;
+    return file;
+}
+
 }  // namespace midi_bytes

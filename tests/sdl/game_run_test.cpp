@@ -17,6 +17,7 @@
 
 #include <X11/keysym.h>
 
+#include "platform/midi_bytes.h"
 #include "png_file.h"
 #include "x11_window_probe.h"
 
@@ -249,10 +250,7 @@ TEST_F(GameRunTest, WithoutThePackLogsTheFailuresAndStillEndsCleanly) {
 // on the audio thread, and the exit would wait for the audio lock for ever.
 TEST_F(GameRunTest, ATitlePieceInTimeCodeIsRefusedAndTheProgramEndsPromptly) {
     fs::create_directory(dir_ / "midi");
-    const std::string events{0x00, char(0x90), 60, 100, 0x60, char(0x80), 60, 0, 0x00, char(0xFF), 0x2F, 0x00};
-    std::ofstream(dir_ / "midi" / "000.mid", std::ios::binary)
-        << std::string("MThd") + std::string{0, 0, 0, 6, 0, 0, 0, 1, char(0xE7), 0x28} + "MTrk" +
-               std::string{0, 0, 0, char(events.size())} + events;
+    std::ofstream(dir_ / "midi" / "000.mid", std::ios::binary) << midi_bytes::TimeCodeTune(4);
     X11WindowProbe probe;
     StartAndWaitForFirstScene(probe);
     ASSERT_FALSE(HasFailure());

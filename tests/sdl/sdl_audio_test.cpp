@@ -23,6 +23,7 @@
 #include "platform/direct_music.h"
 #include "platform/direct_sound.h"
 #include "platform/error_log.h"
+#include "platform/midi_bytes.h"
 #include "platform/sound_buffer.h"
 #include "built_pack.h"
 
@@ -153,19 +154,13 @@ TEST_F(SdlAudioTest, ReleasingSoundLeavesTheMusicPlayingOnTheSharedDevice) {
 // on the audio thread; such a piece fails to load, as a missing one does.
 TEST_F(SdlAudioTest, APieceInTimeCodeIsRefusedWithItsLine) {
     ASSERT_TRUE(CreateMusic(nullptr));
-    const std::string events{0x00, char(0x90), 60, 100, 0x60, char(0x80), 60, 0, 0x00, char(0xFF), 0x2F, 0x00};
-    const std::string smpte = std::string("MThd") + std::string{0, 0, 0, 6, 0, 0, 0, 1, char(0xE7), 0x28} + "MTrk" +
-                              std::string{0, 0, 0, char(events.size())} + events;
     std::filesystem::create_directory("midi");
-    WriteWholeFile("midi/050.mid", smpte);
+    WriteWholeFile("midi/050.mid", midi_bytes::TimeCodeTune(2));
     EXPECT_FALSE(g_directMusic->Play(5, "midi\\050.mid"));
     EXPECT_FALSE(g_directMusic->PlaySlot(5, true));
     EXPECT_EQ(ReadWholeFile("dxerror.log"), "DirectMusic エラー : CDirectMusic::Play:ファイルがロードできません。\n");
     // The same piece in ticks a beat plays.
-    std::string ticks = smpte;
-    ticks[12] = 0x01;
-    ticks[13] = char(0xE0);
-    WriteWholeFile("midi/050.mid", ticks);
+    WriteWholeFile("midi/050.mid", midi_bytes::Tune(2));
     EXPECT_TRUE(g_directMusic->Play(5, "midi\\050.mid"));
 }
 

@@ -5,6 +5,7 @@
 // differ; and no opaque pixel of the magenta key that would punch a hole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -31,18 +32,55 @@ const std::vector<Rect> kBaseRegions = {
 struct OwnDrawing {
     std::vector<Rect> regions;                      // besides or in place of the base ones
     std::vector<std::pair<int, int>> animatedPairs;  // own cells shown in turn
+    std::vector<int> turnedCells;                    // own cells the game turns
+    std::vector<int> airborneCells;                  // base cells it draws off the ground
 };
 
 OwnDrawing OwnDrawingOf(int chara) {
+    OwnDrawing own;
     switch (chara) {
         case 1:
-            return {{{0, 160, 48, 40}, {0, 200, 48, 40}, {64, 170, 62, 17}, {128, 160, 42, 40}, {128, 200, 42, 40}},
-                    {{37, 38}, {40, 41}, {41, 42}, {42, 43}, {44, 45}, {45, 46}, {46, 47}}};
+            own.regions = {{0, 160, 48, 40}, {0, 200, 48, 40}, {64, 170, 62, 17}, {128, 160, 42, 40}, {128, 200, 42, 40}};
+            own.animatedPairs = {{37, 38}, {40, 41}, {41, 42}, {42, 43}, {44, 45}, {45, 46}, {46, 47}};
+            break;
         case 2:
-            return {{{0, 80, 96, 120}}, {{33, 34}, {37, 38}, {40, 41}}};
+            own.regions = {{0, 80, 96, 120}};
+            own.animatedPairs = {{33, 34}, {37, 38}, {40, 41}};
+            break;
+        case 3:
+            own.regions = {{0, 80, 96, 80}, {0, 160, 96, 80}};
+            own.animatedPairs = {{33, 37}, {37, 38}, {34, 35}};
+            own.turnedCells = {25};
+            own.airborneCells = {27, 28};
+            break;
+        case 4:
+            own.regions = {{384, 160, 64, 80}, {0, 160, 192, 80}, {192, 160, 192, 80}, {448, 160, 16, 16}};
+            own.animatedPairs = {{34, 35}, {36, 37}, {32, 33}};
+            break;
+        case 5:
+            own.regions = {{0, 0, 64, 80},     {64, 0, 64, 80},    {0, 80, 64, 80},    {64, 80, 64, 80},
+                           {384, 80, 64, 80},  {384, 0, 64, 80},   {448, 80, 64, 80},  {448, 0, 64, 80},
+                           {0, 160, 128, 80},  {160, 160, 96, 96}, {384, 160, 64, 80}, {448, 160, 64, 80},
+                           {320, 160, 64, 40}};
+            own.animatedPairs = {{33, 34}};
+            break;
+        case 6:
+            own.regions = {{0, 160, 16, 16}};
+            own.animatedPairs = {{32, 33}, {36, 37}, {38, 39}};
+            break;
+        case 7:
+            own.animatedPairs = {{32, 33}, {34, 35}, {37, 38}};
+            break;
+        case 8:
+            own.regions = {{192, 160, 96, 80}, {320, 160, 96, 80}, {0, 240, 64, 160},  {128, 240, 128, 80},
+                           {64, 240, 64, 160}, {128, 320, 128, 80}, {0, 400, 128, 80}, {0, 160, 160, 80},
+                           {256, 240, 256, 240}};
+            own.animatedPairs = {{33, 34}, {35, 36}, {38, 39}};
+            break;
         default:
-            return {};
+            break;
     }
+    return own;
 }
 
 std::vector<Rect> RegionsOf(int chara) {
@@ -159,14 +197,19 @@ TEST_P(ShippedFighterTest, StandingFeetAreOnTheBodyBoxBottomRow) {
     const host::Image body = Picture(Folder(chara()) + "1.png");
     ASSERT_EQ(body.width, 512);
     ASSERT_GT(bodyY(), 0);
-    for (int cell : kStandingCells)
+    const std::vector<int> airborne = OwnDrawingOf(chara()).airborneCells;
+    for (int cell : kStandingCells) {
+        if (std::find(airborne.begin(), airborne.end(), cell) != airborne.end()) continue;
         EXPECT_EQ(Measure(body, Cell(cell)).solidBottom, 40 + bodyY() - 1) << "cell " << cell;
+    }
 }
 
 TEST_P(ShippedFighterTest, TurnedCellsAreCentredOnThePosition) {
     const host::Image body = Picture(Folder(chara()) + "1.png");
     ASSERT_EQ(body.width, 512);
-    for (int cell : kTurnedCells) {
+    std::vector<int> cells = kTurnedCells;
+    for (int cell : OwnDrawingOf(chara()).turnedCells) cells.push_back(cell);
+    for (int cell : cells) {
         const Extent e = Measure(body, Cell(cell));
         EXPECT_NEAR((e.left + e.right + 1) / 2.0, 32, 1.0) << "cell " << cell;
         EXPECT_NEAR((e.top + e.bottom + 1) / 2.0, 40, 1.0) << "cell " << cell;

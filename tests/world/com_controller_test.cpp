@@ -607,6 +607,30 @@ TEST_F(ComControllerTest, WithoutMpOrItemsItStaysButStillAttacksInReach) {
     EXPECT_EQ(com->moveCommand, COM_DASH_RIGHT);
 }
 
+TEST_F(ComControllerTest, ObjectsLeavingTheWorldAreForgottenByTheController) {
+    CComController* com = AddComFighter(0, 1000, 4, 0, 0);
+    worldfake::TestFighter* foe = AddReadyFighter(1, 1300);
+    CGameObject* bottle = AddBottle(1600, GROUND_Y);
+    SettleObject(bottle);
+    SettleObject(AddObstacle(1100, GROUND_Y));
+    com->OnUpdate();
+    ASSERT_EQ(com->target, foe);
+    ASSERT_EQ(com->item, bottle);
+    ASSERT_NE(com->obstacle, nullptr);
+    ASSERT_EQ(com->zoneObject, bottle);
+
+    RemoveObject(bottle);  // picked up
+    EXPECT_EQ(com->item, nullptr);
+    EXPECT_EQ(com->zoneObject, nullptr);
+    EXPECT_FALSE(com->zoneValid);
+    ClearObjectPools();  // a round start
+    EXPECT_EQ(com->obstacle, nullptr);
+    SetFighter(1, nullptr);
+    EXPECT_EQ(com->target, nullptr);
+    EXPECT_EQ(com->nearest, nullptr);
+    com->OnUpdate();  // and it decides on from what is left
+}
+
 TEST_F(ComControllerTest, AttackInReachPicksTheMoveByDistance) {
     struct Case {
         const char* name;

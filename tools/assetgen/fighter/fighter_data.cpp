@@ -5,6 +5,7 @@
 //   pose 0 lean=3 armN=10,25 legN=4,-3,0
 //   pose 1 from=0 breathe=1
 //   region light 0 0 128 80 32 40 pose=light layer=all
+//   region grab_front none
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -122,7 +123,12 @@ void SetDesign(Design& d, const std::string& key, const std::string& value, cons
 void ReadRegion(Fighter& f, std::istringstream& words, const LineReader& at) {
     Region r;
     double x = 0, y = 0, w = 0, h = 0;
-    if (!(words >> r.name >> x >> y >> w >> h >> r.anchorX >> r.anchorY)) {
+    // "region NAME none" drops a shared region the character draws otherwise.
+    if (words >> r.name && words.str().find(" none") != std::string::npos) {
+        std::erase_if(f.regions, [&](const Region& old) { return old.name == r.name; });
+        return;
+    }
+    if (!(words >> x >> y >> w >> h >> r.anchorX >> r.anchorY)) {
         at.Fail("a region needs a name, x y w h and the anchor");
         return;
     }

@@ -170,6 +170,34 @@ PictureDrawer Name(std::shared_ptr<const Character> c, std::string name) {
     };
 }
 
+constexpr int kSheetW = 1136;
+
+// Where a review sheet puts each overlay region (at twice its size, rows
+// below the body cells), and the sheet's height with the portraits below.
+struct SheetLayout {
+    std::vector<std::pair<double, double>> regionAt;
+    double portraitsY = 0;
+    int height = 0;
+};
+
+SheetLayout LayOut(const Character& c) {
+    SheetLayout out;
+    double x = 8, y = 22 + 6 * 184 + 10, rowH = 0;
+    for (const fighter::Region& r : c.fighter.regions) {
+        if (x + 2 * r.w > kSheetW - 8) {
+            x = 8;
+            y += rowH + 24;
+            rowH = 0;
+        }
+        out.regionAt.emplace_back(x, y);
+        x += 2 * r.w + 16;
+        rowH = std::max(rowH, 2.0 * r.h);
+    }
+    out.portraitsY = y + rowH + 30;
+    out.height = static_cast<int>(out.portraitsY) + 264;
+    return out;
+}
+
 // A review sheet: every body cell and overlay region at twice its size
 // with its number or name beside it, on a checked ground.
 PictureDrawer ContactSheet(std::shared_ptr<const Character> c) {
@@ -184,21 +212,16 @@ PictureDrawer ContactSheet(std::shared_ptr<const Character> c) {
             canvas.OutlineRect(x - 1, y - 1, 130, 162, {0.25, 0.27, 0.32});
             Blit(canvas, BodyCell(*c, cell), x, y, 2);
         }
-        double x = 8, y = 22 + 6 * 184 + 10, rowH = 0;
-        for (const fighter::Region& r : c->fighter.regions) {
-            if (x + 2 * r.w > plan.width - 8) {
-                x = 8;
-                y += rowH + 24;
-                rowH = 0;
-            }
+        const SheetLayout layout = LayOut(*c);
+        for (std::size_t i = 0; i < c->fighter.regions.size(); ++i) {
+            const fighter::Region& r = c->fighter.regions[i];
+            const auto [x, y] = layout.regionAt[i];
             canvas.Text(x, y - 18, 13, r.name, label, TextAlign::Left, true);
             canvas.OutlineRect(x - 1, y - 1, 2 * r.w + 2, 2 * r.h + 2, {0.25, 0.27, 0.32});
             Blit(canvas, RegionPicture(*c, r), x, y, 2);
-            x += 2 * r.w + 16;
-            rowH = std::max(rowH, 2.0 * r.h);
         }
-        Blit(canvas, FigurePicture(*c), plan.width - 264, y + rowH + 30);
-        Blit(canvas, FacePicture(*c), plan.width - 400, y + rowH + 30, 2);
+        Blit(canvas, FigurePicture(*c), plan.width - 264, layout.portraitsY);
+        Blit(canvas, FacePicture(*c), plan.width - 400, layout.portraitsY, 2);
         canvas.FastCompression();
     };
 }
@@ -213,7 +236,8 @@ std::vector<PictureEntry> FighterPictures(const std::string& toolsFolder, const 
         char name[16];
         std::snprintf(name, sizeof name, "%02d.png", n);
         contactSheets->push_back(
-            {Whole(name, 1136, 2200, ColourKey::None, "contact sheet"), ContactSheet(characters[n - 1])});
+            {Whole(name, kSheetW, LayOut(*characters[n - 1]).height, ColourKey::None, "contact sheet"),
+             ContactSheet(characters[n - 1])});
     }
     for (int n = 1; n <= 8; ++n) {
         const std::string f = Folder(n);
