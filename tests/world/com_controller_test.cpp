@@ -435,18 +435,26 @@ TEST_F(ComControllerTest, GuardEndsWhenTheFighterCannotGuard) {
     EXPECT_EQ(com->state, COM_IDLE);
 }
 
-TEST_F(ComControllerTest, ThreatReleasesARunningCharge) {
-    CComController* com = AddComFighter(0, 1100, 3, 0, 60);
-    CChara* f = com->fighter;
-    f->actionState = ACT_SPECIAL_CHARGE;
-    Settle(f);
-    com->state = COM_SPECIAL_CHARGE;
-    worldfake::TestFighter* o = AddReadyFighter(1, 1000);
-    o->actionState = ACT_STRONG;
-    Settle(o);
-    com->OnUpdate();
-    EXPECT_EQ(com->state, COM_SPECIAL_RELEASE);
-    for (int b = 0; b < PAD_BUTTON_COUNT; ++b) EXPECT_FALSE(com->Held(b)) << b;
+TEST_F(ComControllerTest, ThreatReleasesARunningChargeAndPressesNothingMore) {
+    // A super release left standing would mash the throw and charge on.
+    for (int charging : {ACT_SPECIAL_CHARGE, ACT_SUPER_CHARGE}) {
+        CComController* com = AddComFighter(0, 1100, 3, 0, 60);
+        CChara* f = com->fighter;
+        f->actionState = charging;
+        Settle(f);
+        com->state = charging == ACT_SPECIAL_CHARGE ? COM_SPECIAL_CHARGE : COM_SUPER_CHARGE;
+        worldfake::TestFighter* o = AddReadyFighter(1, 1000);
+        o->actionState = ACT_STRONG;
+        Settle(o);
+        for (int frame = 0; frame < 3; ++frame) {
+            com->OnUpdate();
+            EXPECT_EQ(com->state, COM_IDLE) << charging;
+            for (int b = 0; b < PAD_BUTTON_COUNT; ++b) EXPECT_FALSE(com->Held(b)) << charging << " " << b;
+        }
+        EXPECT_EQ(com->plan, PLAN_SUPER_MAX);
+        ClearWorld();
+        InitWorld();
+    }
 }
 
 TEST_F(ComControllerTest, HitFighterMashesJumpUnlessAThreatCoversIt) {
@@ -494,7 +502,8 @@ TEST_F(ComControllerTest, AStaleEntryOfTypeNoneStillCountsWhereItOverlaps) {
     Settle(f);
     com->state = COM_SPECIAL_CHARGE;
     com->OnUpdate();
-    EXPECT_EQ(com->state, COM_SPECIAL_RELEASE);
+    EXPECT_EQ(com->state, COM_IDLE);  // let go: nothing pressed until the special comes out
+    EXPECT_FALSE(com->Held(PAD_ATTACK));
 
     // Stunned, it stops mashing.
     f->actionState = ACT_NONE;
