@@ -283,6 +283,25 @@ TEST_F(ComControllerTest, SpecialChargeIsLetGoInTheZoneOnceChargedEnough) {
     }
 }
 
+TEST_F(ComControllerTest, AFullChargeOutsideAZoneItCannotReachIsLetGoAfterAWhile) {
+    for (int waited : {599, 600}) {
+        ClearWorld();
+        CComController* com = AddComFighter(0, 1000, 4, 0, 40);
+        CChara* f = com->fighter;
+        f->actionState = ACT_SPECIAL_CHARGE;
+        f->charge = 36;  // trunc(0.9 x 40): charged enough
+        f->actionTimer = waited - 1;  // the fighter's update counts this frame
+        Settle(f);
+        worldfake::TestFighter* o = AddReadyFighter(1, 1100);
+        o->pos[1] = GROUND_Y + 700;  // its running-special zone starts 956 above the ground
+        Settle(o);
+        com->plan = PLAN_SPECIAL;
+        com->state = COM_SPECIAL_CHARGE;
+        f->Update();
+        EXPECT_EQ(com->state, waited >= 600 ? COM_IDLE : COM_SPECIAL_CHARGE) << waited;
+    }
+}
+
 TEST_F(ComControllerTest, ThreatZonesByTheOpponentsDelayedAction) {
     struct Case {
         const char* name;
