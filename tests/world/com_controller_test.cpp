@@ -472,7 +472,6 @@ TEST_F(ComControllerTest, ThreatReleasesARunningChargeAndPressesNothingMore) {
         }
         EXPECT_EQ(com->plan, PLAN_SUPER_MAX);
         ClearWorld();
-        InitWorld();
     }
 }
 
@@ -592,7 +591,6 @@ TEST_F(ComControllerTest, ADashTurnsOutOfASkidInTheAirButWaitsForOneOnTheGround)
         EXPECT_EQ(com->moveCommand, COM_DASH_LEFT);
         EXPECT_EQ(tapped, airborne == 1) << airborne;
         ClearWorld();
-        InitWorld();
     }
 }
 
