@@ -190,6 +190,20 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
+void PaintGlow(cairo_t* cr, double x, double y, double rx, double ry, const Rgba& colour, double strength) {
+    if (strength <= 0 || rx <= 0 || ry <= 0) return;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, rx, ry);
+    SetGradientSource(cr, cairo_pattern_create_radial(0, 0, 0, 0, 0, 1),
+                      {{0, {1, 1, 1, 0.85 * strength}},
+                       {0.3, {colour.r, colour.g, colour.b, 0.6 * strength}},
+                       {1, {colour.r, colour.g, colour.b, 0}}});
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 CelTones TonesOf(const Rgba& base, double shadeAmount, double lightAmount) {
     const Rgba coolDark{base.r * 0.35, base.g * 0.3, base.b * 0.45 + 0.08, base.a};
     const Rgba warmPale{1.0, 0.97, 0.88, base.a};

@@ -74,6 +74,10 @@ void FillThenStroke(cairo_t* cr, const Rgba& fill, const Rgba& line, double line
 // Rounded rectangle path.
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 
+// A soft glow: an ellipse of radii (rx, ry) around (x, y), white at its
+// heart fading through `colour` to nothing, at `strength` 0..1.
+void PaintGlow(cairo_t* cr, double x, double y, double rx, double ry, const Rgba& colour, double strength);
+
 // The tones of one flat-painted part: a base, one shade, one highlight and
 // the dark outline around it.
 struct CelTones {

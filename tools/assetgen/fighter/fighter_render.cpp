@@ -68,6 +68,9 @@ cairo_surface_t* Crop(cairo_surface_t* drawn, int w, int h, double dx, double dy
     return out;
 }
 
+cairo_surface_t* Place(const Character& c, const Pose& pose, Layer layer, int w, int h, double anchorX,
+                       double anchorY, bool mayShrink);
+
 }  // namespace
 
 const Pose& PoseOf(const Character& c, const std::string& name) {
@@ -80,6 +83,13 @@ const Pose& PoseOf(const Character& c, const std::string& name) {
 
 cairo_surface_t* RenderPlaced(const Character& c, const Pose& pose, Layer layer, int w, int h, double anchorX,
                               double anchorY) {
+    return Place(c, pose, layer, w, h, anchorX, anchorY, true);
+}
+
+namespace {
+
+cairo_surface_t* Place(const Character& c, const Pose& pose, Layer layer, int w, int h, double anchorX,
+                       double anchorY, bool mayShrink) {
     const int m = kMargin;
     const double groundY = anchorY + c.bodyY;
     cairo_surface_t* whole = Draw(c, pose, Layer::All, w + 2 * m, h + 2 * m, m + anchorX, m + groundY, 1.0);
@@ -93,6 +103,23 @@ cairo_surface_t* RenderPlaced(const Character& c, const Pose& pose, Layer layer,
             dx = static_cast<int>(std::lround(m + (middle ? w / 2.0 : anchorX) - (b.left + b.right + 1) / 2.0));
             dy = static_cast<int>(std::lround(m + (middle ? h / 2.0 : anchorY) - (b.top + b.bottom + 1) / 2.0));
         }
+        // A drawing that would be cut by the border is drawn again a little
+        // smaller (by a tenth at most), shrunk toward the fighter's feet.
+        const double left = b.left + dx - m, right = b.right + dx - m, top = b.top + dy - m, bottom = b.bottom + dy - m;
+        if (mayShrink && (left < 1 || right > w - 2 || top < 1 || bottom > h - 2)) {
+            double fit = 1;
+            auto limit = [&fit](double room, double reach) {
+                if (reach > 0 && room < reach) fit = std::min(fit, room / reach);
+            };
+            limit(groundY - 1, groundY - top);
+            limit(h - 2 - groundY, bottom - groundY);
+            limit(anchorX - 1, anchorX - left);
+            limit(w - 2 - anchorX, right - anchorX);
+            Pose smaller = pose;
+            smaller.scale *= std::max(0.9, fit * 0.97);
+            cairo_surface_destroy(whole);
+            return Place(c, smaller, layer, w, h, anchorX, anchorY, false);
+        }
     }
     cairo_surface_t* drawn = whole;
     if (layer != Layer::All) {
@@ -103,6 +130,8 @@ cairo_surface_t* RenderPlaced(const Character& c, const Pose& pose, Layer layer,
     cairo_surface_destroy(drawn);
     return out;
 }
+
+}  // namespace
 
 cairo_surface_t* RenderFitted(const Character& c, const Pose& pose, int w, int h, double x, double y, double bw,
                               double bh) {

@@ -382,19 +382,14 @@ void DrawProp(const Painter& pt) {
     const Vec fore = Down(s.foreArmAngle[0] + pose.propAngle);
     cairo_t* cr = pt.cr;
     auto shine = [&](Vec c, double r) {
-        if (pose.prop < 2) return;
-        cairo_save(cr);
-        const art::Rgba g = d.glowColour;
-        art::SetGradientSource(cr, cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, r),
-                               {{0, {1, 1, 1, 0.9}}, {0.4, {g.r, g.g, g.b, 0.6}}, {1, {g.r, g.g, g.b, 0}}});
-        cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_restore(cr);
+        if (pose.prop >= 2) art::PaintGlow(cr, c.x, c.y, r, r, d.glowColour, 1);
     };
     if (Is(d.propKind, "staff")) {
         const double a = (pose.propAngle + s.torsoAngle * 0.5) * M_PI / 180;
         const Vec up{std::sin(a), -std::cos(a)};
-        const Vec bottom = hand - up * (H * 0.3), top = hand + up * (H * 0.55);
+        // Raised high, the staff is held near its head so the orb stays close.
+        const double below = pose.prop == 3 ? 0.62 : 0.3;
+        const Vec bottom = hand - up * (H * below), top = hand + up * (H * (0.85 - below));
         pt.Part([&](cairo_t* x) { CapsulePath(x, bottom, H * 0.022, top, H * 0.026); }, kWood);
         DrawHand(pt, 0);
         const Vec orb = top + up * (H * 0.06);

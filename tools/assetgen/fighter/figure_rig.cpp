@@ -147,21 +147,9 @@ std::vector<Vec> OnHead(const Skeleton& s, double r, const std::vector<Vec>& uni
 }
 
 void DrawGlow(const Painter& pt) {
-    if (pt.pose.glow <= 0) return;
-    cairo_t* cr = pt.cr;
     const Vec c = (pt.s.pelvis + pt.s.neck) * 0.5;
     const double r = pt.p.height * 0.62;
-    const art::Rgba g = pt.d.glowColour;
-    cairo_save(cr);
-    cairo_translate(cr, c.x, c.y);
-    cairo_scale(cr, 0.8, 1.0);
-    art::SetGradientSource(cr, cairo_pattern_create_radial(0, 0, r * 0.2, 0, 0, r),
-                           {{0, {1, 1, 1, 0.75 * pt.pose.glow}},
-                            {0.35, {g.r, g.g, g.b, 0.6 * pt.pose.glow}},
-                            {1, {g.r, g.g, g.b, 0}}});
-    cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    art::PaintGlow(pt.cr, c.x, c.y, r * 0.8, r, pt.d.glowColour, pt.pose.glow);
 }
 
 void DrawArcs(const Painter& pt) {
