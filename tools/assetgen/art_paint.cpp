@@ -97,6 +97,113 @@ double Noise2Wrap(double x, double y, int period, unsigned seed) {
     return top + (bottom - top) * sy;
 }
 
+void SoftGlow(cairo_t* cr, double x, double y, double radius, const Rgba& c) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, radius);
+    // Stops along exp(-4 d^2) eased to zero at the rim: no visible ring.
+    for (int i = 0; i <= 8; ++i) {
+        const double d = i / 8.0;
+        const double a = c.a * std::exp(-4 * d * d) * (1 - SmoothStep(0.6, 1.0, d));
+        cairo_pattern_add_color_stop_rgba(p, d, c.r, c.g, c.b, a);
+    }
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+    cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
+void GlowStroke(cairo_t* cr, const Rgba& glow, const Rgba& core, double width) {
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (int ring = 4; ring >= 1; --ring) {
+        Rgba g = glow;
+        g.a *= 0.22;
+        SetSource(cr, g);
+        cairo_set_line_width(cr, width * (1 + ring * 0.9));
+        cairo_stroke_preserve(cr);
+    }
+    SetSource(cr, glow);
+    cairo_set_line_width(cr, width);
+    cairo_stroke_preserve(cr);
+    SetSource(cr, core);
+    cairo_set_line_width(cr, width * 0.4);
+    cairo_stroke_preserve(cr);
+    cairo_restore(cr);
+}
+
+void StarPath(cairo_t* cr, double x, double y, double outer, double inner, int points, double turn) {
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < 2 * points; ++i) {
+        const double r = i % 2 == 0 ? outer : inner;
+        const double t = turn + i * M_PI / points;
+        if (i == 0) cairo_move_to(cr, x + r * std::cos(t), y + r * std::sin(t));
+        else cairo_line_to(cr, x + r * std::cos(t), y + r * std::sin(t));
+    }
+    cairo_close_path(cr);
+}
+
+Rgba Whiten(const Rgba& c, double t) { return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a}; }
+
+void Mottle(cairo_surface_t* s, double scale, double depth, unsigned seed) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = row[x];
+            if ((p >> 24) == 0) continue;
+            const double n = 0.6 * Noise2(x / scale, y / scale, seed) + 0.4 * Noise2(x * 2.7 / scale, y * 2.7 / scale, seed + 1);
+            const double k = 1 - depth * n;
+            auto channel = [k, p](int shift) { return static_cast<uint32_t>(std::lround((p >> shift & 255) * k)) << shift; };
+            row[x] = (p & 0xFF000000u) | channel(16) | channel(8) | channel(0);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+}
+
+void RockPath(cairo_t* cr, double x, double y, double rx, double ry, int sides, unsigned seed, double turn) {
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < sides; ++i) {
+        const double t = turn + 2 * M_PI * (i + 0.35 * (Noise2(i * 1.7, 0.5, seed) - 0.5)) / sides;
+        const double k = 0.68 + 0.32 * Noise2(i * 2.3, 1.5, seed + 1);
+        const double px = x + rx * k * std::cos(t), py = y + ry * k * std::sin(t);
+        if (i == 0) cairo_move_to(cr, px, py);
+        else cairo_line_to(cr, px, py);
+    }
+    cairo_close_path(cr);
+}
+
+void PaintRock(cairo_t* cr, double x, double y, double rx, double ry, int sides, unsigned seed, double turn,
+               const Rgba& light, const Rgba& dark, double line) {
+    cairo_save(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_new_path(cr);
+    RockPath(cr, x, y, rx, ry, sides, seed, turn);
+    SetGradientSource(cr, cairo_pattern_create_linear(x - rx, y - ry, x + rx * 0.6, y + ry),
+                      {{0, Mix(light, {1, 1, 1, 1}, 0.15)}, {0.55, light}, {1, dark}});
+    cairo_fill_preserve(cr);
+    const Rgba outline = Mix(dark, {0, 0, 0, 1}, 0.55);
+    SetSource(cr, outline);
+    cairo_set_line_width(cr, line);
+    cairo_stroke_preserve(cr);
+    cairo_clip(cr);
+    // A lit facet toward the upper left and a crack across the body.
+    cairo_new_path(cr);
+    RockPath(cr, x - rx * 0.28, y - ry * 0.3, rx * 0.5, ry * 0.42, sides - 1, seed + 7, turn + 0.4);
+    SetSource(cr, Mix(light, {1, 1, 1, 1}, 0.3));
+    cairo_fill(cr);
+    const double a = turn + 2 * M_PI * Noise2(3.3, 0.2, seed + 3);
+    cairo_move_to(cr, x + rx * 0.7 * std::cos(a), y + ry * 0.7 * std::sin(a));
+    cairo_line_to(cr, x + rx * 0.1, y - ry * 0.05);
+    cairo_line_to(cr, x + rx * 0.35 * std::cos(a + 2.2), y + ry * 0.35 * std::sin(a + 2.2));
+    SetSource(cr, {outline.r, outline.g, outline.b, 0.8});
+    cairo_set_line_width(cr, std::max(0.8, line * 0.6));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 PangoLayout* NewTextLayout(cairo_t* cr, const std::string& text, const char* font, PangoRectangle& ink) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* desc = pango_font_description_from_string(font);

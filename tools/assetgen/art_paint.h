@@ -37,6 +37,44 @@ double Noise2(double x, double y, unsigned seed);
 // tiles that must join seamlessly.
 double Noise2Wrap(double x, double y, int period, unsigned seed);
 
+// Glow helpers for effect art.
+// A soft round glow: `colour` at the centre falling smoothly to nothing at
+// `radius`, painted with the current operator (ADD to pile light up).
+void SoftGlow(cairo_t* cr, double x, double y, double radius, const Rgba& colour);
+
+// Strokes the current path (keeping it) as a glowing line: wide faint
+// strokes under narrower brighter ones, then a `core`-coloured centre line.
+void GlowStroke(cairo_t* cr, const Rgba& glow, const Rgba& core, double width);
+
+// The path of a star of `points` points between radii `inner` and `outer`,
+// the first point at `turn` radians.
+void StarPath(cairo_t* cr, double x, double y, double outer, double inner, int points, double turn);
+
+// The colour taken toward white by t (0..1), keeping alpha: hot light.
+Rgba Whiten(const Rgba& colour, double t);
+
+// The path of an irregular rock outline around (x, y): `sides` corners at
+// radii between 0.68 and 1 of (rx, ry), from the seed, the first at `turn`.
+void RockPath(cairo_t* cr, double x, double y, double rx, double ry, int sides, unsigned seed, double turn);
+
+// A rock on that outline: shaded from `light` (upper left) to `dark`, a
+// lit facet, a crack and a dark outline `line` wide.
+void PaintRock(cairo_t* cr, double x, double y, double rx, double ry, int sides, unsigned seed, double turn,
+               const Rgba& light, const Rgba& dark, double line);
+
+// Breaks up flat colour where the surface is drawn: each texel's colour is
+// scaled by 1 - depth .. 1 from two octaves of noise `scale` texels across,
+// so stone and earth read as grained.
+void Mottle(cairo_surface_t* s, double scale, double depth, unsigned seed);
+
+// Writes every texel of the surface from a function of the texel centre.
+template <typename Field>
+void PaintField(cairo_surface_t* s, Field&& field) {
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) PutPixel(s, x, y, field(x + 0.5, y + 0.5));
+}
+
 // Text drawn with Pango at (x, y) = the centre of its ink box; an outline
 // of the given width (0 for none) is stroked under the fill.
 void DrawTextCentered(cairo_t* cr, const std::string& text, const std::string& font,

@@ -4,7 +4,8 @@
 //
 //   assetgen TOOLS_FOLDER OUT_FOLDER [SHEETS_FOLDER]
 //
-// With SHEETS_FOLDER it also writes the fighters' contact sheets there.
+// With SHEETS_FOLDER it also writes the fighters' contact sheets there, and
+// contact sheets of the characters' effect pictures (NN_effects.png).
 #include <cstdio>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "tools/assetgen/asset_set.h"
 #include "tools/assetgen/data_tables.h"
 #include "tools/assetgen/music.h"
+#include "tools/assetgen/pictures/contact_sheet.h"
 #include "tools/assetgen/pictures/picture_plan.h"
 #include "tools/assetgen/sound_synth.h"
 #include "tools/assetgen/stage_compiler.h"
@@ -75,7 +77,7 @@ void AddPictures(AssetSet& set, const std::string& toolsFolder, std::vector<std:
     std::vector<PictureEntry> sheets;
     const auto fighters = FighterPictures(toolsFolder, BodyHeights(set), errors, contactSheets ? &sheets : nullptr);
     for (const std::string& e : errors) set.Fail(e);
-    for (const auto& family : {fighters, CharaEffectPictures(), StagePictures(), BattlePictures(), MenuPictures()}) {
+    for (const auto& family : {fighters, CharaEffectPictures(toolsFolder, BodyHeights(set)), StagePictures(), BattlePictures(), MenuPictures()}) {
         for (const PictureEntry& entry : family) {
             Canvas canvas(entry.plan.width, entry.plan.height);
             entry.draw(canvas, entry.plan);
@@ -155,6 +157,10 @@ int Run(const std::string& toolsFolder, const std::string& outFolder, const std:
         }
     }
     if (!sheetsFolder.empty() && !WriteContactSheets(sheets, sheetsFolder)) return 1;
+    if (!sheetsFolder.empty() && !WriteEffectContactSheets(set.files(), sheetsFolder)) {
+        std::fprintf(stderr, "assetgen: cannot write the effect contact sheets in %s\n", sheetsFolder.c_str());
+        return 1;
+    }
     std::printf("assetgen: %zu files\n", set.files().size());
     return 0;
 }

@@ -253,11 +253,14 @@ cairo_surface_t* MakeWinMessage() {
 // warm halo, 256 x 256 around its centre.
 cairo_surface_t* MakeDrink() {
     cairo_surface_t* s = NewCanvas(256, 256);
+    // The halo falls to nothing well inside the picture, so no edge of the
+    // square shows however the picture is scaled.
+    PaintField(s, [](double x, double y) -> Rgba {
+        const double r = std::hypot(x - 128, y - 122);
+        const double a = 0.55 * std::exp(-std::pow(r / 58, 2)) * (1 - SmoothStep(60, 110, r));
+        return a < 1.0 / 255 ? Rgba{0, 0, 0, 0} : Mix({1, 0.8, 0.4, a}, {1, 0.45, 0.12, a}, SmoothStep(0, 90, r));
+    });
     cairo_t* cr = cairo_create(s);
-    SetGradientSource(cr, cairo_pattern_create_radial(128, 118, 0, 128, 118, 124),
-                      {{0, {1, 0.8, 0.4, 0.55}}, {0.45, {1, 0.55, 0.2, 0.22}},
-                       {0.8, {1, 0.45, 0.15, 0.05}}, {1, {1, 0.4, 0.1, 0}}});
-    cairo_paint(cr);
 
     const Rgba glassEdge{0.85, 0.95, 1, 0.9};
     // The bowl, the liquor in its lower part, then the stem and foot.

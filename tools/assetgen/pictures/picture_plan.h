@@ -70,7 +70,10 @@ std::vector<PictureEntry> FighterPictures(const std::string& toolsFolder, const 
                                           std::vector<std::string>& errors,
                                           std::vector<PictureEntry>* contactSheets = nullptr);
 // Each character's own effect sheets, 3.png and up.
-std::vector<PictureEntry> CharaEffectPictures();
+// Character 01's dive is drawn in its design from the tools folder's data,
+// at its body height (bodyHeights as for the fighters).
+std::vector<PictureEntry> CharaEffectPictures(const std::string& toolsFolder = "",
+                                              const std::vector<int>& bodyHeights = {});
 std::vector<PictureEntry> StagePictures();
 std::vector<PictureEntry> BattlePictures();
 std::vector<PictureEntry> MenuPictures();

@@ -1,0 +1,177 @@
+// Character 06's effect pictures: confetti in party colours (real alpha
+// on the green key), the firework blast in eight steps from flash to
+// drifting smoke, and the glowing bomb with its lit fuse (additive).
+#include <cmath>
+
+#include "tools/assetgen/art_paint.h"
+#include "tools/assetgen/effects/chara_effects.h"
+
+namespace art {
+namespace {
+
+// Never the green key colour.
+const Rgba kParty[8] = {{1, 0.28, 0.3, 1},  {1, 0.85, 0.2, 1},  {0.3, 0.55, 1, 1}, {0.35, 0.85, 0.4, 1},
+                        {1, 0.45, 0.8, 1},  {1, 0.6, 0.15, 1},  {0.3, 0.9, 0.95, 1}, {0.75, 0.45, 1, 1}};
+
+double Hash01(int a, int b, unsigned seed) { return Noise2(a * 1.37 + 0.5, b * 2.11 + 0.5, seed); }
+
+// One piece of confetti of the given shape, `size` across, turned by `turn`.
+void ConfettiPiece(cairo_t* cr, int shape, double x, double y, double size, double turn, const Rgba& colour) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, turn);
+    const Rgba edge = Mix(colour, {0.1, 0.05, 0.1, 1}, 0.45);
+    switch (shape % 4) {
+        case 0:  // a paper square, lit on one half
+            cairo_rectangle(cr, -size / 2, -size * 0.35, size, size * 0.7);
+            FillThenStroke(cr, colour, edge, 1);
+            cairo_rectangle(cr, -size / 2 + 1, -size * 0.35 + 1, size / 2 - 1, size * 0.7 - 2);
+            SetSource(cr, {1, 1, 1, 0.3});
+            cairo_fill(cr);
+            break;
+        case 1:  // a curled streamer
+            cairo_move_to(cr, -size * 0.8, 0);
+            cairo_curve_to(cr, -size * 0.3, -size * 0.7, size * 0.3, size * 0.7, size * 0.8, 0);
+            SetSource(cr, edge);
+            cairo_set_line_width(cr, size * 0.42);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke_preserve(cr);
+            SetSource(cr, colour);
+            cairo_set_line_width(cr, size * 0.28);
+            cairo_stroke(cr);
+            break;
+        case 2:  // a star
+            StarPath(cr, 0, 0, size * 0.62, size * 0.27, 5, -M_PI / 2);
+            FillThenStroke(cr, colour, edge, 1);
+            break;
+        default:  // a round spangle with a shine
+            cairo_arc(cr, 0, 0, size * 0.42, 0, 2 * M_PI);
+            FillThenStroke(cr, colour, edge, 1);
+            cairo_arc(cr, -size * 0.13, -size * 0.13, size * 0.13, 0, 2 * M_PI);
+            SetSource(cr, {1, 1, 1, 0.75});
+            cairo_fill(cr);
+            break;
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+// A little cloud of confetti per cell, each cell its own mix of shapes and
+// colours; cell 31, every burst's last shot, is a big gold star in ribbons.
+void PaintConfetti(const CellCanvas& c) {
+    cairo_t* cr = c.cr;
+    const double x = c.w / 2.0, y = c.h / 2.0;
+    if (c.cell == 31) {
+        SoftGlow(cr, x, y, 30, {1, 0.9, 0.4, 0.55});
+        for (int i = 0; i < 4; ++i)
+            ConfettiPiece(cr, 1, x + 14 * std::cos(i * M_PI / 2 + 0.4), y + 14 * std::sin(i * M_PI / 2 + 0.4), 14,
+                          i * M_PI / 2 + 0.4, kParty[(i * 2) % 8]);
+        StarPath(cr, x, y, 20, 8.5, 5, -M_PI / 2);
+        FillThenStroke(cr, {1, 0.86, 0.25, 1}, {0.55, 0.3, 0.05, 1}, 1.6);
+        StarPath(cr, x - 2, y - 2, 10, 4.2, 5, -M_PI / 2);
+        SetSource(cr, {1, 1, 0.8, 0.7});
+        cairo_fill(cr);
+        return;
+    }
+    const int pieces = 4 + c.cell % 4;
+    for (int i = 0; i < pieces; ++i) {
+        const double a = 2 * M_PI * (i + Hash01(c.cell, i, 71) * 0.6) / pieces;
+        const double r = i == 0 ? 0 : 8 + Hash01(c.cell, i + 10, 72) * 13;
+        const int shape = (c.cell + (i == 0 ? 0 : i * (1 + c.cell % 3))) % 4;
+        const double size = (i == 0 ? 15 : 9) + Hash01(c.cell, i + 20, 73) * 5;
+        ConfettiPiece(cr, shape, x + r * std::cos(a), y + r * std::sin(a), size, Hash01(c.cell, i + 30, 74) * M_PI,
+                      kParty[(c.cell * 3 + i * 5) % 8]);
+    }
+}
+
+// The firework: a white flash (step 0), stars flying out on streaks
+// (1 to 5) that slow and droop, glitter (6) and drifting smoke (7).
+void PaintFireworkBlast(const CellCanvas& c) {
+    cairo_t* cr = c.cr;
+    const int step = c.cell;
+    const double x = c.w / 2.0, y = c.h / 2.0;
+    const double flash = std::max(0.0, 1 - step / 3.0);
+    if (step >= 4) {
+        const double smoke = step == 7 ? 0.45 : 0.3;
+        for (int i = 0; i < 7; ++i) {
+            const double a = i * 2 * M_PI / 7 + 0.3;
+            const double r = 14 + step * 4;
+            SoftGlow(cr, x + r * std::cos(a), y + r * std::sin(a) + step * 2, 16 + step * 2,
+                     {0.7, 0.66, 0.7, smoke * (step == 7 ? 1 : 0.7)});
+        }
+    }
+    if (flash > 0) {
+        SoftGlow(cr, x, y, 20 + step * 12, {1, 0.85, 0.45, 0.9 * flash});
+        SoftGlow(cr, x, y, 10 + step * 4, {1, 1, 0.95, flash});
+    }
+    if (step >= 1 && step <= 6) {
+        const int stars = 18;
+        const double reach = 14 + step * 7;
+        const double tail = step <= 3 ? 12 + step * 4 : 26 - (step - 3) * 7;
+        const double droop = step * step * 0.4;
+        const double fade = step <= 4 ? 1 : 1 - (step - 4) * 0.3;
+        for (int i = 0; i < stars; ++i) {
+            const double a = 2 * M_PI * i / stars + (i % 2) * 0.08;
+            const double r = reach * (i % 3 == 0 ? 0.8 : 1);
+            const double hx = x + r * std::cos(a), hy = y + r * std::sin(a) + droop;
+            const double tx = x + (r - tail) * std::cos(a), ty = y + (r - tail) * std::sin(a) + droop * 0.6;
+            const Rgba colour = i % 3 == 0 ? Rgba{1, 0.9, 0.4, 1} : (i % 3 == 1 ? Rgba{1, 0.35, 0.3, 1} : Rgba{0.4, 0.7, 1, 1});
+            if (step < 6) {
+                cairo_move_to(cr, std::max(1.0, tx), ty);
+                cairo_line_to(cr, hx, hy);
+                SetGradientSource(cr, cairo_pattern_create_linear(tx, ty, hx, hy),
+                                  {{0, {colour.r, colour.g, colour.b, 0}}, {1, {colour.r, colour.g, colour.b, 0.85 * fade}}});
+                cairo_set_line_width(cr, 2.4 - step * 0.2);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                cairo_stroke(cr);
+            }
+            SoftGlow(cr, hx, hy, 5 - step * 0.35, {colour.r, colour.g, colour.b, 0.9 * fade});
+            SoftGlow(cr, hx, hy, 2.2, Rgba{1, 1, 0.95, fade});
+        }
+    }
+    if (step == 7) {
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * 1.1 + 0.5, r = 30 + (i % 3) * 8;
+            SoftGlow(cr, x + r * std::cos(a), y + r * std::sin(a) + 22, 2.4, {1, 0.8, 0.45, 0.7});
+        }
+    }
+}
+
+// The bomb as light: a red shell with a gold band and a shine, and a fuse
+// burning at its tip in a shower of sparks.
+void PaintFireworkBomb(const CellCanvas& c) {
+    cairo_t* cr = c.cr;
+    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    const double x = 50, y = 38, r = 18;
+    SoftGlow(cr, x, y, r + 8, {1, 0.3, 0.25, 0.55});
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    SetGradientSource(cr, cairo_pattern_create_radial(x - 7, y - 8, 2, x, y, r),
+                      {{0, {1, 0.6, 0.55, 0.9}}, {0.6, {0.85, 0.15, 0.15, 0.7}}, {1, {1, 0.35, 0.3, 0.9}}});
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_clip(cr);
+    cairo_rectangle(cr, x - r, y - 4, 2 * r, 8);
+    SetSource(cr, {1, 0.8, 0.25, 0.7});
+    cairo_fill(cr);
+    cairo_restore(cr);
+    SoftGlow(cr, x - 8, y - 9, 7, {1, 1, 1, 0.7});
+    // The fuse and its spark.
+    cairo_move_to(cr, x + 10, y - r + 3);
+    cairo_curve_to(cr, x + 20, y - r - 8, x + 34, y - r + 4, x + 42, y - r - 2);
+    GlowStroke(cr, {1, 0.55, 0.15, 0.5}, {1, 0.85, 0.5, 0.8}, 2.2);
+    cairo_new_path(cr);
+    const double sx = x + 44, sy = y - r - 3;
+    SoftGlow(cr, sx, sy, 10, {1, 0.8, 0.3, 0.9});
+    StarPath(cr, sx, sy, 9, 2, 6, 0.3);
+    SetSource(cr, {1, 0.95, 0.6, 0.9});
+    cairo_fill(cr);
+    for (int i = 0; i < 7; ++i) {
+        const double a = i * 0.9 - 0.6, d = 12 + (i % 3) * 5;
+        SoftGlow(cr, sx + d * std::cos(a), sy + d * std::sin(a) * 0.7 + 4, 2.2, {1, 0.9, 0.5, 0.9});
+    }
+    SoftGlow(cr, sx, sy, 4, {1, 1, 1, 1});
+}
+
+}  // namespace art
