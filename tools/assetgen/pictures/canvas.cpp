@@ -2,13 +2,14 @@
 #include "tools/assetgen/pictures/canvas.h"
 
 #include <pango/pangocairo.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <vector>
+
+#include "tools/assetgen/pictures/png_rgba.h"
 
 namespace tools {
 namespace {
@@ -193,11 +194,6 @@ std::vector<std::uint8_t> StraightRgba(cairo_surface_t* surface, int w, int h, b
     return rgba;
 }
 
-void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
-    auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
-    out->insert(out->end(), data, data + length);
-}
-
 }  // namespace
 
 Bytes Canvas::EncodePng() const {
@@ -207,25 +203,9 @@ Bytes Canvas::EncodePng() const {
         cairo_surface_write_to_png_stream(surface_, AppendToBytes, &png);
         return png;
     }
-    std::vector<std::uint8_t> rgba = StraightRgba(surface_, width_, height_, bleed_);
-    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = writer ? png_create_info_struct(writer) : nullptr;
-    if (!info || setjmp(png_jmpbuf(writer))) {
-        png_destroy_write_struct(&writer, info ? &info : nullptr);
-        return {};
-    }
-    png_set_write_fn(writer, &png, AppendPngBytes, nullptr);
-    // One filter for every row: trying all of them per row costs more time
-    // than it saves bytes on flat-coloured drawings.
-    png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_compression_level(writer, fast_ ? 1 : 6);
-    png_set_IHDR(writer, info, width_, height_, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(writer, info);
-    for (int y = 0; y < height_; ++y) png_write_row(writer, &rgba[static_cast<std::size_t>(y) * width_ * 4]);
-    png_write_end(writer, nullptr);
-    png_destroy_write_struct(&writer, &info);
-    return png;
+    // Flat-coloured drawings pack well at zlib's middle level; review
+    // pictures take the fastest.
+    return EncodeRgbaPng(StraightRgba(surface_, width_, height_, bleed_), width_, height_, fast_ ? 1 : 6);
 }
 
 Rgba KeySafe(Rgba c, ColourKey key) {
