@@ -21,13 +21,13 @@ constexpr std::uint32_t BLACK = 0xFF000000u;
 
 // Instances per sound id: one for the round calls, five for the rest.
 int SoundInstances(int id) {
-    return id == 3 || id == 5 || id == 6 ? 1 : 5;
+    return id == SOUND_FIGHT_CALL || id == SOUND_FIGHT_CALL_2 || id == SOUND_ROUND_OVER ? 1 : 5;
 }
 
 }  // namespace
 
 CSceneLoad::CSceneLoad() : picture(std::make_unique<CD3Dsprite2D>(-160.0f, -96.0f, 160.0f, 96.0f)) {
-    picture->LoadTextureResource(host::RESOURCE_LOADING_PICTURE, BLACK, D3DX_DEFAULT);
+    picture->LoadTextureResource(host::RESOURCE_LOADING_PICTURE, KEY_BLACK, D3DX_DEFAULT);
     // 195 rows, not 192: the rows below the picture are transparent padding.
     picture->SetUV(0.0f, 0.0f, 320.0f, 195.0f);
     g_clearColor = WHITE;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/bank_ids.h"
 #include "app/scene.h"
 
 class CD3Dsprite2D;
@@ -21,7 +22,5 @@ private:
     bool drawn = false;
 };
 
-// The number of sound ids, 3D sound ids and music slots the load fills.
-constexpr int LOADED_SOUND_IDS = 8;
-constexpr int LOADED_SOUND3D_IDS = 26;
+// The number of music slots the load fills (the sound ids are in bank_ids.h).
 constexpr int LOADED_MUSIC_SLOTS = 5;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "app/bank_ids.h"
 #include "app/fade.h"
 #include "app/game_app.h"
 #include "app/match_settings.h"
@@ -32,8 +33,6 @@ CPauseBanner* g_pauseBanner = nullptr;
 
 namespace {
 
-constexpr std::uint32_t BLACK = 0xFF000000u;
-constexpr std::uint32_t MAGENTA = 0xFFFF00FFu;
 constexpr std::uint32_t FULL_CHAIN = D3DX_DEFAULT;
 
 constexpr int FIGHT_FRAME = 100;       // the glyphs burst and FIGHT comes up
@@ -42,10 +41,6 @@ constexpr int FADE_START_FRAME = 300;  // after-round frame the fade to the next
 constexpr int FADE_STEP = 20;
 constexpr int PAUSE_TINT = 128;
 
-constexpr int SOUND_PAUSE = 1;
-constexpr int SOUND_ROUND_WON = 6;
-constexpr int SOUND_QUIT = 7;
-
 struct BattleTexture {
     int id;
     const char* file;
@@ -53,46 +48,46 @@ struct BattleTexture {
     std::uint32_t mips;
 };
 
-// Ids 1 and 5 stay empty; 16 and 17 depend on the number of players.
+// Ids 1 and 5 stay empty; the HP bars depend on the number of players.
 constexpr BattleTexture BATTLE_TEXTURES[] = {
-    {0, "graphic\\crash.png", BLACK, 10},
-    {2, "graphic\\smoke1.png", BLACK, 10},
-    {3, "graphic\\smoke2.png", BLACK, 10},
-    {4, "graphic\\wave.png", BLACK, 10},
-    {6, "graphic\\num.png", MAGENTA, FULL_CHAIN},
-    {7, "graphic\\round.png", MAGENTA, FULL_CHAIN},
-    {8, "graphic\\fight.png", MAGENTA, FULL_CHAIN},
-    {9, "graphic\\winner.png", MAGENTA, FULL_CHAIN},
-    {10, "graphic\\draw.png", MAGENTA, FULL_CHAIN},
-    {11, "graphic\\round_num.png", MAGENTA, FULL_CHAIN},
-    {12, "graphic\\wave3.png", BLACK, 10},
-    {13, "graphic\\guard.png", BLACK, FULL_CHAIN},
-    {14, "graphic\\gazenum.png", MAGENTA, FULL_CHAIN},
-    {15, "graphic\\gazenum2.png", MAGENTA, FULL_CHAIN},
-    {18, "graphic\\gaze_mp.png", BLACK, FULL_CHAIN},
-    {19, "graphic\\gaze_mp2.png", BLACK, FULL_CHAIN},
-    {20, "graphic\\gaze_mpdown.png", BLACK, FULL_CHAIN},
-    {21, "graphic\\gaze_mplight.png", BLACK, FULL_CHAIN},
-    {22, "graphic\\gaze_mplight_side.png", BLACK, FULL_CHAIN},
-    {23, "graphic\\winpoint.png", BLACK, FULL_CHAIN},
-    {24, "graphic\\com.png", BLACK, FULL_CHAIN},
-    {25, "graphic\\totaldamege.png", BLACK, FULL_CHAIN},
-    {26, "graphic\\hit.png", BLACK, FULL_CHAIN},
-    {27, "graphic\\tgaze.png", BLACK, FULL_CHAIN},
-    {28, "graphic\\tgaze_waku.png", BLACK, FULL_CHAIN},
-    {29, "graphic\\lose.png", BLACK, FULL_CHAIN},
-    {30, "graphic\\navi_pl.png", BLACK, FULL_CHAIN},
-    {31, "graphic\\navi_cursor.png", BLACK, FULL_CHAIN},
-    {32, "graphic\\pause.png", BLACK, FULL_CHAIN},
-    {33, "graphic\\teamicon.png", BLACK, FULL_CHAIN},
+    {TEX_CRASH, "graphic\\crash.png", KEY_BLACK, 10},
+    {TEX_SMOKE_SMALL, "graphic\\smoke1.png", KEY_BLACK, 10},
+    {TEX_SMOKE, "graphic\\smoke2.png", KEY_BLACK, 10},
+    {TEX_RING, "graphic\\wave.png", KEY_BLACK, 10},
+    {TEX_NUM, "graphic\\num.png", KEY_MAGENTA, FULL_CHAIN},
+    {TEX_ROUND, "graphic\\round.png", KEY_MAGENTA, FULL_CHAIN},
+    {TEX_FIGHT, "graphic\\fight.png", KEY_MAGENTA, FULL_CHAIN},
+    {TEX_WINNER, "graphic\\winner.png", KEY_MAGENTA, FULL_CHAIN},
+    {TEX_DRAW, "graphic\\draw.png", KEY_MAGENTA, FULL_CHAIN},
+    {TEX_ROUND_NUM, "graphic\\round_num.png", KEY_MAGENTA, FULL_CHAIN},
+    {TEX_AURA, "graphic\\wave3.png", KEY_BLACK, 10},
+    {TEX_GUARD, "graphic\\guard.png", KEY_BLACK, FULL_CHAIN},
+    {TEX_HIT_DIGITS, "graphic\\gazenum.png", KEY_MAGENTA, FULL_CHAIN},
+    {TEX_DAMAGE_DIGITS, "graphic\\gazenum2.png", KEY_MAGENTA, FULL_CHAIN},
+    {TEX_MP_BAR, "graphic\\gaze_mp.png", KEY_BLACK, FULL_CHAIN},
+    {TEX_MP_BAR_HIGH, "graphic\\gaze_mp2.png", KEY_BLACK, FULL_CHAIN},
+    {TEX_MP_TRAIL, "graphic\\gaze_mpdown.png", KEY_BLACK, FULL_CHAIN},
+    {TEX_MP_LIGHT, "graphic\\gaze_mplight.png", KEY_BLACK, FULL_CHAIN},
+    {TEX_MP_LIGHT_SIDE, "graphic\\gaze_mplight_side.png", KEY_BLACK, FULL_CHAIN},
+    {TEX_WIN_POINT, "graphic\\winpoint.png", KEY_BLACK, FULL_CHAIN},
+    {TEX_COM, "graphic\\com.png", KEY_BLACK, FULL_CHAIN},
+    {TEX_DAMAGE_CAPTION, "graphic\\totaldamege.png", KEY_BLACK, FULL_CHAIN},
+    {TEX_HIT_CAPTION, "graphic\\hit.png", KEY_BLACK, FULL_CHAIN},
+    {TEX_GAUGE, "graphic\\tgaze.png", KEY_BLACK, FULL_CHAIN},
+    {TEX_GAUGE_FRAME, "graphic\\tgaze_waku.png", KEY_BLACK, FULL_CHAIN},
+    {TEX_STAMP, "graphic\\lose.png", KEY_BLACK, FULL_CHAIN},
+    {TEX_MARKER, "graphic\\navi_pl.png", KEY_BLACK, FULL_CHAIN},
+    {TEX_MARKER_CURSOR, "graphic\\navi_cursor.png", KEY_BLACK, FULL_CHAIN},
+    {TEX_PAUSE, "graphic\\pause.png", KEY_BLACK, FULL_CHAIN},
+    {TEX_TEAM_ICON, "graphic\\teamicon.png", KEY_BLACK, FULL_CHAIN},
 };
 
 void LoadBattleTextures() {
     for (const BattleTexture& t : BATTLE_TEXTURES) LoadTexture(t.id, t.file, t.key, t.mips, true);
     // More than four players share the screen's width: the narrow HP bars.
     const bool wide = g_lastPlayerSlot < 4;
-    LoadTexture(16, wide ? "graphic\\gaze_hp.png" : "graphic\\gaze_hp2.png", BLACK, FULL_CHAIN, true);
-    LoadTexture(17, wide ? "graphic\\gaze_hpdown.png" : "graphic\\gaze_hp2down.png", BLACK, FULL_CHAIN, true);
+    LoadTexture(TEX_HP_BAR, wide ? "graphic\\gaze_hp.png" : "graphic\\gaze_hp2.png", KEY_BLACK, FULL_CHAIN, true);
+    LoadTexture(TEX_HP_TRAIL, wide ? "graphic\\gaze_hpdown.png" : "graphic\\gaze_hp2down.png", KEY_BLACK, FULL_CHAIN, true);
 }
 
 // Calls op on every entry occupied when it is reached, in slot order.
@@ -290,7 +285,7 @@ int CSceneBattle::UpdateRoundEnd() {
                 if (g_battleCamera && best >= 0 && best < FIGHTER_SLOTS && g_fighters[best]) {
                     g_battleCamera->Follow(g_fighters[best]);
                 }
-                PlaySound(SOUND_ROUND_WON, false);
+                PlaySound(SOUND_ROUND_OVER, false);
             }
             DeleteAndClear(g_winnerBanner);
             g_winnerBanner = new CWinnerBanner(result == ROUND_DRAW);
@@ -319,12 +314,12 @@ void CSceneBattle::OnEscape() {
     if (quitRequested) return;
     quitRequested = true;
     if (g_fader) g_fader->SetDirection(FADE_TO_COLOR, FADE_STEP);
-    PlaySound(SOUND_QUIT, false);
+    PlaySound(SOUND_ESCAPE, false);
 }
 
 void CSceneBattle::OnF1() {
     pauseRequest = true;
-    PlaySound(SOUND_PAUSE, false);
+    PlaySound(SOUND_CONFIRM, false);
 }
 
 void CSceneBattle::Draw() {

@@ -1,6 +1,7 @@
 // Damage and guard popups (see damage_popups.h).
 #include "battle/damage_popups.h"
 
+#include "app/bank_ids.h"
 #include "app/match_settings.h"
 #include "app/random.h"
 #include "app/resource_banks.h"
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr int TEX_NUM = 6;
-constexpr int TEX_GUARD = 13;
 constexpr int POP_IN_FRAMES = 10;
 constexpr int HOLD_FRAMES = 80;
 constexpr int RISE_FRAMES = 40;

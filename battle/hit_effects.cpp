@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/bank_ids.h"
 #include "app/random.h"
 #include "app/resource_banks.h"
 #include "platform/direct3d.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr float DEG_TO_RAD = 3.1415927f / 180.0f;
-constexpr int TEX_CRASH = 0;
 constexpr int BURST_LIFE = 10;
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/bank_ids.h"
 #include "app/random.h"
 #include "battle/particles.h"
 #include "battle/stage.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int TEX_OBSTACLE = 41;
-constexpr int TEX_CHIP = 43;
 constexpr float CHIP_GONE_BELOW = -64.0f;
 constexpr int BURST_SMOKE_LIFETIME = 50;
 // Dust colour without a stage.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/bank_ids.h"
 #include "app/resource_banks.h"
 #include "battle/shatter_effect.h"
 #include "platform/sprite.h"
@@ -15,15 +16,6 @@ float g_roundTextX = 0;
 
 namespace {
 
-constexpr int TEX_ROUND = 7;
-constexpr int TEX_FIGHT = 8;
-constexpr int TEX_WINNER = 9;
-constexpr int TEX_DRAW = 10;
-constexpr int TEX_ROUND_NUM = 11;
-constexpr int TEX_PAUSE = 32;
-constexpr int SOUND_GLYPH = 4;
-constexpr int SOUND_FIGHT_1 = 3;
-constexpr int SOUND_FIGHT_2 = 5;
 constexpr float CENTER_X = 320;
 constexpr float CENTER_Y = 240;
 constexpr float BANNER_Y = 128;
@@ -87,8 +79,8 @@ CFightBanner::CFightBanner() {
         if (i > 0) MakeEcho(copies[i]);
         scales[i] = 20.0f + 3 * i;
     }
-    PlaySound(SOUND_FIGHT_1, false);
-    PlaySound(SOUND_FIGHT_2, false);
+    PlaySound(SOUND_FIGHT_CALL, false);
+    PlaySound(SOUND_FIGHT_CALL_2, false);
 }
 
 CFightBanner::~CFightBanner() {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/bank_ids.h"
 #include "app/binary_io.h"
 #include "app/data_file.h"
 #include "app/game_log.h"
@@ -26,8 +27,6 @@ float g_groundFriction = 0.5f;
 
 namespace {
 
-constexpr uint32_t KEY_MAGENTA = 0xFFFF00FF;
-constexpr uint32_t KEY_BLACK = 0xFF000000;
 // Bytes of the file outside its chip table: counts, two layers, settings.
 constexpr long FILE_FIXED_BYTES = 1946;
 constexpr int LAYER_BYTES = MAP_COLUMNS * MAP_ROWS;
@@ -205,9 +204,9 @@ void CStage::LoadObjectGraphics() {
                                         "veskempty2", "veskempty3", "obj1",  "obj2",
                                         "objchip1",   "objchip2"};
     char name[96];
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < TEX_STAGE_OBJECT_COUNT; ++i) {
         std::snprintf(name, sizeof name, "graphic\\stage\\%02d\\%s.png", stageNo, files[i]);
-        LoadTexture(35 + i, name, KEY_MAGENTA, D3DX_DEFAULT, true);
+        LoadTexture(TEX_STAGE_OBJECTS_FIRST + i, name, KEY_MAGENTA, D3DX_DEFAULT, true);
     }
     delete bgQuad;
     bgQuad = new CD3Dsprite3D(0, 1728, 2240, 0);

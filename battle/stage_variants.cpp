@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "app/bank_ids.h"
 #include "app/match_settings.h"
 #include "platform/d3d_object.h"
 #include "platform/direct3d.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr std::uint32_t KEY_MAGENTA = 0xFFFF00FF;
-constexpr std::uint32_t KEY_BLACK = 0xFF000000;
 constexpr int WATERFALL_MIPS = 10;
 constexpr D3DCOLOR WATER_COLOUR = 0x80FFFFFFu;  // white at half alpha
 constexpr float CROWD_WRAP_AT = 2791;

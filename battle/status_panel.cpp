@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/bank_ids.h"
 #include "app/match_settings.h"
 #include "app/random.h"
 #include "app/resource_banks.h"
@@ -14,20 +15,6 @@
 
 namespace {
 
-constexpr int TEX_NUM = 6;
-constexpr int TEX_HIT_DIGITS = 14;
-constexpr int TEX_DAMAGE_DIGITS = 15;
-constexpr int TEX_HP_BAR = 16;
-constexpr int TEX_HP_TRAIL = 17;
-constexpr int TEX_MP_BAR = 18;
-constexpr int TEX_MP_BAR_HIGH = 19;
-constexpr int TEX_MP_TRAIL = 20;
-constexpr int TEX_WIN_POINT = 23;
-constexpr int TEX_COM = 24;
-constexpr int TEX_DAMAGE_CAPTION = 25;
-constexpr int TEX_HIT_CAPTION = 26;
-constexpr int TEX_STAMP = 29;
-constexpr int TEX_TEAM_ICON = 33;
 constexpr int MARK_TEXELS = 12;
 constexpr int MAX_MARKS = 5;
 constexpr int COMBO_FRAMES = 20;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/bank_ids.h"
 #include "app/random.h"
 #include "app/resource_banks.h"
 #include "battle/shatter_effect.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-constexpr int TEX_VESK = 35;
-constexpr int TEX_VESK_EMPTY = 38;
-constexpr int SOUND_BREAK = 16;
 constexpr int ITEM_BOTTLE = 1;
 constexpr int EMPTY_LIFETIME = 50;
 constexpr int EMPTY_FADE_START = 25;
@@ -42,7 +40,7 @@ void CVeskBottle::Draw() {
 void CVeskBottle::OnKnockout() {
     OnRemoved();
     Shatter();
-    PlaySound3D(SOUND_BREAK, GetX(), GetY(), GetZ(), GetVX(), GetVY(), 0, false);
+    PlaySound3D(SOUND3D_BOTTLE_BREAK, GetX(), GetY(), GetZ(), GetVX(), GetVY(), 0, false);
 }
 
 void CVeskBottle::Shatter() {

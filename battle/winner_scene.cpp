@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "app/bank_ids.h"
 #include "app/fade.h"
 #include "app/game_app.h"
 #include "app/game_data.h"
@@ -16,20 +17,15 @@
 
 namespace {
 
-constexpr std::uint32_t BLACK = 0xFF000000u;
-constexpr std::uint32_t MAGENTA = 0xFFFF00FFu;
 constexpr std::uint32_t FULL_CHAIN = D3DX_DEFAULT;
-constexpr int MARKER_TEXTURE = 0;
-constexpr int COM_TEXTURE = 1;
 constexpr int WINNER_MUSIC_SLOT = 1;
-constexpr int CONFIRM_SOUND = 1;
 constexpr int FADE_STEP = 20;
 // Layouts exist for one to seven winners.
 constexpr int MOST_LAID_OUT = 7;
 
 std::unique_ptr<CD3Dsprite2D> PictureQuad(float x1, float y1, float x2, float y2, const char* file) {
     auto quad = std::make_unique<CD3Dsprite2D>(x1, y1, x2, y2);
-    quad->LoadTexture(file, MAGENTA, FULL_CHAIN);
+    quad->LoadTexture(file, KEY_MAGENTA, FULL_CHAIN);
     return quad;
 }
 
@@ -89,8 +85,8 @@ WinnerPlace PlaceWinner(int count, int q, int figureOffsetX) {
 }
 
 CSceneWinner::CSceneWinner() {
-    LoadTexture(MARKER_TEXTURE, "graphic\\navi_pl.png", BLACK, FULL_CHAIN, true);
-    LoadTexture(COM_TEXTURE, "graphic\\com.png", BLACK, FULL_CHAIN, true);
+    LoadTexture(TEX_WINNER_MARKERS, "graphic\\navi_pl.png", KEY_BLACK, FULL_CHAIN, true);
+    LoadTexture(TEX_WINNER_COM, "graphic\\com.png", KEY_BLACK, FULL_CHAIN, true);
 
     background = PictureQuad(0, 0, 640, 480, "graphic\\intro_back.png");
     background->SetUV(0, 0, 320, 240);
@@ -124,14 +120,14 @@ CSceneWinner::CSceneWinner() {
         names[q]->SetUV(0, 0, 160, 64);
 
         markers[q] = std::make_unique<CD3Dsprite2D>(-20, -20, 20, 20);
-        markers[q]->SetTexture(GetTexture(MARKER_TEXTURE));
+        markers[q]->SetTexture(GetTexture(TEX_WINNER_MARKERS));
         markers[q]->SetCellSize(20, 20);
         markers[q]->SetCell(s);
         markers[q]->SetRGB(player.colorR, player.colorG, player.colorB);
 
         if (player.control >= CONTROL_COM_LOWEST && player.control < CONTROL_EMPTY) {
             comBadges[q] = std::make_unique<CD3Dsprite2D>(-16, -6, 16, 6);
-            comBadges[q]->SetTexture(GetTexture(COM_TEXTURE));
+            comBadges[q]->SetTexture(GetTexture(TEX_WINNER_COM));
             comBadges[q]->SetCellSize(32, 12);
             comBadges[q]->SetCell(0);
         }
@@ -147,7 +143,7 @@ CSceneWinner::~CSceneWinner() = default;
 int CSceneWinner::Update() {
     if (!leaving) {
         if (g_padCount > 0 && g_pads[0] && g_pads[0]->Triggered(PAD_ATTACK)) {
-            PlaySound(CONFIRM_SOUND, false);
+            PlaySound(SOUND_CONFIRM, false);
             Leave();
         } else if (!g_directMusic || !g_directMusic->IsPlaying()) {
             Leave();
@@ -172,7 +168,7 @@ void CSceneWinner::Draw() {
 }
 
 void CSceneWinner::OnEscape() {
-    PlaySound(CONFIRM_SOUND, false);
+    PlaySound(SOUND_CONFIRM, false);
     Leave();
 }
 
