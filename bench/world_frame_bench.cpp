@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr int FRAMES_TIMED = 300;
+
 void AddFighters() {
     InitWorld();
     SetDefaultPlayerSetups(8);
@@ -57,17 +59,13 @@ void FillPools() {
     }
 }
 
-// Mean microseconds of frames run for at least the given wall time.
-double TimeFrames(double seconds) {
+// Mean microseconds of a fixed number of frames (the same work in every run,
+// so runs under callgrind compare too).
+double TimeFrames(int frames) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
-    int frames = 0;
-    Clock::duration spent{};
-    while ((spent = Clock::now() - start) < std::chrono::duration<double>(seconds) || frames < 10) {
-        WorldStep();
-        ++frames;
-    }
-    return std::chrono::duration<double, std::micro>(spent).count() / frames;
+    for (int i = 0; i < frames; ++i) WorldStep();
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / frames;
 }
 
 // The frame as a battle runs it: a drawing device for the effects the hits
@@ -90,12 +88,12 @@ void BM_WorldFrame(benchmark::State& state) {
     g_camera = &camera;
     // The same fighters with nothing else in the world, first.
     AddFighters();
-    const double empty = TimeFrames(0.2);
+    const double empty = TimeFrames(FRAMES_TIMED);
     ClearWorld();
     AddFighters();
     FillPools();
     for (auto _ : state) WorldStep();
-    const double full = TimeFrames(0.2);
+    const double full = TimeFrames(FRAMES_TIMED);
     state.counters["empty_pools_us"] = empty;
     state.counters["full_to_empty"] = empty > 0 ? full / empty : 0;
     ClearWorld();

@@ -1,6 +1,7 @@
 // The character select screen.
 #include "frontend/menu_chara.h"
 
+#include "app/bank_ids.h"
 #include "app/game_app.h"
 #include "app/random.h"
 #include "app/resource_banks.h"
@@ -40,7 +41,7 @@ int PreviousCom(int from) {
 // Left, right and the random pick on one choice; each restarts the repeat wait.
 void StepChoice(int& chara, bool left, bool right, bool random, CFrameTimer& wait) {
     const auto moved = [&wait] {
-        PlaySound(0, false);
+        PlaySound(SOUND_CURSOR, false);
         wait.Set(0);
     };
     if (left) {
@@ -169,11 +170,11 @@ int CMenuChara::HumanPick() {
                        timers[i]);
         }
         if (pad != nullptr && pad->Triggered(PAD_ATTACK)) {
-            PlaySound(1, false);
+            PlaySound(SOUND_CONFIRM, false);
             locked[i] = true;
         }
         if (pad != nullptr && pad->Triggered(PAD_JUMP)) {
-            PlaySound(2, false);
+            PlaySound(SOUND_CANCEL, false);
             if (!locked[i]) return 20;
             locked[i] = false;
         }
@@ -183,7 +184,7 @@ int CMenuChara::HumanPick() {
     for (int i = 0; i < g_padCount && i < MAX_PADS; ++i) {
         if (SlotIsHuman(i) || g_pads[i] == nullptr) continue;
         if (g_pads[i]->Triggered(PAD_JUMP)) {
-            PlaySound(2, false);
+            PlaySound(SOUND_CANCEL, false);
             return 20;
         }
     }
@@ -210,7 +211,7 @@ int CMenuChara::ComAutoPick() {
     comTimer.Advance();
     if (!revealed) {
         if (comTimer.Reached(revealDelay)) {
-            PlaySound(1, false);
+            PlaySound(SOUND_CONFIRM, false);
             for (int i = 0; i < PLAYER_SLOT_COUNT; ++i) {
                 if (SlotIsCom(i)) shown[i] = true;
             }
@@ -223,14 +224,14 @@ int CMenuChara::ComAutoPick() {
     for (int i = 0; i < g_padCount && i < MAX_PADS; ++i) {
         if (g_pads[i] == nullptr) continue;
         if (g_pads[i]->Triggered(PAD_ATTACK)) {
-            PlaySound(1, false);
+            PlaySound(SOUND_CONFIRM, false);
             for (int s = 0; s < PLAYER_SLOT_COUNT; ++s) {
                 if (SlotIsCom(s)) shown[s] = true;
             }
             return 10;
         }
         if (g_pads[i]->Triggered(PAD_JUMP)) {
-            PlaySound(2, false);
+            PlaySound(SOUND_CANCEL, false);
             return 20;
         }
     }
@@ -245,12 +246,12 @@ int CMenuChara::ComManualPick() {
         StepChoice(g_players[comCursor].chara, pads.left, pads.right, pads.extra, timers[0]);
     }
     if (pads.confirm && onSlot) {
-        PlaySound(1, false);
+        PlaySound(SOUND_CONFIRM, false);
         locked[comCursor] = true;
         comCursor = NextCom(comCursor);
     }
     if (pads.cancel && comCursor >= 0 && comCursor < PLAYER_SLOT_COUNT) {
-        PlaySound(2, false);
+        PlaySound(SOUND_CANCEL, false);
         locked[comCursor] = false;
         shown[comCursor] = false;
         comCursor = PreviousCom(comCursor);

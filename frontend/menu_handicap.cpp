@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/bank_ids.h"
 #include "app/game_data.h"
 #include "app/resource_banks.h"
 #include "frontend/menu_label.h"
@@ -347,13 +348,13 @@ bool CMenuHandicap::MoveRows(int step) {
 void CMenuHandicap::InputButtons(bool up, bool down, bool left, bool right, bool confirm, bool cancel) {
     if (up) {
         if (TwoRows() && playerCursor < 4) MoveRows(+4);
-        PlaySound(0, false);
+        PlaySound(SOUND_CURSOR, false);
         ChangeSubState(SUB_CHOOSE);
         return;
     }
     if (down) {
         if (TwoRows() && playerCursor >= 4) MoveRows(-4);
-        PlaySound(0, false);
+        PlaySound(SOUND_CURSOR, false);
         ChangeSubState(SUB_CHOOSE);
         return;
     }
@@ -364,7 +365,7 @@ void CMenuHandicap::InputButtons(bool up, bool down, bool left, bool right, bool
         ApplyButtonLooks();
     }
     if (confirm) {
-        PlaySound(1, false);
+        PlaySound(SOUND_CONFIRM, false);
         if (buttonCursor == 0) {
             ChangeSubState(SUB_DEFAULTS);
             return;
@@ -375,14 +376,14 @@ void CMenuHandicap::InputButtons(bool up, bool down, bool left, bool right, bool
         }
         Leave(MENU_EXIT_FORWARD);
     } else if (cancel) {
-        PlaySound(2, false);
+        PlaySound(SOUND_CANCEL, false);
         Leave(MENU_EXIT_BACK);
     }
 }
 
 void CMenuHandicap::InputChoose(bool up, bool down, bool left, bool right, bool confirm, bool cancel) {
     if (up || down) {
-        PlaySound(0, false);
+        PlaySound(SOUND_CURSOR, false);
         if (!TwoRows() || !MoveRows(up ? -4 : +4)) {
             ChangeSubState(SUB_BUTTONS);
             return;
@@ -397,10 +398,10 @@ void CMenuHandicap::InputChoose(bool up, bool down, bool left, bool right, bool 
         ApplyLooks(false);
     }
     if (confirm) {
-        PlaySound(1, false);
+        PlaySound(SOUND_CONFIRM, false);
         ChangeSubState(SUB_EDIT);
     } else if (cancel) {
-        PlaySound(2, false);
+        PlaySound(SOUND_CANCEL, false);
         ChangeSubState(SUB_BUTTONS);
     }
 }
@@ -423,7 +424,7 @@ void CMenuHandicap::InputEdit(bool up, bool down, bool left, bool right, bool co
         Moved();
     }
     if (confirm || cancel) {
-        PlaySound(confirm ? 1 : 2, false);
+        PlaySound(confirm ? SOUND_CONFIRM : SOUND_CANCEL, false);
         ChangeSubState(SUB_CHOOSE);
     }
 }
@@ -446,11 +447,11 @@ void CMenuHandicap::InputDefaults(bool up, bool down, bool left, bool right, boo
         Moved();
     }
     if (confirm) {
-        PlaySound(1, false);
+        PlaySound(SOUND_CONFIRM, false);
         timer.Set(0);
         ConfirmDefault();
     } else if (cancel) {
-        PlaySound(2, false);
+        PlaySound(SOUND_CANCEL, false);
         ChangeSubState(SUB_BUTTONS);
     }
 }

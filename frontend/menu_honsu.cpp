@@ -1,6 +1,7 @@
 // The rounds-to-win screen.
 #include "frontend/menu_honsu.h"
 
+#include "app/bank_ids.h"
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
 #include "frontend/menu_label.h"
@@ -54,11 +55,11 @@ void CMenuHonsu::ReadInput() {
         if (pads.down) MoveCursor(+1);
     }
     if (pads.confirm) {
-        PlaySound(1, false);
+        PlaySound(SOUND_CONFIRM, false);
         g_winPointsNeeded = cursor + 1;
         Leave(MENU_EXIT_FORWARD);
     } else if (pads.cancel) {
-        PlaySound(2, false);
+        PlaySound(SOUND_CANCEL, false);
         Leave(MENU_EXIT_BACK);
     }
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/bank_ids.h"
 #include "app/config_file.h"
 #include "app/fade.h"
 #include "app/match_settings.h"
@@ -12,10 +13,7 @@
 
 namespace {
 
-constexpr std::uint32_t KEY_BLACK = 0xFF000000u;
-constexpr std::uint32_t KEY_MAGENTA = 0xFFFF00FFu;
 constexpr std::uint32_t ALL_MIP_LEVELS = static_cast<std::uint32_t>(-1);
-constexpr int MENU_BACKGROUND_TEXTURE = 3;
 
 struct MenuPicture {
     int id;
@@ -25,31 +23,28 @@ struct MenuPicture {
 
 // Ids 0 to 19 (8 is not used); the stage select's follow them.
 constexpr MenuPicture MENU_PICTURES[] = {
-    {0, "graphic\\navi_pl.png", KEY_BLACK},
-    {1, "graphic\\title_vesk.png", KEY_BLACK},
-    {2, "graphic\\title.png", KEY_BLACK},
-    {3, "graphic\\menu.png", KEY_BLACK},
-    {4, "graphic\\titlelogo_vesk.png", KEY_BLACK},
-    {5, "graphic\\titlelogo_tarn.png", KEY_BLACK},
-    {6, "graphic\\titlelogo_ossel.png", KEY_BLACK},
-    {7, "graphic\\titlelogo.png", KEY_BLACK},
-    {9, "graphic\\title_ring.png", KEY_BLACK},
-    {10, "graphic\\title_index.png", KEY_MAGENTA},
-    {11, "graphic\\menu_index_pl.png", KEY_BLACK},
-    {12, "graphic\\menu_index_plnum.png", KEY_BLACK},
-    {13, "graphic\\menu_index_honsu.png", KEY_BLACK},
-    {14, "graphic\\menu_name_player.png", KEY_BLACK},
-    {15, "graphic\\menu_name_chara.png", KEY_BLACK},
-    {16, "graphic\\menu_name_honsu.png", KEY_BLACK},
-    {17, "graphic\\com.png", KEY_BLACK},
-    {18, "graphic\\teamicon.png", KEY_BLACK},
-    {19, "graphic\\menu_name_team.png", KEY_BLACK},
+    {TEX_MENU_MARKERS, "graphic\\navi_pl.png", KEY_BLACK},
+    {TEX_MENU_TITLE_VESK, "graphic\\title_vesk.png", KEY_BLACK},
+    {TEX_MENU_TITLE, "graphic\\title.png", KEY_BLACK},
+    {TEX_MENU_BACKGROUND, "graphic\\menu.png", KEY_BLACK},
+    {TEX_MENU_TITLE_WORD_1, "graphic\\titlelogo_vesk.png", KEY_BLACK},
+    {TEX_MENU_TITLE_WORD_2, "graphic\\titlelogo_tarn.png", KEY_BLACK},
+    {TEX_MENU_TITLE_WORD_3, "graphic\\titlelogo_ossel.png", KEY_BLACK},
+    {TEX_MENU_TITLE_LOGO, "graphic\\titlelogo.png", KEY_BLACK},
+    {TEX_MENU_TITLE_RING, "graphic\\title_ring.png", KEY_BLACK},
+    {TEX_MENU_MAIN_ITEMS, "graphic\\title_index.png", KEY_MAGENTA},
+    {TEX_MENU_CONTROL_TYPES, "graphic\\menu_index_pl.png", KEY_BLACK},
+    {TEX_MENU_PLAYER_NUMBERS, "graphic\\menu_index_plnum.png", KEY_BLACK},
+    {TEX_MENU_HONSU_ITEMS, "graphic\\menu_index_honsu.png", KEY_BLACK},
+    {TEX_MENU_PLAYER_CAPTION, "graphic\\menu_name_player.png", KEY_BLACK},
+    {TEX_MENU_CHARA_CAPTION, "graphic\\menu_name_chara.png", KEY_BLACK},
+    {TEX_MENU_HONSU_CAPTION, "graphic\\menu_name_honsu.png", KEY_BLACK},
+    {TEX_MENU_COM_BADGE, "graphic\\com.png", KEY_BLACK},
+    {TEX_MENU_TEAM_ICONS, "graphic\\teamicon.png", KEY_BLACK},
+    {TEX_MENU_TEAM_CAPTION, "graphic\\menu_name_team.png", KEY_BLACK},
 };
 
-// Texture ids of each character's face, figure and name.
-constexpr int FACE_TEXTURE_FIRST = 50;
-constexpr int FIGURE_TEXTURE_FIRST = 100;
-constexpr int NAME_TEXTURE_FIRST = 150;
+// The characters whose face, figure and name the menus show.
 constexpr int MENU_CHARA_COUNT = 8;
 
 void LoadCharaPicture(int id, const char* format, int chara) {
@@ -89,16 +84,16 @@ void LoadMenuTextures() {
     }
     LoadStageSelectTextures();
     for (int c = 0; c < MENU_CHARA_COUNT; ++c) {
-        LoadCharaPicture(FACE_TEXTURE_FIRST + c, "graphic\\chara\\%02d\\face.png", c);
-        LoadCharaPicture(FIGURE_TEXTURE_FIRST + c, "graphic\\chara\\%02d\\figure.png", c);
-        LoadCharaPicture(NAME_TEXTURE_FIRST + c, "graphic\\chara\\%02d\\name.png", c);
+        LoadCharaPicture(TEX_MENU_FACE_FIRST + c, "graphic\\chara\\%02d\\face.png", c);
+        LoadCharaPicture(TEX_MENU_FIGURE_FIRST + c, "graphic\\chara\\%02d\\figure.png", c);
+        LoadCharaPicture(TEX_MENU_NAME_FIRST + c, "graphic\\chara\\%02d\\name.png", c);
     }
 }
 
 CSceneMenu::CSceneMenu(MenuScreenFactory factory) : createScreen(factory != nullptr ? factory : NewMenuScreen) {
     LoadMenuTextures();
     background = std::make_unique<CD3Dsprite2D>(0.0f, 0.0f, 640.0f, 480.0f);
-    background->SetTexture(GetTexture(MENU_BACKGROUND_TEXTURE));
+    background->SetTexture(GetTexture(TEX_MENU_BACKGROUND));
     background->SetUV(0, 0, 320, 240);
     subScreen.reset(createScreen(MENU_TITLE));
     ClearFader();
@@ -233,6 +228,6 @@ void CSceneMenu::OnEscape() {
     } else if (state >= MENU_PLAYER && state <= MENU_OPTION) {
         nextState = MENU_TITLE;
         StartFadeOut();
-        PlaySound(MENU_ESCAPE_SOUND, false);
+        PlaySound(SOUND_ESCAPE, false);
     }
 }

@@ -38,8 +38,6 @@ enum MenuExit {
 
 // Fader step of every fade the host starts.
 constexpr int MENU_FADE_STEP = 20;
-// Sound the host plays when Escape leaves a setup screen.
-constexpr int MENU_ESCAPE_SOUND = 7;
 
 // Makes the screen of a host state; null when there is none.
 using MenuScreenFactory = CScene* (*)(int state);

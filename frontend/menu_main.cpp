@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/bank_ids.h"
 #include "app/game_app.h"
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
@@ -21,8 +22,6 @@ constexpr int CANCELS_TO_TITLE = 5;
 constexpr float ARC_RADIUS = 128;
 constexpr double DEGREES = 3.14159265358979323846 / 180.0;
 
-constexpr int SOUND_CURSOR = 0;
-constexpr int SOUND_CONFIRM = 1;
 
 // The picture cell of the item at each place; -1 for an empty place.
 constexpr int ITEM_CELLS[MAIN_MENU_POSITIONS] = {-1, 0, 2, -1, -1, 4, 1};
@@ -45,12 +44,12 @@ int Wrap(int position) {
 }  // namespace
 
 CMenuMain::CMenuMain() {
-    titleSprite = NewMainSprite(2, 0, 0, 640, 480, 640, 480);
+    titleSprite = NewMainSprite(TEX_MENU_TITLE, 0, 0, 640, 480, 640, 480);
     titleSprite->SetSmooth(false);
-    veskSprite = NewMainSprite(1, -128, -128, 128, 128, 256, 256);
+    veskSprite = NewMainSprite(TEX_MENU_TITLE_VESK, -128, -128, 128, 128, 256, 256);
     veskSprite->SetAlpha(LATE_ALPHA);
-    logoSprite = NewMainSprite(7, -200, -105, 200, 105, 400, 210);
-    ringSprite = NewMainSprite(9, -128, -128, 128, 128, 256, 256);
+    logoSprite = NewMainSprite(TEX_MENU_TITLE_LOGO, -200, -105, 200, 105, 400, 210);
+    ringSprite = NewMainSprite(TEX_MENU_TITLE_RING, -128, -128, 128, 128, 256, 256);
     ringSprite->SetAlpha(LATE_ALPHA);
     for (int i = 0; i < MAIN_MENU_POSITIONS; ++i) {
         // The left arc's items end at their point, the right arc's start there.
@@ -60,7 +59,7 @@ CMenuMain::CMenuMain() {
         if (ITEM_CELLS[i] < 0) continue;
         items[i] = i < 3 ? std::make_unique<CD3Dsprite2D>(-192.0f, -32.0f, 0.0f, 32.0f)
                          : std::make_unique<CD3Dsprite2D>(0.0f, -32.0f, 192.0f, 32.0f);
-        items[i]->SetTexture(GetTexture(10));
+        items[i]->SetTexture(GetTexture(TEX_MENU_MAIN_ITEMS));
         items[i]->SetCellSize(192, 64);
         items[i]->SetCell(ITEM_CELLS[i]);
         items[i]->SetSmooth(true);

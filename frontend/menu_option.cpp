@@ -1,6 +1,7 @@
 // The options screen.
 #include "frontend/menu_option.h"
 
+#include "app/bank_ids.h"
 #include "app/resource_banks.h"
 #include "frontend/menu_host.h"
 #include "frontend/menu_pads.h"
@@ -12,9 +13,6 @@ constexpr std::uint32_t ROW_COLOR = 0xFFFFFFFFu;
 constexpr std::uint32_t SELECTED_COLOR = 0xFFFF0000u;
 constexpr std::uint32_t VALUE_COLOR = 0xFF00FFFFu;
 constexpr int REPEAT_MS = 100;
-constexpr int SOUND_CURSOR = 0;
-constexpr int SOUND_CONFIRM = 1;
-constexpr int SOUND_CANCEL = 2;
 
 // Where the labels rest and where they slide in from and out to.
 constexpr float CAPTION_X = 192;

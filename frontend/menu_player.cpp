@@ -1,6 +1,7 @@
 // The player setup screen.
 #include "frontend/menu_player.h"
 
+#include "app/bank_ids.h"
 #include "app/game_app.h"
 #include "app/resource_banks.h"
 #include "frontend/menu_label.h"
@@ -104,10 +105,10 @@ void CMenuPlayer::ReadInput() {
         for (int i = 0; i < PLAYER_SLOT_COUNT; ++i) {
             if (g_players[i].control != CONTROL_EMPTY) g_lastPlayerSlot = i;
         }
-        PlaySound(1, false);
+        PlaySound(SOUND_CONFIRM, false);
         Leave(MENU_EXIT_FORWARD);
     } else if (pads.cancel) {
-        PlaySound(2, false);
+        PlaySound(SOUND_CANCEL, false);
         Leave(MENU_EXIT_BACK);
     }
 }

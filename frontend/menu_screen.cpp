@@ -1,6 +1,7 @@
 // The common frame of the setup screens built from labels.
 #include "frontend/menu_screen.h"
 
+#include "app/bank_ids.h"
 #include "app/resource_banks.h"
 
 CMenuScreen::CMenuScreen() { timer.Set(1000); }
@@ -22,6 +23,6 @@ void CMenuScreen::Leave(int toPhase) {
 }
 
 void CMenuScreen::Moved() {
-    PlaySound(0, false);
+    PlaySound(SOUND_CURSOR, false);
     timer.Set(0);
 }

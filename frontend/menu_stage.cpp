@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/bank_ids.h"
 #include "app/match_settings.h"
 #include "app/random.h"
 #include "app/resource_banks.h"
@@ -85,12 +86,12 @@ void CMenuStage::ReadInput() {
         }
     }
     if (pads.confirm) {
-        PlaySound(1, false);
+        PlaySound(SOUND_CONFIRM, false);
         g_stageIndex = cursor;
         g_stagePlayed = false;
         Leave(MENU_EXIT_FORWARD);
     } else if (pads.cancel) {
-        PlaySound(2, false);
+        PlaySound(SOUND_CANCEL, false);
         Leave(MENU_EXIT_BACK);
     }
 }

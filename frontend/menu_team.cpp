@@ -1,6 +1,7 @@
 // The team select screen.
 #include "frontend/menu_team.h"
 
+#include "app/bank_ids.h"
 #include "app/resource_banks.h"
 #include "frontend/menu_label.h"
 #include "frontend/menu_pads.h"
@@ -128,13 +129,13 @@ void CMenuTeam::ReadInput() {
     }
     if (pads.confirm) {
         if (TeamsDiffer()) {
-            PlaySound(1, false);
+            PlaySound(SOUND_CONFIRM, false);
             Leave(MENU_EXIT_FORWARD);
         } else {
-            PlaySound(2, false);
+            PlaySound(SOUND_CANCEL, false);
         }
     } else if (pads.cancel) {
-        PlaySound(2, false);
+        PlaySound(SOUND_CANCEL, false);
         Leave(MENU_EXIT_BACK);
     }
 }

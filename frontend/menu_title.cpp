@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/bank_ids.h"
 #include "app/game_app.h"
 #include "app/resource_banks.h"
 #include "frontend/menu_host.h"
@@ -49,21 +50,21 @@ bool TitleSkipPressed() {
 }
 
 CMenuTitle::CMenuTitle() {
-    titleSprite = NewTitleSprite(2, 0, 0, 640, 480);
+    titleSprite = NewTitleSprite(TEX_MENU_TITLE, 0, 0, 640, 480);
     titleSprite->SetUV(0, 0, 640, 480);
     titleSprite->SetSmooth(false);
-    veskSprite = NewTitleSprite(1, -128, -128, 127, 127);
+    veskSprite = NewTitleSprite(TEX_MENU_TITLE_VESK, -128, -128, 127, 127);
     veskSprite->SetUV(0, 0, 256, 256);
-    wordSprite1 = NewTitleSprite(4, -52, -40, 52, 39);
+    wordSprite1 = NewTitleSprite(TEX_MENU_TITLE_WORD_1, -52, -40, 52, 39);
     wordSprite1->SetUV(0, 0, 105, 80);
-    wordSprite2 = NewTitleSprite(5, -100, -85, 99, 84);
+    wordSprite2 = NewTitleSprite(TEX_MENU_TITLE_WORD_2, -100, -85, 99, 84);
     wordSprite2->SetCellSize(200, 170);
     wordSprite2->SetCell(0);
-    wordSprite3 = NewTitleSprite(6, -52, -32, 52, 32);
+    wordSprite3 = NewTitleSprite(TEX_MENU_TITLE_WORD_3, -52, -32, 52, 32);
     wordSprite3->SetUV(0, 0, 105, 65);
-    logoSprite = NewTitleSprite(7, -200, -105, 199, 104);
+    logoSprite = NewTitleSprite(TEX_MENU_TITLE_LOGO, -200, -105, 199, 104);
     logoSprite->SetUV(0, 0, 400, 210);
-    ringSprite = NewTitleSprite(9, -128, -128, 127, 127);
+    ringSprite = NewTitleSprite(TEX_MENU_TITLE_RING, -128, -128, 127, 127);
     ringSprite->SetUV(0, 0, 256, 256);
     ringSprite->SetAlpha(RING_ALPHA);
     SetLogoStep();

@@ -113,6 +113,11 @@ D3DXVECTOR3* D3DXVec3Project(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DVI
     D3DMATRIX all;
     D3DXMatrixMultiply(&all, world, view);
     D3DXMatrixMultiply(&all, &all, projection);
+    return ProjectThrough(out, v, viewport, all);
+}
+
+D3DXVECTOR3* ProjectThrough(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DVIEWPORT8* viewport,
+                            const D3DMATRIX& all) {
     float in[4] = {v->x, v->y, v->z, 1.0f};
     float clip[4];
     for (int c = 0; c < 4; ++c) {

@@ -22,3 +22,6 @@ D3DMATRIX* D3DXMatrixOrthoLH(D3DMATRIX* out, float w, float h, float zn, float z
 D3DXVECTOR3* D3DXVec3Project(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DVIEWPORT8* viewport,
                              const D3DMATRIX* projection, const D3DMATRIX* view,
                              const D3DMATRIX* world);
+// The same projection through world x view x projection already multiplied.
+D3DXVECTOR3* ProjectThrough(D3DXVECTOR3* out, const D3DXVECTOR3* v, const D3DVIEWPORT8* viewport,
+                            const D3DMATRIX& all);

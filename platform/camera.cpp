@@ -2,6 +2,7 @@
 #include "platform/camera.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "app/match_settings.h"
 #include "app/random.h"
@@ -35,8 +36,15 @@ void CD3Dcamera::StartShake(int mode, float amplitude, int frames) {
 }
 
 const D3DMATRIX* CD3Dcamera::MakeView() {
+    if (viewKnown_ && std::memcmp(&viewEye_, &eye, sizeof eye) == 0 &&
+        std::memcmp(&viewLookAt_, &lookAt, sizeof lookAt) == 0)
+        return &view;
     D3DXVECTOR3 up{0, 1, 0};
-    return D3DXMatrixLookAtLH(&view, &eye, &lookAt, &up);
+    D3DXMatrixLookAtLH(&view, &eye, &lookAt, &up);
+    viewEye_ = eye;
+    viewLookAt_ = lookAt;
+    viewKnown_ = true;
+    return &view;
 }
 
 void CD3Dcamera::ApplyView() {
@@ -88,7 +96,16 @@ void CD3Dcamera::Project(D3DXVECTOR3* out, float x, float y, float z) {
     D3DXVECTOR3 point{x, y, z};
     const D3DMATRIX* proj = MakeProjection();
     const D3DMATRIX* v = MakeView();
-    D3DXVec3Project(out, &point, &viewport, proj, v, &world);
+    if (!projectedKnown_ || std::memcmp(&projectedFrom_[0], &world, sizeof world) != 0 ||
+        std::memcmp(&projectedFrom_[1], v, sizeof *v) != 0 || std::memcmp(&projectedFrom_[2], proj, sizeof *proj) != 0) {
+        D3DXMatrixMultiply(&projected_, &world, v);
+        D3DXMatrixMultiply(&projected_, &projected_, proj);
+        projectedFrom_[0] = world;
+        projectedFrom_[1] = *v;
+        projectedFrom_[2] = *proj;
+        projectedKnown_ = true;
+    }
+    ProjectThrough(out, &point, &viewport, projected_);
 }
 
 CD3Dcamera_2D::CD3Dcamera_2D() {

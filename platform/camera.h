@@ -52,6 +52,15 @@ public:
 
 private:
     void PresetShake(int column, int frames);
+
+    // Every object projects its position each frame through the same
+    // camera: the view and the product of the matrices are made again only
+    // when what they are made of changed (the same floats, so the same results).
+    D3DXVECTOR3 viewEye_{}, viewLookAt_{};
+    bool viewKnown_ = false;
+    D3DMATRIX projectedFrom_[3] = {};  // world, view, projection
+    D3DMATRIX projected_{};
+    bool projectedKnown_ = false;
 };
 
 // Pixels, origin top left, y down; depth (2100 - z) / 4000.

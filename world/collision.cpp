@@ -2,6 +2,9 @@
 #include "world/collision.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "app/random.h"
@@ -63,10 +66,77 @@ struct Target {
     bool hittable;
 };
 
+// The hittable targets sorted into columns of the world's x axis, as bit
+// masks of their table indices, so an attack looks only at the bodies in the
+// columns its boxes reach. A body and a box that overlap share a column, so
+// the targets left out could never have been hit; the ones looked at are
+// taken in table order as before. Tables longer than a mask have no columns.
+class TargetColumns {
+public:
+    static constexpr int MAX_TARGETS = 64;
+
+    void Build(const std::vector<Target>& targets) {
+        const int n = static_cast<int>(targets.size());
+        all_ = n >= MAX_TARGETS ? ~0ull : (1ull << n) - 1;
+        indexed_ = n <= MAX_TARGETS;
+        if (!indexed_) return;
+        float low = 0, high = 0;
+        bool any = false;
+        for (const Target& t : targets) {
+            if (!t.hittable || !Finite(t.edges)) continue;
+            const float left = std::min(t.edges.left, t.edges.right), right = std::max(t.edges.left, t.edges.right);
+            low = any ? std::min(low, left) : left;
+            high = any ? std::max(high, right) : right;
+            any = true;
+        }
+        origin_ = low;
+        scale_ = high > low ? COLUMNS / (high - low) : 0.0f;
+        for (std::uint64_t& cell : cells_) cell = 0;
+        everywhere_ = 0;
+        for (int i = 0; i < n; ++i) {
+            const Target& t = targets[static_cast<std::size_t>(i)];
+            if (!t.hittable) continue;
+            const std::uint64_t bit = 1ull << i;
+            if (!Finite(t.edges)) {
+                everywhere_ |= bit;
+                continue;
+            }
+            // Edges the wrong way round still overlap what spans them.
+            const int to = Column(std::max(t.edges.left, t.edges.right));
+            for (int c = Column(std::min(t.edges.left, t.edges.right)); c <= to; ++c) cells_[c] |= bit;
+        }
+    }
+    // Indices after first of the targets that boxes spanning left..right may
+    // meet; every index after first when the span is not finite.
+    std::uint64_t Gather(float left, float right, int first) const {
+        const std::uint64_t after = first < 0 ? all_ : first >= 63 ? 0 : all_ & ~((2ull << first) - 1);
+        if (!indexed_ || !std::isfinite(left) || !std::isfinite(right)) return after;
+        std::uint64_t near = everywhere_;
+        for (int c = Column(left), to = Column(right); c <= to; ++c) near |= cells_[c];
+        return near & after;
+    }
+    bool IsIndexed() const { return indexed_; }
+
+private:
+    static constexpr int COLUMNS = 16;
+    static bool Finite(const Edges& e) { return std::isfinite(e.left) && std::isfinite(e.right); }
+    int Column(float x) const {
+        float c = (x - origin_) * scale_;
+        if (!(c > 0)) return 0;
+        return c >= COLUMNS - 1 ? COLUMNS - 1 : static_cast<int>(c);
+    }
+
+    float origin_ = 0, scale_ = 0;
+    std::uint64_t cells_[COLUMNS] = {};
+    std::uint64_t everywhere_ = 0, all_ = 0;
+    bool indexed_ = false;
+};
+
 template <class Table>
 void CollideAttacksBodiesIn(Table bodies, int n) {
     std::vector<Target> targets(static_cast<size_t>(std::max(n, 0)));
     std::vector<Edges> boxEdges;
+    TargetColumns columns;
     auto takeTargets = [&] {
         for (int i = 0; i < n; ++i) {
             CActor* body = LiveBody(bodies, i);
@@ -77,6 +147,7 @@ void CollideAttacksBodiesIn(Table bodies, int n) {
             }
             target = {BodyEdges(body), body->GetTeam(), body->bodyBox && body->CanBeHit()};
         }
+        columns.Build(targets);
     };
     takeTargets();
     for (CGameObject* entry : g_attacks) {
@@ -84,14 +155,26 @@ void CollideAttacksBodiesIn(Table bodies, int n) {
         auto* attack = static_cast<CAttackObject*>(entry);
         if (!attack->IsActive() || attack->boxCount <= 0 || !attack->boxes) continue;
         int team = attack->GetTeam();
-        auto takeBoxEdges = [&] {
+        // The boxes' edges, and the targets after index first near them.
+        std::uint64_t near = 0;
+        auto takeBoxEdges = [&](int first) {
             boxEdges.clear();
             for (int k = 0; k < attack->boxCount; ++k) boxEdges.push_back(BoxEdges(attack->boxes[k]));
+            float left = boxEdges[0].left, right = boxEdges[0].right;
+            for (const Edges& box : boxEdges) {
+                left = std::min({left, box.left, box.right});
+                right = std::max({right, box.left, box.right});
+            }
+            near = columns.Gather(left, right, first);
         };
-        takeBoxEdges();
+        takeBoxEdges(-1);
         // Checked once: an attack marked by one of its hits still meets the
         // remaining bodies of this table.
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n && (near || !columns.IsIndexed()); ++i) {
+            if (columns.IsIndexed()) {
+                i = std::countr_zero(near);
+                near &= near - 1;
+            }
             const Target& target = targets[static_cast<size_t>(i)];
             if (!target.hittable || target.team == team) continue;
             bool overlaps = false;
@@ -100,7 +183,7 @@ void CollideAttacksBodiesIn(Table bodies, int n) {
             CActor* body = LiveBody(bodies, i);
             if (body && TryHit(body, attack)) {
                 takeTargets();
-                takeBoxEdges();
+                takeBoxEdges(i);
                 team = attack->GetTeam();
             }
         }
