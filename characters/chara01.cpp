@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/bank_ids.h"
 #include "app/resource_banks.h"
 #include "battle/rings.h"
 #include "characters/chara01_attacks.h"
@@ -17,14 +18,11 @@ namespace {
 constexpr const char* SHEET_DROP = "graphic\\chara\\01\\5.png";
 constexpr const char* SHEET_DIVE = "graphic\\chara\\01\\3.png";
 constexpr const char* SHEET_DIVE_MAX = "graphic\\chara\\01\\4.png";
-constexpr std::uint32_t KEY_BLACK = 0xFF000000;
-constexpr std::uint32_t KEY_MAGENTA = 0xFFFF00FF;
 constexpr int SLOT_DROP = 5;
 constexpr int SLOT_DIVE = 6;
 constexpr int SLOT_DIVE_MAX = 7;
 
 constexpr StrongHitForm STRONG_HIT{1, 1, 1, 5, KNOCK_DOWN_FORWARD, REACT_BLOWN};
-constexpr int STRONG_SOUND = 10;
 constexpr int STRONG_HIT_FRAMES = 5;
 constexpr int STRONG_END_FRAME = 25;
 constexpr int CELL_LEAP = 20;
@@ -37,8 +35,6 @@ constexpr float REACH_SPEED = 12;
 constexpr int REACH_EXTRA_FRAMES = 30;  // the grab reaches c + 30 frames
 constexpr int RECOVERY_EXTRA_FRAMES = 50;
 constexpr int IMPACT_DROP_FRAME = 2;
-constexpr int DIVE_SOUND = 14;
-constexpr int IMPACT_SOUND = 11;
 constexpr int IMPACT_SHAKE_FRAMES = 100;
 constexpr float RECOVERY_HOP = 32;
 constexpr float IMPACT_HOP = 50;
@@ -99,11 +95,11 @@ void CChara01::LoadGraphics() {
                   dive ? dive->GetHeight() : 0);
     MakeCharaQuad(diveQuadMax, this, SLOT_DIVE_MAX, -160, 128, 160, -128, 320, 256);
     chargeAura.reset();
-    chargeAura = std::make_unique<CEffectAura>(this, ::GetTexture(AURA_TEXTURE_ID), -24, -22, 0,
+    chargeAura = std::make_unique<CEffectAura>(this, ::GetTexture(TEX_AURA), -24, -22, 0,
                                                128, 25, 0, 0, 255);
     chargeRing.reset();
     chargeRing = std::make_unique<CEffectRingLoop>(-24, -22, 0, 12, 320, this, 0, 128, 255, 255,
-                                                   ::GetTexture(RING_TEXTURE_ID));
+                                                   ::GetTexture(TEX_RING));
 }
 
 // Strong attack: a leap that strikes from its top on the way down.
@@ -122,7 +118,7 @@ void CChara01::StrongAttackUpdate() {
         MakeStrongHit(this, STRONG_HIT);
         actionTimer = 0;
         moveCounter = 1;
-        PlaySoundAt(STRONG_SOUND, this);
+        PlaySoundAt(SOUND3D_STRIKE, this);
         return;
     }
     if (actionTimer >= STRONG_HIT_FRAMES) SetAttackObj(nullptr);
@@ -197,7 +193,7 @@ void CChara01::Rise() {
         grab->Message(ATKMSG_THROW);
         SetVY(-12);
         SetAY(Max(this) ? -1.0f : -0.5f);
-        PlaySoundAt(DIVE_SOUND, this);
+        PlaySoundAt(SOUND3D_DIVE, this);
     }
 }
 
@@ -226,7 +222,7 @@ void CChara01::Impact() {
     SpawnRing(0, -70, 10, x, y, 0, 200, 1500, 0, 255, 255);
     for (int i = 0, n = max ? 3 : 2; i < n; ++i) SpawnRing(1, 0, 0, x, y, 0, 30, 2000, 0, 255, 255);
     for (int i = 0; i < puffs; ++i) SpawnStar(0, 0, 1, 1, 12, 50, x, y, 0, 64, 0, 0, 255, 255, 255, 255);
-    PlaySoundAt(IMPACT_SOUND, this);
+    PlaySoundAt(SOUND3D_IMPACT, this);
     ShakeCameraLarge(IMPACT_SHAKE_FRAMES);
 }
 

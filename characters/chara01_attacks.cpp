@@ -1,6 +1,7 @@
 // The drop of character 01's special and the grab of its super.
 #include "characters/chara01_attacks.h"
 
+#include "app/bank_ids.h"
 #include "app/random.h"
 #include "characters/chara_pattern.h"
 #include "platform/sprite.h"
@@ -15,7 +16,6 @@ constexpr float DROP_START_Y = 1800;
 constexpr float DROP_FALL_SPEED = -32;
 constexpr float DROP_GONE_BELOW = -256;
 constexpr int DROP_REHIT_FRAMES = 5;
-constexpr int DROP_SOUND = 12;
 
 constexpr int GRAB_HOLD_FRAMES = 55;
 constexpr int GRAB_HOLD_FRAMES_MAX = 65;
@@ -38,7 +38,7 @@ CChara01Drop::CChara01Drop(CChara* fighterArg) : fighter(fighterArg) {
     float speed = RandomRange(1, 8);
     SetVX(facing == DIR_RIGHT ? speed : -speed);
     SetVY(DROP_FALL_SPEED);
-    PlaySoundAt(DROP_SOUND, this);
+    PlaySoundAt(SOUND3D_WHISTLE, this);
 }
 
 CChara01Drop::~CChara01Drop() { quad.reset(); }

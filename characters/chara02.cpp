@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/bank_ids.h"
 #include "characters/chara02_attacks.h"
 #include "characters/chara_pattern.h"
 #include "platform/controller.h"
@@ -10,14 +11,6 @@
 #include "world/world_registry.h"
 
 namespace {
-
-constexpr std::uint32_t KEY_MAGENTA = 0xFFFF00FF;
-
-// 3D sounds.
-constexpr int SOUND_STRONG = 10;
-constexpr int SOUND_SHOT = 15;
-constexpr int SOUND_DASH = 9;
-constexpr int SOUND_RUSH = 11;
 
 // Attack records of the super's body hits.
 constexpr int ATTACK_DASH1 = 4;
@@ -95,7 +88,7 @@ void CChara02::StrongAttackStart() {
     SetAY(-1);
     MakeStrongHit(this, {1, 1, 1, 5, KNOCK_UP_FORWARD, REACT_BLOWN});
     actionTimer = 0;
-    PlaySoundAt(SOUND_STRONG, this);
+    PlaySoundAt(SOUND3D_STRIKE, this);
 }
 
 void CChara02::StrongAttackUpdate() {
@@ -118,12 +111,12 @@ void CChara02::DrawOverlay() {
 void CChara02::SpecialStart() {
     actionTimer = 0;
     moveCounter = charge + 5;
-    PlaySoundAt(SOUND_SHOT, this);
+    PlaySoundAt(SOUND3D_SHOT, this);
 }
 
 void CChara02::SpecialUpdate() {
     RegisterObject(new CChara02Shot(this));
-    if (actionTimer % 5 == 0) PlaySoundAt(SOUND_SHOT, this);
+    if (actionTimer % 5 == 0) PlaySoundAt(SOUND3D_SHOT, this);
     if (actionTimer >= moveCounter) EndAction();
 }
 
@@ -147,7 +140,7 @@ void CChara02::SuperMaxUpdate() { SuperUpdate(); }
 
 void CChara02::DashHit(float left, float top, float right, float bottom, int attack) {
     MakeBodyHit(this, left, top, right, bottom, attack);
-    PlaySoundAt(SOUND_DASH, this);
+    PlaySoundAt(SOUND3D_SWING, this);
 }
 
 void CChara02::EndDash(int pausePhase) {
@@ -218,7 +211,7 @@ void CChara02::SuperUpdate() {
             actionTimer = 0;
             moveCounter = actionState == ACT_SUPER ? (charge + 10) / 2 : (charge + 10) / 4;
             SetVX(Forward(RUSH_SPEED));
-            PlaySoundAt(SOUND_RUSH, this);
+            PlaySoundAt(SOUND3D_IMPACT, this);
         }
         break;
     case C02_RUSH:

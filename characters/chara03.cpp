@@ -1,13 +1,12 @@
 // Character 03's moves, body rules and pictures. Every hit is a body hit.
 #include "characters/chara03.h"
 
+#include "app/bank_ids.h"
 #include "characters/chara_pattern.h"
 #include "platform/sprite.h"
 #include "world/attack_object.h"
 
 namespace {
-
-constexpr std::uint32_t KEY_MAGENTA = 0xFFFF00FF;
 
 // Strong attack: weak, weak, full, one step every 20 frames.
 constexpr StrongHitForm WEAK_HIT{0.5f, 0.2f, 0.3f, 2, KNOCK_FORWARD, REACT_HIT};
@@ -15,7 +14,6 @@ constexpr StrongHitForm FULL_HIT{1, 1, 1, 3, KNOCK_UP_FORWARD, REACT_BLOWN};
 constexpr int STRONG_STEPS = 4;  // three hits, then the end
 constexpr int STRONG_STEP_FRAMES = 20;
 constexpr float STRONG_PUSH = 8;
-constexpr int SOUND_STRONG = 9;
 
 // Special: a roll that makes a new box every fourth step.
 constexpr int ROLL_EXTRA_FRAMES = 5;
@@ -23,7 +21,6 @@ constexpr int ROLL_HIT_STEPS = 4;
 constexpr int ROLL_RING_STEPS = 10;
 constexpr float ROLL_DEGREES_PER_STEP = 45;
 constexpr int ATTACK_ROLL = 8;
-constexpr int SOUND_ROLL = 19;
 constexpr int CELL_ROLL = 25;
 constexpr int CHARGE_FRAMES = 20;  // charge picture: 5 cells of 4 frames
 
@@ -41,8 +38,6 @@ constexpr int RECOVERY_EXTRA_FRAMES = 30;
 constexpr int ATTACK_FALL = 9;
 constexpr int ATTACK_LANDING = 10;
 constexpr int ATTACK_GROUND = 11;
-constexpr int SOUND_LEAP = 23;
-constexpr int SOUND_LANDING = 11;
 constexpr int LANDING_PUFFS = 16;
 constexpr int LANDING_SHAKE_FRAMES = 80;
 constexpr float GIANT_SCALE = 2;
@@ -128,7 +123,7 @@ void CChara03::StrongAttackUpdate() {
     }
     SetVX(Forward(STRONG_PUSH));
     MakeStrongHit(this, moveCounter == 1 ? FULL_HIT : WEAK_HIT);
-    PlaySoundAt(SOUND_STRONG, this);
+    PlaySoundAt(SOUND3D_SWING, this);
 }
 
 // ---- Special: a level roll of c + 5 frames.
@@ -153,7 +148,7 @@ void CChara03::SpecialUpdate() {
     ++rollStep;
     if (rollStep % ROLL_HIT_STEPS == 0) {
         MakeBodyHit(this, -64, 64, 64, -64, ATTACK_ROLL);
-        PlaySoundAt(SOUND_ROLL, this);
+        PlaySoundAt(SOUND3D_ROLL, this);
     }
     if (rollStep % ROLL_RING_STEPS == 0) {
         SpawnRing(0, 0, 60, GetX(), GetY(), GetZ(), 20, 500, 0, 255, 0);
@@ -169,7 +164,7 @@ void CChara03::SuperStart() {
     SetAY(LEAP_ACCEL);
     superPhase = C03_RISE;
     actionTimer = 0;
-    PlaySoundAt(SOUND_LEAP, this);
+    PlaySoundAt(SOUND3D_LEAP, this);
 }
 
 void CChara03::SuperMaxStart() { SuperStart(); }
@@ -234,7 +229,7 @@ void CChara03::LandingEffects() {
     const float y = GetY();
     for (int i = 0; i < LANDING_PUFFS; ++i) SpawnSmoke(5, 0, 1, 1, 8, 200, x, y, 0, 255, 255, 255);
     SpawnRing(0, -60, 0, x, y, GetZ(), 30, 1200, 0, 255, 0);
-    PlaySoundAt(SOUND_LANDING, this);
+    PlaySoundAt(SOUND3D_IMPACT, this);
     ShakeCameraLarge(LANDING_SHAKE_FRAMES);
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/bank_ids.h"
 #include "battle/stage.h"
 #include "characters/chara04_attacks.h"
 #include "characters/chara_pattern.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr std::uint32_t KEY_MAGENTA = 0xFFFF00FF;
-
 // Strong attack: weak hit, pause, full hit, pause, end; a step every 20 frames.
 constexpr StrongHitForm WEAK_HIT{0.75f, 0.5f, 0.75f, 3, KNOCK_FORWARD, REACT_HIT};
 constexpr StrongHitForm FULL_HIT{1, 1, 1, 3, KNOCK_UP_FORWARD, REACT_BLOWN};
@@ -21,7 +20,6 @@ constexpr int STRONG_STEPS = 5;
 constexpr int STRONG_STEP_FRAMES = 20;
 constexpr int STRONG_WEAK_STEP = 4;
 constexpr int STRONG_FULL_STEP = 2;
-constexpr int SOUND_HIT = 10;
 constexpr int CELL_STRONG_PAUSE = 20;
 
 // Special: the beam grows 128 units a frame and hits every 5 frames.
@@ -36,7 +34,6 @@ constexpr float RECOIL_SPEED = 1;
 constexpr int BEAM_HIT_FRAMES = 5;
 constexpr int BEAM_END_RING_FRAMES = 20;
 constexpr int ATTACK_BEAM = 12;
-constexpr int SOUND_BEAM = 20;
 
 // Super: a rhythm of beats closing in from 34 frames apart to 2.
 constexpr int RHYTHM_FIRST_INTERVAL = 34;
@@ -138,7 +135,7 @@ void CChara04::StrongAttackUpdate() {
         EndAction();
     } else if (moveCounter == STRONG_WEAK_STEP || moveCounter == STRONG_FULL_STEP) {
         MakeStrongHit(this, moveCounter == STRONG_WEAK_STEP ? WEAK_HIT : FULL_HIT);
-        PlaySoundAt(SOUND_HIT, this);
+        PlaySoundAt(SOUND3D_STRIKE, this);
     } else {
         SetAttackObj(nullptr);
     }
@@ -167,7 +164,7 @@ void CChara04::SpecialUpdate() {
         MakeBodyHit(this, 0, BEAM_HALF_HEIGHT, beamLength, -BEAM_HALF_HEIGHT, ATTACK_BEAM);
         SpawnRing(0, 0, 60, GetX() + Forward(BEAM_RING_AHEAD), GetY(), GetZ(), 20, 600, CYAN_R,
                   CYAN_G, CYAN_B);
-        PlaySoundAt(SOUND_BEAM, this);
+        PlaySoundAt(SOUND3D_BEAM, this);
         ShakeCameraSmall(50);
     }
     if (actionTimer % BEAM_END_RING_FRAMES == 0) {
@@ -203,7 +200,7 @@ bool CChara04::RhythmStep() {
     } else {
         MakeBodyHit(this, -192, 64, 192, -64,
                     actionState == ACT_SUPER ? ATTACK_RHYTHM : ATTACK_RHYTHM_MAX);
-        PlaySoundAt(SOUND_HIT, this);
+        PlaySoundAt(SOUND3D_STRIKE, this);
     }
     actionTimer = 0;
     rhythmInterval = std::max(rhythmInterval - RHYTHM_SPEED_UP, RHYTHM_MIN_INTERVAL);

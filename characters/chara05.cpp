@@ -1,6 +1,7 @@
 // Character 05's moves, body rules and pictures.
 #include "characters/chara05.h"
 
+#include "app/bank_ids.h"
 #include "characters/chara05_attacks.h"
 #include "characters/chara_pattern.h"
 #include "platform/sprite.h"
@@ -11,14 +12,11 @@ namespace {
 
 constexpr const char* SHEET_BLAST = "graphic\\chara\\05\\3.png";
 constexpr const char* SHEET_COLUMN = "graphic\\chara\\05\\4.png";
-constexpr std::uint32_t KEY_BLACK = 0xFF000000;
 
 constexpr StrongHitForm STRONG_HIT{1, 1, 1, 5, KNOCK_UP_FORWARD, REACT_BLOWN};
-constexpr int STRONG_SOUND = 18;
 
 constexpr int BLAST_INTERVAL = 5;  // a blast once actionTimer is above 4
 constexpr float BLAST_SPACING = 32;
-constexpr int BLAST_SOUND = 24;
 constexpr int BLAST_SHAKE_FRAMES = 60;
 constexpr int SPECIAL_END_FRAMES = 20;  // after the last blast
 
@@ -28,9 +26,7 @@ constexpr float RISE_SPEED = 16;
 constexpr float RISE_PULL = -0.5f;
 constexpr float FALL_SPEED = -8;
 constexpr float FALL_PULL = -0.8f;
-constexpr int FALL_SOUND = 14;
 constexpr int SHOCK_ATTACK = 16;
-constexpr int SLAM_SOUND = 11;
 constexpr int SLAM_SHAKE_FRAMES = 100;
 constexpr float SOAR_SPEED = 16;
 constexpr int COLUMN_INTERVAL = 3;
@@ -97,7 +93,7 @@ void CChara05::LoadGraphics() {
 void CChara05::StrongAttackStart() {
     CChara::StrongAttackStart();
     MakeStrongHit(this, STRONG_HIT);
-    PlaySoundAt(STRONG_SOUND, this);
+    PlaySoundAt(SOUND3D_THUD, this);
 }
 
 // Special: c/10 + 1 blasts, one every 5 frames, each 32 units further away.
@@ -119,7 +115,7 @@ void CChara05::SpecialUpdate() {
         RegisterObject(new CChara05Blast(this, static_cast<float>(moveCounter) * BLAST_SPACING,
                                          moveCounter == blastCount));
         actionTimer = 0;
-        PlaySoundAt(BLAST_SOUND, this);
+        PlaySoundAt(SOUND3D_BLAST, this);
         ShakeCameraMedium(BLAST_SHAKE_FRAMES);
         return;
     }
@@ -173,7 +169,7 @@ void CChara05::Rise() {
         grab->Message(ATKMSG_THROW);
         SetVY(FALL_SPEED);
         SetAY(FALL_PULL);
-        PlaySoundAt(FALL_SOUND, this);
+        PlaySoundAt(SOUND3D_DIVE, this);
     }
 }
 
@@ -197,7 +193,7 @@ void CChara05::Slam() {
     for (int i = 0, n = max ? 48 : 32; i < n; ++i) SpawnSmoke(5, 0, 1, 1, 8, 200, x, y, 0, 255, 0, 0);
     SpawnRing(0, -70, 10, x, y, 0, 200, 1500, 255, 0, 0);
     for (int i = 0, n = max ? 3 : 2; i < n; ++i) SpawnRing(1, 0, 0, x, y, 0, 30, 2000, 255, 0, 0);
-    PlaySoundAt(SLAM_SOUND, this);
+    PlaySoundAt(SOUND3D_IMPACT, this);
     ShakeCameraLarge(SLAM_SHAKE_FRAMES);
 
     superPhase = CHARA05_COLUMNS;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/bank_ids.h"
 #include "app/random.h"
 #include "characters/chara06_attacks.h"
 #include "characters/chara_pattern.h"
@@ -11,9 +12,6 @@
 #include "world/world_registry.h"
 
 namespace {
-
-constexpr std::uint32_t KEY_GREEN = 0xFF00FF00;
-constexpr std::uint32_t KEY_BLACK = 0xFF000000;
 
 constexpr float HOP_SPEED = 10;
 constexpr int HOP_LONGEST = 20;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/bank_ids.h"
 #include "characters/chara06.h"
 #include "characters/chara_pattern.h"
 #include "platform/d3d_object.h"
@@ -21,7 +22,6 @@ constexpr float CONFETTI_SPEED = 6;
 constexpr int CONFETTI_TRAIL = 5;
 constexpr int BLAST_LIFE = 24;
 constexpr int BLAST_HIT_FRAME = 3;
-constexpr int BLAST_SOUND = 11;
 constexpr float PI = 3.14159265358979f;
 
 // A smooth quad on one of the fighter's sheets showing cell 0.
@@ -137,7 +137,7 @@ CChara06Blast::CChara06Blast(CChara* fighter, float x, float y) {
     SetSingleBox(-192, 192, 192, -192);
     sprite = MakeQuad(fighter, C06_TEXTURE_BLAST, 128, 128, 128, 128);
     SpawnRing(1, 0, 0, x, y, 0, 30, 2000, 255, 0, 255);
-    PlaySoundAt(BLAST_SOUND, this);
+    PlaySoundAt(SOUND3D_IMPACT, this);
     ShakeCameraLarge(100);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/bank_ids.h"
 #include "app/random.h"
 #include "characters/chara07_attacks.h"
 #include "characters/chara_pattern.h"
@@ -12,11 +13,6 @@
 
 namespace {
 
-constexpr std::uint32_t KEY_MAGENTA = 0xFFFF00FF;
-constexpr std::uint32_t KEY_BLACK = 0xFF000000;
-
-constexpr int SOUND_FIREBALL = 21;
-constexpr int SOUND_DETONATION = 11;
 
 constexpr int STRONG_STEP = 5;
 constexpr int SPECIAL_SHOT_WAIT = 1;  // a fireball when the timer exceeds it
@@ -196,7 +192,7 @@ void CChara07::SpecialUpdate() {
     if (actionTimer > SPECIAL_SHOT_WAIT) {
         RegisterObject(new CChara07Fireball(this));
         actionTimer = 0;
-        if (moveCounter % 4 == 0) PlaySoundAt(SOUND_FIREBALL, this);
+        if (moveCounter % 4 == 0) PlaySoundAt(SOUND3D_FIREBALL, this);
     }
     if (--moveCounter <= 0) EndAction();
 }
@@ -232,7 +228,7 @@ void CChara07::SuperUpdate() {
         if (actionTimer >= moveCounter) {
             MessageChains(C07_MSG_DETONATE);
             KillChains();
-            PlaySoundAt(SOUND_DETONATION, this);
+            PlaySoundAt(SOUND3D_IMPACT, this);
             ShakeCameraLarge(100);
             superPhase = SUPER_DONE;
             actionTimer = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/bank_ids.h"
 #include "app/random.h"
 #include "battle/stage.h"
 #include "characters/chara07.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr int FIREBALL_ATTACK = 22;  // + kind
 constexpr int CHAIN_ATTACK = 26;
 constexpr int DETONATION_ATTACK = 28;
-constexpr int SOUND_CHAIN_DAMAGE = 13;
 constexpr int REACT_CHAINED = 10;
 constexpr int FIREBALL_RING_AGE = 20;
 constexpr int CHAIN_DAMAGE_PERIOD = 9;   // a pass when the timer exceeds it
@@ -239,7 +239,7 @@ void CChara07Chain::Behave() {
             victim->AddHP(-d);
             victim->OnDamaged(-d, DAMAGE_SHOW_FRAMES);
             HitEffect(victim->GetX(), victim->GetY(), 0);
-            PlaySound3D(SOUND_CHAIN_DAMAGE, GetX(), GetY(), GetZ(), 0, 0, 0, false);
+            PlaySound3D(SOUND3D_CHAIN, GetX(), GetY(), GetZ(), 0, 0, 0, false);
         }
         damageTimer = 0;
     }

@@ -1,5 +1,6 @@
 #include "characters/chara08.h"
 
+#include "app/bank_ids.h"
 #include "characters/chara08_attacks.h"
 #include "characters/chara_pattern.h"
 #include "platform/camera.h"
@@ -9,13 +10,6 @@
 #include "world/world_registry.h"
 
 namespace {
-
-constexpr std::uint32_t KEY_MAGENTA = 0xFFFF00FF;
-
-// 3D sounds.
-constexpr int SOUND_PUNCH = 10;
-constexpr int SOUND_RUSH = 11;
-constexpr int SOUND_ROCKS = 22;
 
 // Attack records of the super's body hits.
 constexpr int ATTACK_PUNCH = 31;
@@ -128,7 +122,7 @@ void CChara08::StrongAttackUpdate() {
         return;
     }
     if (actionTimer < STRONG_BLOW_GAP) return;
-    PlaySoundAt(SOUND_PUNCH, this);
+    PlaySoundAt(SOUND3D_STRIKE, this);
     actionTimer = 0;
     --moveCounter;
     MakeStrongHit(this, moveCounter >= 0 ? WEAK_BLOW : FULL_BLOW);
@@ -147,7 +141,7 @@ void CChara08::SpecialUpdate() {
     --moveCounter;
     actionTimer = 0;
     if (moveCounter < 1) EndAction();
-    if (moveCounter % ROCK_SOUND_PERIOD == 0) PlaySoundAt(SOUND_ROCKS, this);
+    if (moveCounter % ROCK_SOUND_PERIOD == 0) PlaySoundAt(SOUND3D_ROCKS, this);
 }
 
 // ---- Super: punches tall and long in turn, a pause, a rush, a recovery.
@@ -169,7 +163,7 @@ void CChara08::SuperMaxUpdate() { SuperUpdate(); }
 void CChara08::Punch(int phase, float left, float top, float right, float bottom) {
     superPhase = phase;
     MakeBodyHit(this, left, top, right, bottom, ATTACK_PUNCH);
-    PlaySoundAt(SOUND_PUNCH, this);
+    PlaySoundAt(SOUND3D_STRIKE, this);
     actionTimer = 0;
 }
 
@@ -188,7 +182,7 @@ void CChara08::StartRush(int phase, float speed) {
     superPhase = phase;
     SetVX(Forward(speed));
     actionTimer = -1;
-    PlaySoundAt(SOUND_RUSH, this);
+    PlaySoundAt(SOUND3D_IMPACT, this);
     if (phase == C08_RUSH) {
         if (g_camera) g_camera->StartShake(RUSH_SHAKE_MODE, RUSH_SHAKE_AMPLITUDE, RUSH_SHAKE_FRAMES);
     } else {

@@ -96,7 +96,7 @@ int AlternatingCell(int a, int k, int tick) { return a + (tick / k) % 2; }
 void SpawnRing(int tiltMode, float tiltX, float tiltY, float x, float y, float z, int lifetime,
                float maxScale, int r, int g, int b) {
     RegisterObject(new CEffectRing(tiltMode, 0, tiltX, tiltY, x, y, z, lifetime, maxScale,
-                                   nullptr, r, g, b, 255, GetTexture(RING_TEXTURE_ID), 0, 0, 0));
+                                   nullptr, r, g, b, 255, GetTexture(TEX_RING), 0, 0, 0));
 }
 
 void SpawnSmoke(int spread, float angle, float startScale, float endScale, float speed,

@@ -6,15 +6,12 @@
 
 #include <memory>
 
+#include "app/bank_ids.h"
 #include "world/chara.h"
 
 class CAttackObject;
 class CD3Dsprite3D;
 class CGameObject;
-
-// Bank ids the moves draw their effects with.
-constexpr int RING_TEXTURE_ID = 4;   // wave.png
-constexpr int AURA_TEXTURE_ID = 12;  // wave3.png
 
 // How a character's strong hit scales the record's values and what it does.
 struct StrongHitForm {

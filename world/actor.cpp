@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/bank_ids.h"
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
 #include "battle/damage_popups.h"
@@ -12,10 +13,6 @@
 #include "world/world_registry.h"
 
 namespace {
-
-// 3D sound ids of the body itself.
-constexpr int SOUND_LANDING = 0;
-constexpr int SOUND_SLIDE = 1;
 
 // Damage-number colours.
 constexpr int NUMBER_DAMAGE = 0;
@@ -73,7 +70,7 @@ void CActor::Move() {
         acc[0] = vel[0] > 0 ? -friction : friction;
         if (sliding) {
             if (!slideSoundPlayed) {
-                PlaySound3D(SOUND_SLIDE, pos[0], pos[1], pos[2], vel[0], vel[1], vel[2], false);
+                PlaySound3D(SOUND3D_SLIDE, pos[0], pos[1], pos[2], vel[0], vel[1], vel[2], false);
                 slideSoundPlayed = 1;
             }
             if (g_stage) g_stage->SpawnTrailDust(this);
@@ -217,7 +214,7 @@ void CActor::UpdateGround() {
         if (wasAirborne == 1 && airborne == 0) {
             if (g_stage) g_stage->SpawnFootDust(this);
             OnLanded();
-            PlaySound3D(SOUND_LANDING, pos[0], pos[1], pos[2], vel[0], vel[1], 0, false);
+            PlaySound3D(SOUND3D_STEP, pos[0], pos[1], pos[2], vel[0], vel[1], 0, false);
         }
         if (airborne) {
             frictionOn = 0;

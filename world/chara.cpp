@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/bank_ids.h"
 #include "app/game_app.h"
 #include "app/game_data.h"
 #include "app/match_settings.h"
@@ -19,18 +20,10 @@
 #include "world/teams.h"
 #include "world/world_registry.h"
 
-
 namespace {
 
-constexpr std::uint32_t KEY_MAGENTA = 0xFFFF00FF;
 constexpr std::uint32_t SHEET_MIP_LEVELS = 10;
 constexpr std::uint32_t FULL_MIP_CHAIN = 0;
-
-// Battle texture bank ids of the overhead pictures.
-constexpr int TEX_GAUGE = 27;
-constexpr int TEX_GAUGE_FRAME = 28;
-constexpr int TEX_MARKER = 30;
-constexpr int TEX_TEAM_ICON = 33;
 
 // Frames the MP-gain pose shows after a bottle.
 constexpr int MP_GAIN_POSE_FRAMES = 50;

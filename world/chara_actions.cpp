@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/bank_ids.h"
 #include "app/game_data.h"
 #include "app/match_settings.h"
 #include "app/random.h"
@@ -25,7 +26,6 @@ constexpr int SUPER_MAX_CHARGE = 40;
 constexpr int RECOVER_HOP_AGE = 20;    // a press this recent makes the recovery a hop
 constexpr float JUMP_SPEED = 20.0f;
 constexpr float SOMERSAULT_DEGREES_PER_FRAME = 40.0f;
-constexpr int SOUND_JUMP = 0;
 constexpr int GUARD_GAUGE_FLOOR = -100;
 
 void CountUp(int& counter, int cap) {
@@ -112,7 +112,7 @@ void CChara::InputJump() {
                 if (g_stage) g_stage->SpawnFootDust(this);
                 somersault = Held(controller, PAD_UP) ? 1 : 0;
                 jumpBoostTimer = 0;
-                PlaySound3D(SOUND_JUMP, GetX(), GetY(), GetZ(), GetVX(), GetVY(), 0, false);
+                PlaySound3D(SOUND3D_STEP, GetX(), GetY(), GetZ(), GetVX(), GetVY(), 0, false);
             }
             if (jumpBoostTimer < jumpBoostFrames) {
                 vel[1] = JUMP_SPEED;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/bank_ids.h"
 #include "app/random.h"
 #include "app/resource_banks.h"
 #include "battle/hit_effects.h"
@@ -18,12 +19,6 @@
 
 namespace {
 
-// 3D sounds of the contact passes.
-constexpr int SOUND_PICKUP = 2;
-constexpr int SOUND_BLOWN_CRASH = 3;
-constexpr int SOUND_SPIN_CRASH = 4;
-constexpr int SOUND_SPIN_CRASH_GUARDED = 5;
-constexpr int SOUND_BLOWN_CRASH_GUARDED = 6;
 constexpr int ITEM_BOTTLE = 1;
 
 // Live body at index i of a table, or null. The registry admits only actors
@@ -279,11 +274,11 @@ bool TryExtraHit(CActor* flyer, CActor* other) {
 
     float x = other->GetX(), y = other->GetY(), z = other->GetZ();
     if (other->IsGuarding()) {
-        int sound = flight == REACT_BLOWN ? SOUND_BLOWN_CRASH_GUARDED : SOUND_SPIN_CRASH_GUARDED;
+        int sound = flight == REACT_BLOWN ? SOUND3D_BLOWN_CRASH_GUARDED : SOUND3D_SPIN_CRASH_GUARDED;
         PlaySound3D(sound, x, y, z, 0, 0, 0, false);
         SpawnGuardSpark(x, y, z);
     } else {
-        PlaySound3D(flight == REACT_BLOWN ? SOUND_BLOWN_CRASH : SOUND_SPIN_CRASH, x, y, z, 0, 0, 0,
+        PlaySound3D(flight == REACT_BLOWN ? SOUND3D_BLOWN_CRASH : SOUND3D_SPIN_CRASH, x, y, z, 0, 0, 0,
                     false);
         SpawnHitSpark(x, y, z, 255, 255, 0);
     }
@@ -317,7 +312,7 @@ void PickUpItem(CChara* fighter, CActor* item) {
     if (!bottle || bottle->itemType != ITEM_BOTTLE) return;
     fighter->GainMP(bottle->mp);
     bottle->OnPickedUp();
-    PlaySound3D(SOUND_PICKUP, bottle->GetX(), bottle->GetY(), bottle->GetZ(), bottle->GetVX(),
+    PlaySound3D(SOUND3D_PICKUP, bottle->GetX(), bottle->GetY(), bottle->GetZ(), bottle->GetVX(),
                 bottle->GetVY(), 0, false);
 }
 
