@@ -1,8 +1,9 @@
 // Every character's special and super on the real backend over the first
 // stage, with the shipped pictures: a battle per character against one
-// opponent, each move released after the intro and shown a few frames in.
-// The frames go to chara_NN_moves.png (special left, super right) for a
-// person to look at; the checks only make sure each move drew something.
+// opponent, the special charged, then released, then the super, each shown
+// a few frames in. The frames go to chara_NN_moves.png (charge, special and
+// super side by side) for a person to look at; the checks only make sure
+// each move drew something.
 #include <cstdio>
 #include <memory>
 #include <ostream>
@@ -137,6 +138,19 @@ TEST_P(CharaMovesFrameTest, SpecialAndSuperDrawTheirEffectsOverTheStage) {
     ASSERT_NE(fighter, nullptr);
     for (int i = 0; i < kIntroFrames; ++i) Step();
 
+    // The charge, kept up as a player keeps pressing attack.
+    const std::vector<std::uint32_t> idle = Frame();
+    fighter->actionState = ACT_SPECIAL_CHARGE;
+    fighter->actionTimer = 0;
+    fighter->SpecialChargeStart();
+    std::vector<std::uint32_t> charging = idle;
+    for (int i = 0; i < 12; ++i) {
+        fighter->specialPressAge = 0;
+        charging = Frame();
+    }
+    fighter->EndAction();
+    for (int i = 0; i < 10; ++i) Step();
+
     int specialChanged = 0, superChanged = 0;
     const auto special = ShowMove(fighter, ACT_SPECIAL, 40, AtOnce, shot.specialFrames, specialChanged);
     // Cut the special short and let the fighter settle before the super.
@@ -144,16 +158,17 @@ TEST_P(CharaMovesFrameTest, SpecialAndSuperDrawTheirEffectsOverTheStage) {
     for (int i = 0; i < 30; ++i) Step();
     const auto super = ShowMove(fighter, shot.superState, 45, shot.superReady, shot.superFrames, superChanged);
 
-    std::vector<std::uint32_t> both(1280 * 480);
+    std::vector<std::uint32_t> all(1920 * 480);
     for (int y = 0; y < 480; ++y) {
         for (int x = 0; x < 640; ++x) {
-            both[y * 1280 + x] = At(special, x, y);
-            both[y * 1280 + 640 + x] = At(super, x, y);
+            all[y * 1920 + x] = At(charging, x, y);
+            all[y * 1920 + 640 + x] = At(special, x, y);
+            all[y * 1920 + 1280 + x] = At(super, x, y);
         }
     }
     char name[32];
     std::snprintf(name, sizeof name, "chara_%02d_moves.png", shot.chara + 1);
-    WritePng(name, 1280, 480, both);
+    WritePng(name, 1920, 480, all);
     EXPECT_GT(specialChanged, 400) << name;
     EXPECT_GT(superChanged, 400) << name;
 }

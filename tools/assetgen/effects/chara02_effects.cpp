@@ -101,12 +101,19 @@ void PaintGaleWave(const CellCanvas& c) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
     }
-    // Small swirls riding the crescent.
+    // Curls of wind riding the crescent, turning the other way in cell 1.
     for (int i = 0; i < 3; ++i) {
-        const double y = mid + (i - 1) * 46 + swing * 6;
-        cairo_arc(cr, 150 - std::fabs(i - 1) * 10, y, 9, M_PI * (0.6 + 0.2 * swing), M_PI * 2.1);
-        SetSource(cr, {0.6, 1, 0.7, 0.45});
-        cairo_set_line_width(cr, 2);
+        const double cx = 146 - std::fabs(i - 1) * 12, cy = mid + (i - 1) * 46 + swing * 6;
+        for (int k = 0; k <= 40; ++k) {
+            const double t = k / 40.0, a = swing * (t * 3.2 * M_PI) + i;
+            const double r = 2 + 9 * t;
+            const double px = cx + r * std::cos(a), py = cy + r * std::sin(a) * 0.8;
+            if (k == 0) cairo_move_to(cr, px, py);
+            else cairo_line_to(cr, px, py);
+        }
+        SetSource(cr, {0.55, 1, 0.7, 0.5});
+        cairo_set_line_width(cr, 1.8);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
     }
 }

@@ -94,12 +94,14 @@ void PaintLightPillar(const CellCanvas& c) {
     const double mid = c.w / 2.0;
     PaintField(c.surface, [&](double x, double y) -> Rgba {
         const double d = std::fabs(x - mid);
-        const double core = std::exp(-std::pow(d / 14, 2));
-        const double halo = std::exp(-std::pow(d / 36, 2)) * 0.5;
+        const double core = std::exp(-std::pow(d / 10, 2));
+        const double halo = std::exp(-std::pow(d / 34, 2)) * 0.55;
         const double ends = SmoothStep(2, 60, y) * (1 - SmoothStep(c.h - 50.0, c.h - 2.0, y));
         const double shimmer = 0.85 + 0.15 * Noise2(x / 6, y / 18, 12);
         const double a = Clamp01((0.9 * core + halo) * ends * shimmer);
-        const Rgba col = Whiten(kPink, Clamp01(core * 1.2));
+        // Bands of light run up the column.
+        const double bands = 0.8 + 0.2 * std::sin(y / 9 + d / 12);
+        const Rgba col = Whiten(kPink, Clamp01(core * 1.1) * bands);
         return {col.r, col.g, col.b, a < 1.0 / 255 ? 0 : a};
     });
     cairo_t* cr = c.cr;
