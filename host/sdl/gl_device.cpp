@@ -462,7 +462,11 @@ void GlDevice::Forget(GlVertexBuffer* buffer) {
     if (stream_ == buffer) stream_ = nullptr;
 }
 
-void GlDevice::Forget(GlFont* font) { fontSet_.erase(font); }
+void GlDevice::Forget(GlFont* font) {
+    // Text still waiting shows its atlas.
+    Submit();
+    fontSet_.erase(font);
+}
 
 GlTexture::GlTexture(GlDevice* device, int width, int height, int levels, bool alpha)
     : device_(device), width_(width), height_(height), levels_(levels) {
