@@ -326,14 +326,32 @@ void GlDevice::SetStreamSource(VertexBuffer* buffer, int stride) {
 
 void GlDevice::SetVertexShader(std::uint32_t) {}
 
+bool GlDevice::BlendLeavesSource(const GlDrawState& s, const unsigned char* vertices, int stride, int count) const {
+    // Source alpha blending with alpha exactly one writes the source as it
+    // is; unblended, the rasteriser need not read the frame back.
+    if (!s.blend || s.srcBlend != GL_SRC_ALPHA || s.destBlend != GL_ONE_MINUS_SRC_ALPHA) return false;
+    if (s.texture) {
+        auto* texture = static_cast<GlTexture*>(textures_[0]);
+        if (!texture || !texture->IsOpaque()) return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t diffuse;
+        std::memcpy(&diffuse, vertices + static_cast<std::size_t>(i) * stride + 24, 4);
+        if ((diffuse >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
 void GlDevice::DrawPrimitive(D3DPRIMITIVETYPE type, int startVertex, int primitiveCount) {
     if (!stream_ || stride_ < 40 || startVertex < 0 || primitiveCount <= 0) return;
     int available = stream_->GetSize() / stride_ - startVertex;
     int count = std::min(VerticesForPrimitives(type, primitiveCount), available);
     int primitives = PrimitivesForVertices(type, count);
     if (primitives <= 0) return;
-    batch_.AddDraw(CurrentState(), world_, view_, projection_,
-                   stream_->GetData() + static_cast<std::size_t>(startVertex) * stride_, stride_, type, primitives);
+    const unsigned char* vertices = stream_->GetData() + static_cast<std::size_t>(startVertex) * stride_;
+    GlDrawState state = CurrentState();
+    if (BlendLeavesSource(state, vertices, stride_, VerticesForPrimitives(type, primitives))) state.blend = 0;
+    batch_.AddDraw(state, world_, view_, projection_, vertices, stride_, type, primitives);
 }
 
 Texture* GlDevice::CreateTexture(int width, int height, int levels, D3DFORMAT format) {
@@ -358,6 +376,7 @@ bool GlDevice::CopyBackBuffer(Texture* target) {
     ForgetTextureBinding();
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, std::min(width_, texture->GetWidth()),
                         std::min(height_, texture->GetHeight()));
+    texture->MarkCopied();
     return glGetError() == GL_NO_ERROR;
 }
 
@@ -469,7 +488,8 @@ void GlDevice::Forget(GlFont* font) {
 }
 
 GlTexture::GlTexture(GlDevice* device, int width, int height, int levels, bool alpha)
-    : device_(device), width_(width), height_(height), levels_(levels) {
+    : device_(device), width_(width), height_(height), levels_(levels), alpha_(alpha),
+      levelOpaque_(static_cast<std::size_t>(levels), !alpha), opaqueLevels_(alpha ? 0 : levels) {
     while (glGetError() != GL_NO_ERROR) {}
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
@@ -503,7 +523,21 @@ bool GlTexture::WriteLevel(int level, const std::uint32_t* argb) {
     device_->ForgetTextureBinding();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, argb);
+    if (alpha_) {
+        bool opaque = true;
+        for (std::size_t i = 0, n = static_cast<std::size_t>(w) * h; i < n && opaque; ++i)
+            opaque = (argb[i] >> 24) == 0xFF;
+        if (levelOpaque_[level] != opaque) opaqueLevels_ += opaque ? 1 : -1;
+        levelOpaque_[level] = opaque;
+    }
     return true;
+}
+
+void GlTexture::MarkCopied() {
+    // The frame's alpha is not known texel by texel.
+    if (!alpha_) return;
+    levelOpaque_.assign(levelOpaque_.size(), false);
+    opaqueLevels_ = 0;
 }
 
 GlVertexBuffer::~GlVertexBuffer() {
