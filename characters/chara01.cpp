@@ -150,7 +150,7 @@ void CChara01::SpecialUpdate() {
 // Super: reach, rise, dive and slam, recovery.
 
 void CChara01::SuperStart() {
-    FindTarget(1);
+    FindTarget(HOMING_BOTH_AXES);
     SetGrabObj(new CChara01Grab(this));
     superPhase = CHARA01_REACH;
 }

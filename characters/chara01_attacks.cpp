@@ -19,8 +19,6 @@ constexpr int DROP_REHIT_FRAMES = 5;
 
 constexpr int GRAB_HOLD_FRAMES = 55;
 constexpr int GRAB_HOLD_FRAMES_MAX = 65;
-constexpr int REACT_CARRIED_UPRIGHT = 10;
-constexpr int REACT_CARRIED_TURNED = 11;
 
 }  // namespace
 
@@ -62,9 +60,9 @@ int CChara01Grab::HoldFrames() const {
 void CChara01Grab::PlaceVictims() {
     float x = GetX();
     float y = GetY();
-    int reactionNow = REACT_CARRIED_UPRIGHT;
+    int reactionNow = REACT_CARRIED;
     if (mode == CARRY_GRAB_THROWN) {
-        reactionNow = REACT_CARRIED_TURNED;
+        reactionNow = REACT_CARRIED_UPSIDE_DOWN;
         if (OwnerAction() == ACT_SUPER) {
             y -= 42;
         } else {

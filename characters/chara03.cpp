@@ -159,7 +159,7 @@ void CChara03::SpecialUpdate() {
 
 void CChara03::SuperStart() {
     moveCounter = actionState == ACT_SUPER_MAX ? charge / 15 + 1 : 1;
-    FindTarget(2);
+    FindTarget(HOMING_X_ONLY);
     SetVY(LEAP_SPEED);
     SetAY(LEAP_ACCEL);
     superPhase = C03_RISE;

@@ -125,7 +125,7 @@ void CChara05::SpecialUpdate() {
 // Super: reach, rise, fall and slam, columns, recovery.
 
 void CChara05::SuperStart() {
-    FindTarget(1);
+    FindTarget(HOMING_BOTH_AXES);
     SetGrabObj(new CChara05Grab(this));
     superPhase = CHARA05_REACH;
 }

@@ -28,8 +28,6 @@ constexpr float COLUMN_GONE_ABOVE = 2000;
 
 constexpr int GRAB_HOLD_FRAMES = 50;
 constexpr int GRAB_HOLD_FRAMES_MAX = 40;
-constexpr int REACT_CARRIED_FRONT = REACT_CARRIED;  // as the catch left it
-constexpr int REACT_CARRIED_BELOW = 12;
 constexpr float FRONT_DX = 104, FRONT_DY = -20;
 constexpr float BELOW_DX = 20, BELOW_DY = -96;
 
@@ -83,7 +81,7 @@ void CChara05Grab::PlaceVictims() {
     const bool below = mode == CARRY_GRAB_THROWN;
     const float side = GetFacing() == DIR_LEFT ? -1.0f : 1.0f;
     MoveVictims(GetX() + side * (below ? BELOW_DX : FRONT_DX), GetY() + (below ? BELOW_DY : FRONT_DY),
-                below ? REACT_CARRIED_BELOW : REACT_CARRIED_FRONT);
+                below ? REACT_CARRIED_TILTED : REACT_CARRIED);
 }
 
 CChara05Column::CChara05Column(CChara* fighter) {

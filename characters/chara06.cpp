@@ -136,7 +136,7 @@ void CChara06::SuperStart() {
     moveCounter = charge * 3 / 2 + 31;
     actionTimer = 0;
     superPhase = C06_HOVER;
-    FindTarget(1);
+    FindTarget(HOMING_BOTH_AXES);
 }
 
 void CChara06::SuperMaxStart() { SuperStart(); }
@@ -161,7 +161,7 @@ void CChara06::Hover() {
         EndHover();
     } else if (actionTimer == moveCounter - RISE_FRAMES) {
         // The last frames rise while still following the target sideways.
-        SetHomingMode(2);
+        SetHomingMode(HOMING_X_ONLY);
         SetAY(1);
     }
 }

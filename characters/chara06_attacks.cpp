@@ -103,7 +103,7 @@ CChara06Bomb::CChara06Bomb(CChara* fighterArg) : fighter(fighterArg) {
     SetSingleBox(-32, 40, 32, -40);
     sprite = MakeQuad(fighterArg, C06_TEXTURE_BOMB, 64, 32, 128, 64);
     SetGlowing(sprite.get());
-    if (homing) FindTarget(1);
+    if (homing) FindTarget(HOMING_BOTH_AXES);
 }
 
 CChara06Bomb::~CChara06Bomb() { sprite.reset(); }

@@ -19,7 +19,6 @@ namespace {
 constexpr int FIREBALL_ATTACK = 22;  // + kind
 constexpr int CHAIN_ATTACK = 26;
 constexpr int DETONATION_ATTACK = 28;
-constexpr int REACT_CHAINED = 10;
 constexpr int FIREBALL_RING_AGE = 20;
 constexpr int CHAIN_DAMAGE_PERIOD = 9;   // a pass when the timer exceeds it
 constexpr int CHAIN_LINK_PERIOD = 4;
@@ -196,7 +195,7 @@ void CChara07Chain::ShareVictim(CActor* body) {
 
 void CChara07Chain::ApplyHit(CActor* victim) {
     const int away = GetFacing() == DIR_LEFT ? DIR_RIGHT : DIR_LEFT;
-    victim->TakeHit(0, 0, 0, REACT_CHAINED, away, WasMadeInSuper() ? 110 : 90, false, 0);
+    victim->TakeHit(0, 0, 0, REACT_CARRIED, away, WasMadeInSuper() ? 110 : 90, false, 0);
 }
 
 void CChara07Chain::FollowVictims() {
@@ -205,7 +204,7 @@ void CChara07Chain::FollowVictims() {
         auto* victim = static_cast<CActor*>(link->object);
         victim->pos[0] = GetX() + link->offsetX;
         victim->pos[1] = GetY() + link->offsetY;
-        victim->SetReaction(REACT_CHAINED);
+        victim->SetReaction(REACT_CARRIED);
     }
 }
 

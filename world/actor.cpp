@@ -56,7 +56,9 @@ void CActor::PostUpdate() {
     if (holder && holder->IsDead()) Recover();
 }
 
-bool CActor::UsesGravity() const { return !InRange(reaction, 6, 17); }
+bool CActor::UsesGravity() const {
+    return !InRange(reaction, REACT_HELD, REACT_CARRIED_LIMP_TILTED_BACK);
+}
 
 void CActor::Move() {
     ApplyGravity();
@@ -100,7 +102,9 @@ void CActor::Move() {
 void CActor::OnKnockout() {}
 bool CActor::IsSolid() const { return true; }
 bool CActor::CanPickUp() const { return true; }
-bool CActor::UsesFloor() const { return !InRange(reaction, 10, 17); }
+bool CActor::UsesFloor() const {
+    return !InRange(reaction, REACT_CARRIED, REACT_CARRIED_LIMP_TILTED_BACK);
+}
 bool CActor::CanBeHit() const { return true; }
 bool CActor::UsesWalls() const { return true; }
 bool CActor::CanExtraHit() const { return true; }
@@ -143,9 +147,15 @@ void CActor::UpdatePosture() {
     if (!rotateByReaction) return;
     float sign = GetFacing() == DIR_RIGHT ? 1.0f : -1.0f;
     switch (reaction) {
-    case 7: case 11: case 15: SetAngle(180 * sign); return;
-    case 8: case 12: case 16: SetAngle(90 * sign); return;
-    case 9: case 13: case 17: SetAngle(-90 * sign); return;
+    case REACT_HELD_UPSIDE_DOWN:
+    case REACT_CARRIED_UPSIDE_DOWN:
+    case REACT_CARRIED_LIMP_UPSIDE_DOWN: SetAngle(180 * sign); return;
+    case REACT_HELD_TILTED:
+    case REACT_CARRIED_TILTED:
+    case REACT_CARRIED_LIMP_TILTED: SetAngle(90 * sign); return;
+    case REACT_HELD_TILTED_BACK:
+    case REACT_CARRIED_TILTED_BACK:
+    case REACT_CARRIED_LIMP_TILTED_BACK: SetAngle(-90 * sign); return;
     default: break;
     }
     if (reaction == REACT_BLOWN || knockedOut) SetAngle(90 * sign);
@@ -173,9 +183,9 @@ void CActor::TakeHit(float vx, float vy, int damage, int reactionArg, int facing
         reaction = REACT_NORMAL;
         OnReaction();
         return;
-    } else if (InRange(r, 6, 9)) {
+    } else if (InRange(r, REACT_HELD, REACT_HELD_TILTED_BACK)) {
         if (IsIdle()) vel[1] = acc[1] = 0;
-    } else if (InRange(r, 10, 17)) {
+    } else if (InRange(r, REACT_CARRIED, REACT_CARRIED_LIMP_TILTED_BACK)) {
         vel[0] = vel[1] = acc[0] = acc[1] = 0;
     }
 

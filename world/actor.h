@@ -19,9 +19,20 @@ enum ReactionState {
     REACT_SPIN = 4,    // knocked flying, spinning; may land an extra hit
     // 5: no special handling anywhere.
     // 6..9: held without gravity; 10..17: held or carried, no gravity or floor.
-    // In each group of four the first shows the body unrotated.
+    // In each group of four the first shows the body unrotated, the others
+    // turn it upside down, a quarter turn forward or a quarter turn back.
     REACT_HELD = 6,
-    REACT_CARRIED = 10,
+    REACT_HELD_UPSIDE_DOWN = 7,
+    REACT_HELD_TILTED = 8,
+    REACT_HELD_TILTED_BACK = 9,
+    REACT_CARRIED = 10,            // drawn in the hit-stun pose
+    REACT_CARRIED_UPSIDE_DOWN = 11,
+    REACT_CARRIED_TILTED = 12,
+    REACT_CARRIED_TILTED_BACK = 13,
+    REACT_CARRIED_LIMP = 14,       // drawn in the knocked-flying pose
+    REACT_CARRIED_LIMP_UPSIDE_DOWN = 15,
+    REACT_CARRIED_LIMP_TILTED = 16,
+    REACT_CARRIED_LIMP_TILTED_BACK = 17,
     REACT_PUSH = 18,   // as an argument only: a push that becomes NONE or HIT
 };
 

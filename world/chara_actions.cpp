@@ -419,7 +419,7 @@ void CChara::InputRecover() {
     if (knockedOut) return;
     const bool stunned = reaction == REACT_HIT || reaction == REACT_BLOWN ||
                          reaction == REACT_SPIN || reaction == REACT_PUSH;
-    const bool held = InRange(reaction, REACT_CARRIED, 17);
+    const bool held = InRange(reaction, REACT_CARRIED, REACT_CARRIED_LIMP_TILTED_BACK);
     if (!stunned && !held) return;
 
     if (Pressed(controller, PAD_JUMP)) {
@@ -467,9 +467,9 @@ void CChara::PostUpdate() {
     // now and the actor's post-update has already freed it: the catch stopped
     // the fighter, and a move left running without its velocity (a fall
     // without gravity) would never end.
-    const bool caught = InRange(reaction, REACT_CARRIED, 17);
+    const bool caught = InRange(reaction, REACT_CARRIED, REACT_CARRIED_LIMP_TILTED_BACK);
     CActor::PostUpdate();
-    if (InRange(reaction, REACT_HELD, 9)) {
+    if (InRange(reaction, REACT_HELD, REACT_HELD_TILTED_BACK)) {
         const bool running = actionState != ACT_NONE && actionState != ACT_SPECIAL_CHARGE &&
                              actionState != ACT_SUPER_CHARGE;
         if (running) Recover();  // the fighter slips free

@@ -56,16 +56,18 @@ void CChara::SelectCell() {
     };
     const bool acting = actionState != ACT_NONE;
     switch (reaction) {
-    case 6:
+    case REACT_HELD:
         if (!acting) return cell(15);
         break;
-    case 7: case 8: case 9:
+    case REACT_HELD_UPSIDE_DOWN: case REACT_HELD_TILTED: case REACT_HELD_TILTED_BACK:
         if (!acting) return cell(15, true);
         break;
-    case 10: return cell(15);
-    case 11: case 12: case 13: return cell(15, true);
-    case 14: return cell(14);
-    case 15: case 16: case 17: return cell(14, true);
+    case REACT_CARRIED: return cell(15);
+    case REACT_CARRIED_UPSIDE_DOWN: case REACT_CARRIED_TILTED: case REACT_CARRIED_TILTED_BACK:
+        return cell(15, true);
+    case REACT_CARRIED_LIMP: return cell(14);
+    case REACT_CARRIED_LIMP_UPSIDE_DOWN: case REACT_CARRIED_LIMP_TILTED: case REACT_CARRIED_LIMP_TILTED_BACK:
+        return cell(14, true);
     case REACT_HIT: return cell(13);
     case REACT_BLOWN: case REACT_SPIN: return cell(14, true);
     default: break;

@@ -36,7 +36,8 @@ static bool Sidelined(const CChara& c) { return c.introPose || c.wonRound || c.k
 
 // Reactions in which the fighter keeps control of itself.
 static bool InControl(int reaction) {
-    return reaction == REACT_NONE || reaction == REACT_NORMAL || InRange(reaction, 6, 9);
+    return reaction == REACT_NONE || reaction == REACT_NORMAL ||
+           InRange(reaction, REACT_HELD, REACT_HELD_TILTED_BACK);
 }
 
 bool CChara::CanWalk() const {
@@ -75,7 +76,7 @@ bool CChara::CanChargeSuper() const { return CChara::CanChargeSpecial(); }
 
 bool CChara::UsesGravity() const {
     if (IsSuper(actionState)) return false;
-    if (InRange(reaction, 6, 9)) return actionState != ACT_NONE;
+    if (InRange(reaction, REACT_HELD, REACT_HELD_TILTED_BACK)) return actionState != ACT_NONE;
     return CActor::UsesGravity();
 }
 

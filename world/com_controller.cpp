@@ -200,6 +200,15 @@ void CComController::PressForMovement(bool* down, int lastMoveCommand) {
             }
             break;
         case MOVE_DASH: tap = true; break;
+        case MOVE_SKID:
+            // On the ground a skid soon runs out; in the air nothing slows it,
+            // and a fighter pinned to a wall by it would wait forever, so it
+            // taps on as from a walk.
+            if (fighter->airborne && ++dashTapCounter > DASH_TAP_GAP) {
+                tap = true;
+                dashTapCounter = 0;
+            }
+            break;
         default: break;
         }
         if (tap) down[moveCommand == COM_DASH_RIGHT ? PAD_RIGHT : PAD_LEFT] = true;

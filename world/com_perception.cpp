@@ -216,6 +216,10 @@ bool CComController::ReactToThreats() {
         if (action != ACT_NONE) {
             if (action == ACT_SPECIAL_CHARGE) ReleaseSpecial();
             if (action == ACT_SUPER_CHARGE) ReleaseSuper();
+            // Let go at once as a planned release does: a super release left
+            // standing mashes the throw, which only charges on, and two
+            // fighters charging at each other would never let go.
+            FinishPlan();
             return true;
         }
         if (zoneTypes[i] == ZONE_GUARD) {

@@ -13,6 +13,7 @@ namespace {
 constexpr float DASH_GAP = 300.0f;
 constexpr float RELEASE_SHARE = 0.9f;  // a charge this share of what MP allows is enough
 constexpr int FINISH_COOL_DOWN = 10;
+constexpr int CHARGE_WAIT_LIMIT = 600;  // frames a full charge waits for its zone
 
 // Where a move wants its target: near, top, far, bottom around the target.
 struct ZoneSpec {
@@ -144,8 +145,13 @@ void CComController::MoveToZone() {
 }
 
 void CComController::TriggerPlan() {
-    if (!zoneValid || !ZoneOverlapsBody(wantedZone)) return;
     const int action = fighter->GetPastAction();
+    // A full charge is let go where it is once it has waited long outside a
+    // zone it cannot reach (one above a target on a high platform), else the
+    // mashing would hold it, and an opponent guarding against it, for ever.
+    const bool charging = action == ACT_SPECIAL_CHARGE || action == ACT_SUPER_CHARGE;
+    const bool waitedOut = charging && fighter->actionTimer >= CHARGE_WAIT_LIMIT;
+    if (!waitedOut && (!zoneValid || !ZoneOverlapsBody(wantedZone))) return;
     const int mp = fighter->mp;
     const int charge = fighter->charge;
     if (action == ACT_SPECIAL_CHARGE) {

@@ -113,7 +113,7 @@ void CGameObject::SetHomingMode(int mode) {
 
 void CGameObject::HomeAtSpeed(float speed) {
     if (!target) return;
-    if (homingMode != 3) {
+    if (homingMode != HOMING_Y_ONLY) {
         if (facing == DIR_RIGHT) {
             if (target->GetLeft() < GetX()) facing = DIR_LEFT;
         } else if (target->GetRight() > GetX()) {
@@ -130,7 +130,7 @@ void CGameObject::HomeAtSpeed(float speed) {
             acc[0] = 0;
         }
     }
-    if (homingMode != 2) {
+    if (homingMode != HOMING_X_ONLY) {
         if (target->GetTop() < GetY()) {
             if (!(vel[1] < 0)) {
                 vel[1] = -speed;
@@ -147,14 +147,14 @@ void CGameObject::HomeAtSpeed(float speed) {
 
 void CGameObject::HomeWithAccel(float maxSpeed, float accel) {
     if (!target) return;
-    if (homingMode != 3) {
+    if (homingMode != HOMING_Y_ONLY) {
         if (vel[0] < 0) facing = DIR_LEFT;
         else if (vel[0] > 0) facing = DIR_RIGHT;
         if (target->GetLeft() < GetX()) acc[0] = -accel;
         else if (target->GetRight() > GetX()) acc[0] = accel;
         vel[0] = std::clamp(vel[0], -maxSpeed, maxSpeed);
     }
-    if (homingMode != 2) {
+    if (homingMode != HOMING_X_ONLY) {
         if (target->GetTop() < GetY()) acc[1] = -accel;
         else if (target->GetBottom() > GetY()) acc[1] = accel;
         vel[1] = std::clamp(vel[1], -maxSpeed, maxSpeed);

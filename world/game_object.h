@@ -36,6 +36,13 @@ public:
 };
 
 // Root of every object the world registry holds.
+// How a homing object follows its target.
+enum HomingMode {
+    HOMING_BOTH_AXES = 1,
+    HOMING_X_ONLY = 2,
+    HOMING_Y_ONLY = 3,
+};
+
 class CGameObject : public CObjBase {
 public:
     CGameObject();
@@ -105,7 +112,7 @@ public:
     int team = NO_TEAM;
     int histFacing[HISTORY_LENGTH] = {};
     CChara* target = nullptr;  // homing target, not owned
-    int homingMode = 0;        // 2 x only, 3 y only, anything else both axes
+    int homingMode = 0;        // a HomingMode; 0 or any other value homes on both axes
 
 protected:
     // History index n frames back, n clamped to 0..99.

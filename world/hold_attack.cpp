@@ -8,7 +8,6 @@ namespace {
 constexpr float THROW_GAP = 64.0f;          // victim lands this far beyond the front edge
 constexpr float POWER_THROW_FACTOR = 1.5f;
 constexpr int CAUGHT_DURATION_FACTOR = 4;   // caught victims wait reaction time x 4
-constexpr int REACT_CARRIED_UPSIDE_DOWN = 11;
 
 }  // namespace
 

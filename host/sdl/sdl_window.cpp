@@ -2,6 +2,7 @@
 #include "host/sdl/sdl_window.h"
 
 #include <cstring>
+#include <string>
 
 namespace host {
 
@@ -43,8 +44,12 @@ bool SdlWindow::PollEvent(WindowEvent* event) {
 void SdlWindow::ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
 void ChooseVideoDriver() {
-    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "kmsdrm");
+    if (SDL_getenv("SDL_VIDEODRIVER")) return;
+    std::string drivers;
+    if (SDL_getenv("DISPLAY")) drivers += "x11,";
+    if (SDL_getenv("WAYLAND_DISPLAY")) drivers += "wayland,";
+    drivers += "kmsdrm";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
 // Without a display to show it on there is no window: SDL would otherwise

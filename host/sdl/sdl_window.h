@@ -23,9 +23,10 @@ private:
     SDL_Window* window_;
 };
 
-// With no X or Wayland display named (and no SDL_VIDEODRIVER), leaves SDL
-// only the console's own display to try, so trying the display servers
-// prints no notices of theirs. Called before anything starts SDL's video.
+// Unless SDL_VIDEODRIVER names drivers, lets SDL try only the display
+// servers the environment names (X, Wayland) and then the console's own
+// display, so servers that are not there print no notices of theirs.
+// Called before anything starts SDL's video.
 void ChooseVideoDriver();
 
 // Makes no window when SDL finds only a driver that shows nothing.

@@ -283,6 +283,25 @@ TEST_F(ComControllerTest, SpecialChargeIsLetGoInTheZoneOnceChargedEnough) {
     }
 }
 
+TEST_F(ComControllerTest, AFullChargeOutsideAZoneItCannotReachIsLetGoAfterAWhile) {
+    for (int waited : {599, 600}) {
+        ClearWorld();
+        CComController* com = AddComFighter(0, 1000, 4, 0, 40);
+        CChara* f = com->fighter;
+        f->actionState = ACT_SPECIAL_CHARGE;
+        f->charge = 36;  // trunc(0.9 x 40): charged enough
+        f->actionTimer = waited - 1;  // the fighter's update counts this frame
+        Settle(f);
+        worldfake::TestFighter* o = AddReadyFighter(1, 1100);
+        o->pos[1] = GROUND_Y + 700;  // its running-special zone starts 956 above the ground
+        Settle(o);
+        com->plan = PLAN_SPECIAL;
+        com->state = COM_SPECIAL_CHARGE;
+        f->Update();
+        EXPECT_EQ(com->state, waited >= 600 ? COM_IDLE : COM_SPECIAL_CHARGE) << waited;
+    }
+}
+
 TEST_F(ComControllerTest, ThreatZonesByTheOpponentsDelayedAction) {
     struct Case {
         const char* name;
@@ -435,18 +454,25 @@ TEST_F(ComControllerTest, GuardEndsWhenTheFighterCannotGuard) {
     EXPECT_EQ(com->state, COM_IDLE);
 }
 
-TEST_F(ComControllerTest, ThreatReleasesARunningCharge) {
-    CComController* com = AddComFighter(0, 1100, 3, 0, 60);
-    CChara* f = com->fighter;
-    f->actionState = ACT_SPECIAL_CHARGE;
-    Settle(f);
-    com->state = COM_SPECIAL_CHARGE;
-    worldfake::TestFighter* o = AddReadyFighter(1, 1000);
-    o->actionState = ACT_STRONG;
-    Settle(o);
-    com->OnUpdate();
-    EXPECT_EQ(com->state, COM_SPECIAL_RELEASE);
-    for (int b = 0; b < PAD_BUTTON_COUNT; ++b) EXPECT_FALSE(com->Held(b)) << b;
+TEST_F(ComControllerTest, ThreatReleasesARunningChargeAndPressesNothingMore) {
+    // A super release left standing would mash the throw and charge on.
+    for (int charging : {ACT_SPECIAL_CHARGE, ACT_SUPER_CHARGE}) {
+        CComController* com = AddComFighter(0, 1100, 3, 0, 60);
+        CChara* f = com->fighter;
+        f->actionState = charging;
+        Settle(f);
+        com->state = charging == ACT_SPECIAL_CHARGE ? COM_SPECIAL_CHARGE : COM_SUPER_CHARGE;
+        worldfake::TestFighter* o = AddReadyFighter(1, 1000);
+        o->actionState = ACT_STRONG;
+        Settle(o);
+        for (int frame = 0; frame < 3; ++frame) {
+            com->OnUpdate();
+            EXPECT_EQ(com->state, COM_IDLE) << charging;
+            for (int b = 0; b < PAD_BUTTON_COUNT; ++b) EXPECT_FALSE(com->Held(b)) << charging << " " << b;
+        }
+        EXPECT_EQ(com->plan, PLAN_SUPER_MAX);
+        ClearWorld();
+    }
 }
 
 TEST_F(ComControllerTest, HitFighterMashesJumpUnlessAThreatCoversIt) {
@@ -494,7 +520,8 @@ TEST_F(ComControllerTest, AStaleEntryOfTypeNoneStillCountsWhereItOverlaps) {
     Settle(f);
     com->state = COM_SPECIAL_CHARGE;
     com->OnUpdate();
-    EXPECT_EQ(com->state, COM_SPECIAL_RELEASE);
+    EXPECT_EQ(com->state, COM_IDLE);  // let go: nothing pressed until the special comes out
+    EXPECT_FALSE(com->Held(PAD_ATTACK));
 
     // Stunned, it stops mashing.
     f->actionState = ACT_NONE;
@@ -546,6 +573,25 @@ TEST_F(ComControllerTest, FarZoneIsReachedByADoubleTapDash) {
     EXPECT_EQ(taps, (std::vector<int>{0, 7}));
     EXPECT_EQ(f->moveState, MOVE_DASH);
     EXPECT_TRUE(com->Held(PAD_RIGHT));
+}
+
+TEST_F(ComControllerTest, ADashTurnsOutOfASkidInTheAirButWaitsForOneOnTheGround) {
+    for (int airborne : {0, 1}) {
+        CComController* com = AddComFighter(0, 1900, 4, 0, 95);
+        CChara* f = com->fighter;
+        AddReadyFighter(1, 600);  // the zone lies far to the left: a dash
+        f->moveState = MOVE_SKID;
+        f->airborne = airborne;
+        f->vel[0] = 8;  // still sliding to the right
+        bool tapped = false;
+        for (int frame = 0; frame < 12; ++frame) {
+            com->OnUpdate();
+            tapped = tapped || com->Held(PAD_LEFT);
+        }
+        EXPECT_EQ(com->moveCommand, COM_DASH_LEFT);
+        EXPECT_EQ(tapped, airborne == 1) << airborne;
+        ClearWorld();
+    }
 }
 
 TEST_F(ComControllerTest, ZoneAboveAsksForAJumpThatIsLetGoAfterThirtyFrames) {

@@ -85,8 +85,11 @@ void DrawArm(const Painter& pt, int side) {
     const Skeleton& s = pt.s;
     const Proportions& p = pt.p;
     const bool far = side == 1;
-    const art::Rgba upper = Is(d.sleeves, "none") ? d.skin : d.main;
-    const art::Rgba lower = Is(d.sleeves, "long") ? d.main : d.skin;
+    // The near sleeve a shade lighter than the coat, so an arm across the
+    // body still reads against it.
+    const art::Rgba sleeve = side == 0 ? art::Mix(d.main, {1, 1, 1, 1}, 0.14) : d.main;
+    const art::Rgba upper = Is(d.sleeves, "none") ? d.skin : sleeve;
+    const art::Rgba lower = Is(d.sleeves, "long") ? sleeve : d.skin;
     pt.Part([&](cairo_t* x) { CapsulePath(x, s.shoulder[side], p.armR * 1.1, s.elbow[side], p.foreR * 1.05); }, upper,
             far);
     if (Is(d.body, "robe")) {
