@@ -6,21 +6,13 @@
 
 #include <string>
 
+#include "world/stage_map.h"
+
 class CActor;
 class CChara;
 class CD3Dsprite3D;
 class CGameObject;
 
-// The value of a collision cell.
-enum MapCell {
-    CELL_EMPTY = 0,     // nothing to stand on
-    CELL_PLATFORM = 1,  // landed on from above, dropped through
-    CELL_SOLID = 2,     // solid ground
-};
-
-constexpr int MAP_COLUMNS = 35;
-constexpr int MAP_ROWS = 27;
-constexpr int MAP_CELL_SIZE = 64;
 constexpr int STAGE_CHIP_TYPES = 64;
 constexpr int STAGE_CHIP_PICTURES = 32;
 

@@ -27,6 +27,12 @@ public:
 };
 
 // An object of the item pool.
+// What an item is, for the pickup pass.
+enum ItemType {
+    ITEM_NONE = 0,
+    ITEM_BOTTLE = 1,  // a vesk bottle, whose mp holds its size 0..2
+};
+
 class CItemBase : public CStageObject {
 public:
     CItemBase();
@@ -35,7 +41,7 @@ public:
     // A fighter picked the item up (after it received the item's MP).
     virtual void OnPickedUp();
 
-    int itemType = 0;  // 1: a vesk bottle, whose mp holds its size 0..2
+    int itemType = ITEM_NONE;  // an ItemType
 };
 
 // A 128 x 128 unit quad showing the top left 64 x 64 texels of a bank

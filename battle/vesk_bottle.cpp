@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int ITEM_BOTTLE = 1;
 constexpr int EMPTY_LIFETIME = 50;
 constexpr int EMPTY_FADE_START = 25;
 

@@ -25,8 +25,8 @@ constexpr int SLOT_DIVE_MAX = 7;
 constexpr StrongHitForm STRONG_HIT{1, 1, 1, 5, KNOCK_DOWN_FORWARD, REACT_BLOWN};
 constexpr int STRONG_HIT_FRAMES = 5;
 constexpr int STRONG_END_FRAME = 25;
-constexpr int CELL_LEAP = 20;
-constexpr int CELL_LANDED = 35;
+constexpr int BODY_CELL_LEAP = 20;
+constexpr int BODY_CELL_LANDED = 35;
 
 constexpr int DROP_INTERVAL = 5;
 constexpr int DROP_SHAKE_FRAMES = 50;
@@ -38,7 +38,7 @@ constexpr int IMPACT_DROP_FRAME = 2;
 constexpr int IMPACT_SHAKE_FRAMES = 100;
 constexpr float RECOVERY_HOP = 32;
 constexpr float IMPACT_HOP = 50;
-constexpr int CELL_RISE = 37;
+constexpr int BODY_CELL_RISE = 37;
 
 bool Max(const CChara* fighter) { return fighter->actionState == ACT_SUPER_MAX; }
 
@@ -246,9 +246,9 @@ void CChara01::OnThrowButton() {
 void CChara01::SelectCell() {
     if (actionState == ACT_STRONG) {
         if (moveCounter == 0) {
-            SetBodyCell(CELL_LEAP);
+            SetBodyCell(BODY_CELL_LEAP);
         } else {
-            SetBodyCell(actionTimer < STRONG_HIT_FRAMES ? -1 : CELL_LANDED);
+            SetBodyCell(actionTimer < STRONG_HIT_FRAMES ? -1 : BODY_CELL_LANDED);
         }
         return;
     }
@@ -260,7 +260,7 @@ void CChara01::SelectCell() {
     case CHARA01_REACH: SetBodyCell(-1); break;
     case CHARA01_RISE:
         CycleFrame(10, 2);
-        SetBodyCell(CELL_RISE + animFrame);
+        SetBodyCell(BODY_CELL_RISE + animFrame);
         pos[2] = -0.01f;
         break;
     case CHARA01_DIVE:

@@ -21,7 +21,7 @@ constexpr int ROLL_HIT_STEPS = 4;
 constexpr int ROLL_RING_STEPS = 10;
 constexpr float ROLL_DEGREES_PER_STEP = 45;
 constexpr int ATTACK_ROLL = 8;
-constexpr int CELL_ROLL = 25;
+constexpr int BODY_CELL_ROLL = 25;
 constexpr int CHARGE_FRAMES = 20;  // charge picture: 5 cells of 4 frames
 
 // Super.
@@ -251,7 +251,7 @@ void CChara03::GroundHits() {
 void CChara03::SelectCell() {
     if (actionState == ACT_SPECIAL) {
         CycleFrame(5, 2);  // the roll trail's frame
-        SetBodyCell(CELL_ROLL);
+        SetBodyCell(BODY_CELL_ROLL);
         const float degrees = ROLL_DEGREES_PER_STEP * static_cast<float>(rollStep);
         SetAngle(GetFacing() == DIR_RIGHT ? -degrees : degrees);
         rotateBody = 1;

@@ -20,7 +20,7 @@ constexpr int STRONG_STEPS = 5;
 constexpr int STRONG_STEP_FRAMES = 20;
 constexpr int STRONG_WEAK_STEP = 4;
 constexpr int STRONG_FULL_STEP = 2;
-constexpr int CELL_STRONG_PAUSE = 20;
+constexpr int BODY_CELL_STRONG_PAUSE = 20;
 
 // Special: the beam grows 128 units a frame and hits every 5 frames.
 constexpr int BEAM_EXTRA_FRAMES = 50;
@@ -270,7 +270,7 @@ void CChara04::SuperUpdate() {
 
 void CChara04::SelectCell() {
     if (actionState == ACT_STRONG && moveCounter % 2 == 1) {
-        SetBodyCell(CELL_STRONG_PAUSE);
+        SetBodyCell(BODY_CELL_STRONG_PAUSE);
         return;
     }
     if (!InSuper(this)) {

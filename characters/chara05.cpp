@@ -35,10 +35,10 @@ constexpr int RECOVERY_EXTRA_FRAMES = 50;
 constexpr float GIVE_UP_HOP = 32;
 
 constexpr int INTRO_POSE_TICKS = 50;
-constexpr int CELL_INTRO = 32;
-constexpr int CELL_INTRO_LOOP = 33;  // 33 and 34
-constexpr int CELL_WIN = 35;
-constexpr int CELL_WIN_LATE = 36;
+constexpr int BODY_CELL_INTRO = 32;
+constexpr int BODY_CELL_INTRO_LOOP = 33;  // 33 and 34
+constexpr int BODY_CELL_WIN = 35;
+constexpr int BODY_CELL_WIN_LATE = 36;
 
 bool Max(const CChara* fighter) { return fighter->actionState == ACT_SUPER_MAX; }
 
@@ -305,9 +305,10 @@ void CChara05::DrawOverlay() {
 }
 
 void CChara05::SelectIntroCell() {
-    SetBodyCell(animTick < INTRO_POSE_TICKS ? CELL_INTRO : AlternatingCell(CELL_INTRO_LOOP, 1, animTick));
+    SetBodyCell(animTick < INTRO_POSE_TICKS ? BODY_CELL_INTRO
+                                            : AlternatingCell(BODY_CELL_INTRO_LOOP, 1, animTick));
 }
 
 void CChara05::SelectWinCell() {
-    SetBodyCell(animTick < INTRO_POSE_TICKS ? CELL_WIN : CELL_WIN_LATE);
+    SetBodyCell(animTick < INTRO_POSE_TICKS ? BODY_CELL_WIN : BODY_CELL_WIN_LATE);
 }

@@ -10,6 +10,7 @@
 #include "battle/damage_popups.h"
 #include "battle/stage.h"
 #include "world/attack_object.h"
+#include "world/stage_map.h"
 #include "world/world_registry.h"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr int NUMBER_MP = 3;
 // Cell index of a coordinate, truncated toward zero. Far-off or broken
 // positions give an index the stage clamps, never an undefined conversion.
 int CellIndex(float v) {
-    float cell = v / CELL_SIZE;
+    float cell = v / MAP_CELL_SIZE;
     if (!(cell > -100000.0f)) return -100000;
     if (cell > 100000.0f) return 100000;
     return static_cast<int>(cell);
@@ -334,7 +335,7 @@ bool CActor::TestFloor(float x, float foot) {
         return false;
     }
     dropThrough = 0;
-    pos[1] = (static_cast<float>(row) + 1) * CELL_SIZE - GetBoxBottom() + 1;
+    pos[1] = (static_cast<float>(row) + 1) * MAP_CELL_SIZE - GetBoxBottom() + 1;
     vel[1] = 0;
     airborne = 0;
     footY = GetBoxBottom() + pos[1];

@@ -39,8 +39,6 @@ enum ReactionState {
 // The walls that hold bodies in (not symmetric about the 2240-unit map).
 constexpr float WALL_LEFT = 128.0f;
 constexpr float WALL_RIGHT = 2111.0f;
-// Size of a stage map cell in world units.
-constexpr float CELL_SIZE = 64.0f;
 
 class CActor : public CGameObject {
 public:

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int ITEM_BOTTLE = 1;
 
 // Live body at index i of a table, or null. The registry admits only actors
 // into the item and obstacle pools, so the cast is safe.
