@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cmath>
 #include <cstring>
 
 #include "host/d3dx_math.h"
@@ -326,6 +327,46 @@ void GlDevice::SetStreamSource(VertexBuffer* buffer, int stride) {
 
 void GlDevice::SetVertexShader(std::uint32_t) {}
 
+bool GlDevice::SamplesBaseLevelOnly(const unsigned char* vertices, int stride, int count) const {
+    auto* texture = static_cast<GlTexture*>(textures_[0]);
+    if (!texture || count < 3) return false;
+    if (texture->GetLevelCount() == 1) return true;
+    D3DMATRIX worldView, m;
+    D3DXMatrixMultiply(&worldView, &world_, &view_);
+    D3DXMatrixMultiply(&m, &worldView, &projection_);
+    // Screen pixels and texels of each vertex; one affine map must carry
+    // the first triangle's texels to every vertex (no perspective).
+    struct Point { double x, y, u, v; };
+    auto at = [&](int i, double* w) {
+        float p[3], uv[2];
+        std::memcpy(p, vertices + static_cast<std::size_t>(i) * stride, 12);
+        std::memcpy(uv, vertices + static_cast<std::size_t>(i) * stride + 32, 8);
+        double c[4];
+        for (int j = 0; j < 4; ++j) c[j] = p[0] * m.m[0][j] + p[1] * m.m[1][j] + p[2] * m.m[2][j] + m.m[3][j];
+        *w = c[3];
+        return Point{c[0] / c[3] * 0.5 * width_, c[1] / c[3] * 0.5 * height_, uv[0] * double(texture->GetWidth()),
+                     uv[1] * double(texture->GetHeight())};
+    };
+    double w0, w;
+    const Point a = at(0, &w0), b = at(1, &w), c = at(2, &w);
+    const double ex = b.x - a.x, ey = b.y - a.y, fx = c.x - a.x, fy = c.y - a.y;
+    const double area = ex * fy - ey * fx;
+    if (!(std::fabs(area) > 1e-6)) return false;
+    // Texels per pixel along x and y.
+    const double dudx = ((b.u - a.u) * fy - (c.u - a.u) * ey) / area, dudy = ((c.u - a.u) * ex - (b.u - a.u) * fx) / area;
+    const double dvdx = ((b.v - a.v) * fy - (c.v - a.v) * ey) / area, dvdy = ((c.v - a.v) * ex - (b.v - a.v) * fx) / area;
+    for (int i = 0; i < count; ++i) {
+        const Point p = at(i, &w);
+        if (w != w0) return false;
+        const double u = a.u + dudx * (p.x - a.x) + dudy * (p.y - a.y);
+        const double v = a.v + dvdx * (p.x - a.x) + dvdy * (p.y - a.y);
+        if (std::fabs(u - p.u) > 1e-3 || std::fabs(v - p.v) > 1e-3) return false;
+    }
+    // At most 1.25 texels a pixel: the level of detail stays well under half.
+    const double rho = std::max(std::hypot(dudx, dvdx), std::hypot(dudy, dvdy));
+    return rho <= 1.25;
+}
+
 bool GlDevice::BlendLeavesSource(const GlDrawState& s, const unsigned char* vertices, int stride, int count) const {
     // Source alpha blending with alpha exactly one writes the source as it
     // is; unblended, the rasteriser need not read the frame back.
@@ -350,7 +391,14 @@ void GlDevice::DrawPrimitive(D3DPRIMITIVETYPE type, int startVertex, int primiti
     if (primitives <= 0) return;
     const unsigned char* vertices = stream_->GetData() + static_cast<std::size_t>(startVertex) * stride_;
     GlDrawState state = CurrentState();
-    if (BlendLeavesSource(state, vertices, stride_, VerticesForPrimitives(type, primitives))) state.blend = 0;
+    const int used = VerticesForPrimitives(type, primitives);
+    if (BlendLeavesSource(state, vertices, stride_, used)) state.blend = 0;
+    // Nearest mip selection below half a level of minification is the base
+    // level: sampled without mips, the rasteriser skips the level choice.
+    const bool nearestMip = state.minFilter == GL_NEAREST_MIPMAP_NEAREST || state.minFilter == GL_LINEAR_MIPMAP_NEAREST;
+    const std::uint32_t baseFilter = state.minFilter == GL_NEAREST_MIPMAP_NEAREST ? GL_NEAREST : GL_LINEAR;
+    if (state.texture && nearestMip && baseFilter == state.magFilter && SamplesBaseLevelOnly(vertices, stride_, used))
+        state.minFilter = baseFilter;
     batch_.AddDraw(state, world_, view_, projection_, vertices, stride_, type, primitives);
 }
 

@@ -85,6 +85,8 @@ private:
 
     // The draw's source alpha blend would write its colours unchanged.
     bool BlendLeavesSource(const GlDrawState& s, const unsigned char* vertices, int stride, int count) const;
+    // The draw samples only the first mip level whatever its filter says.
+    bool SamplesBaseLevelOnly(const unsigned char* vertices, int stride, int count) const;
 
     struct ProgramSlot {
         GlProgram program;
