@@ -122,6 +122,22 @@ protected:
     }
 
     // Starts the program and waits until it has loaded and shows the title.
+    // Without the pack the loading screen can be gone between two looks at
+    // the window on a busy machine; the title's failed music start is the
+    // sign that it was reached.
+    void StartAndWaitForTitleMusicFailure(X11WindowProbe& probe) {
+        EXPECT_TRUE(probe.Connected());
+        Start();
+        EXPECT_TRUE(WaitForWindow(probe)) << "the program ended before showing its window";
+        const auto deadline = Clock::now() + std::chrono::seconds(120);
+        while (Clock::now() < deadline && ReadFile(dir_ / "dxerror.log").find(kMusicLoadFailure) == std::string::npos)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_NE(ReadFile(dir_ / "dxerror.log").find(kMusicLoadFailure), std::string::npos)
+            << "the title never tried its music";
+    }
+
+    static constexpr const char* kMusicLoadFailure = "CDirectMusic::Play:ファイルがロードできません。";
+
     void StartAndWaitForFirstScene(X11WindowProbe& probe) {
         EXPECT_TRUE(probe.Connected());
         Start();
@@ -237,12 +253,9 @@ TEST_F(GameRunTest, EscapeOnTheFirstSceneEndsTheProgramFromInside) {
 
 TEST_F(GameRunTest, WithoutThePackLogsTheFailuresAndStillEndsCleanly) {
     X11WindowProbe probe;
-    StartAndWaitForFirstScene(probe);
+    StartAndWaitForTitleMusicFailure(probe);
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(CloseAndWait(probe), 0);
-
-    std::string log = ReadFile(dir_ / "dxerror.log");
-    EXPECT_NE(log.find("CDirectMusic::Play:ファイルがロードできません。"), std::string::npos) << log;
     EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"dxerror.log", "quorvenix2"}));
 }
 
@@ -252,14 +265,12 @@ TEST_F(GameRunTest, ATitlePieceInTimeCodeIsRefusedAndTheProgramEndsPromptly) {
     fs::create_directory(dir_ / "midi");
     std::ofstream(dir_ / "midi" / "000.mid", std::ios::binary) << midi_bytes::TimeCodeTune(4);
     X11WindowProbe probe;
-    StartAndWaitForFirstScene(probe);
+    StartAndWaitForTitleMusicFailure(probe);
     ASSERT_FALSE(HasFailure());
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     const auto closing = Clock::now();
     EXPECT_EQ(CloseAndWait(probe), 0);
     EXPECT_LT(Clock::now() - closing, std::chrono::seconds(10));
-    const std::string log = ReadFile(dir_ / "dxerror.log");
-    EXPECT_NE(log.find("CDirectMusic::Play:ファイルがロードできません。"), std::string::npos) << log;
 }
 
 TEST_F(GameRunTest, WithoutOpenGlAPlainWindowOpensAndTheGameRunsWithoutDrawing) {
