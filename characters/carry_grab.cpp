@@ -1,3 +1,4 @@
+// The carrying grab shared by the supers that catch a fighter and slam it.
 #include "characters/carry_grab.h"
 
 #include <vector>

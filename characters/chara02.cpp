@@ -1,3 +1,4 @@
+// Character 02's moves, body rules and pictures.
 #include "characters/chara02.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Character 02's glowing shot and full-charge wave.
 #include "characters/chara02_attacks.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Character 06's moves, body rules and pictures.
 #include "characters/chara06.h"
 
 #include <algorithm>

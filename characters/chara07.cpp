@@ -1,3 +1,4 @@
+// Character 07's moves, body rules and pictures.
 #include "characters/chara07.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Character 07's fireball, chains with their links, and sparks.
 #include "characters/chara07_attacks.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Character 08's moves, body rules and pictures.
 #include "characters/chara08.h"
 
 #include "app/bank_ids.h"

@@ -1,3 +1,4 @@
+// Character 08's rocks and the ring of boxes around its full-charge rush.
 #include "characters/chara08_attacks.h"
 
 #include <cmath>
