@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cmath>
 #include <cstring>
 
 #include "host/d3dx_math.h"
@@ -326,14 +327,79 @@ void GlDevice::SetStreamSource(VertexBuffer* buffer, int stride) {
 
 void GlDevice::SetVertexShader(std::uint32_t) {}
 
+bool GlDevice::SamplesBaseLevelOnly(const unsigned char* vertices, int stride, int count) const {
+    auto* texture = static_cast<GlTexture*>(textures_[0]);
+    if (!texture || count < 3) return false;
+    if (texture->GetLevelCount() == 1) return true;
+    D3DMATRIX worldView, m;
+    D3DXMatrixMultiply(&worldView, &world_, &view_);
+    D3DXMatrixMultiply(&m, &worldView, &projection_);
+    // Screen pixels and texels of each vertex; one affine map must carry
+    // the first triangle's texels to every vertex (no perspective).
+    struct Point { double x, y, u, v; };
+    auto at = [&](int i, double* w) {
+        float p[3], uv[2];
+        std::memcpy(p, vertices + static_cast<std::size_t>(i) * stride, 12);
+        std::memcpy(uv, vertices + static_cast<std::size_t>(i) * stride + 32, 8);
+        double c[4];
+        for (int j = 0; j < 4; ++j) c[j] = p[0] * m.m[0][j] + p[1] * m.m[1][j] + p[2] * m.m[2][j] + m.m[3][j];
+        *w = c[3];
+        return Point{c[0] / c[3] * 0.5 * width_, c[1] / c[3] * 0.5 * height_, uv[0] * double(texture->GetWidth()),
+                     uv[1] * double(texture->GetHeight())};
+    };
+    double w0, w;
+    const Point a = at(0, &w0), b = at(1, &w), c = at(2, &w);
+    const double ex = b.x - a.x, ey = b.y - a.y, fx = c.x - a.x, fy = c.y - a.y;
+    const double area = ex * fy - ey * fx;
+    if (!(std::fabs(area) > 1e-6)) return false;
+    // Texels per pixel along x and y.
+    const double dudx = ((b.u - a.u) * fy - (c.u - a.u) * ey) / area, dudy = ((c.u - a.u) * ex - (b.u - a.u) * fx) / area;
+    const double dvdx = ((b.v - a.v) * fy - (c.v - a.v) * ey) / area, dvdy = ((c.v - a.v) * ex - (b.v - a.v) * fx) / area;
+    for (int i = 0; i < count; ++i) {
+        const Point p = at(i, &w);
+        if (w != w0) return false;
+        const double u = a.u + dudx * (p.x - a.x) + dudy * (p.y - a.y);
+        const double v = a.v + dvdx * (p.x - a.x) + dvdy * (p.y - a.y);
+        if (std::fabs(u - p.u) > 1e-3 || std::fabs(v - p.v) > 1e-3) return false;
+    }
+    // At most 1.25 texels a pixel: the level of detail stays well under half.
+    const double rho = std::max(std::hypot(dudx, dvdx), std::hypot(dudy, dvdy));
+    return rho <= 1.25;
+}
+
+bool GlDevice::BlendLeavesSource(const GlDrawState& s, const unsigned char* vertices, int stride, int count) const {
+    // Source alpha blending with alpha exactly one writes the source as it
+    // is; unblended, the rasteriser need not read the frame back.
+    if (!s.blend || s.srcBlend != GL_SRC_ALPHA || s.destBlend != GL_ONE_MINUS_SRC_ALPHA) return false;
+    if (s.texture) {
+        auto* texture = static_cast<GlTexture*>(textures_[0]);
+        if (!texture || !texture->IsOpaque()) return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t diffuse;
+        std::memcpy(&diffuse, vertices + static_cast<std::size_t>(i) * stride + 24, 4);
+        if ((diffuse >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
 void GlDevice::DrawPrimitive(D3DPRIMITIVETYPE type, int startVertex, int primitiveCount) {
     if (!stream_ || stride_ < 40 || startVertex < 0 || primitiveCount <= 0) return;
     int available = stream_->GetSize() / stride_ - startVertex;
     int count = std::min(VerticesForPrimitives(type, primitiveCount), available);
     int primitives = PrimitivesForVertices(type, count);
     if (primitives <= 0) return;
-    batch_.AddDraw(CurrentState(), world_, view_, projection_,
-                   stream_->GetData() + static_cast<std::size_t>(startVertex) * stride_, stride_, type, primitives);
+    const unsigned char* vertices = stream_->GetData() + static_cast<std::size_t>(startVertex) * stride_;
+    GlDrawState state = CurrentState();
+    const int used = VerticesForPrimitives(type, primitives);
+    if (BlendLeavesSource(state, vertices, stride_, used)) state.blend = 0;
+    // Nearest mip selection below half a level of minification is the base
+    // level: sampled without mips, the rasteriser skips the level choice.
+    const bool nearestMip = state.minFilter == GL_NEAREST_MIPMAP_NEAREST || state.minFilter == GL_LINEAR_MIPMAP_NEAREST;
+    const std::uint32_t baseFilter = state.minFilter == GL_NEAREST_MIPMAP_NEAREST ? GL_NEAREST : GL_LINEAR;
+    if (state.texture && nearestMip && baseFilter == state.magFilter && SamplesBaseLevelOnly(vertices, stride_, used))
+        state.minFilter = baseFilter;
+    batch_.AddDraw(state, world_, view_, projection_, vertices, stride_, type, primitives);
 }
 
 Texture* GlDevice::CreateTexture(int width, int height, int levels, D3DFORMAT format) {
@@ -358,6 +424,7 @@ bool GlDevice::CopyBackBuffer(Texture* target) {
     ForgetTextureBinding();
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, std::min(width_, texture->GetWidth()),
                         std::min(height_, texture->GetHeight()));
+    texture->MarkCopied();
     return glGetError() == GL_NO_ERROR;
 }
 
@@ -469,7 +536,8 @@ void GlDevice::Forget(GlFont* font) {
 }
 
 GlTexture::GlTexture(GlDevice* device, int width, int height, int levels, bool alpha)
-    : device_(device), width_(width), height_(height), levels_(levels) {
+    : device_(device), width_(width), height_(height), levels_(levels), alpha_(alpha),
+      levelOpaque_(static_cast<std::size_t>(levels), !alpha), opaqueLevels_(alpha ? 0 : levels) {
     while (glGetError() != GL_NO_ERROR) {}
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
@@ -503,7 +571,21 @@ bool GlTexture::WriteLevel(int level, const std::uint32_t* argb) {
     device_->ForgetTextureBinding();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, argb);
+    if (alpha_) {
+        bool opaque = true;
+        for (std::size_t i = 0, n = static_cast<std::size_t>(w) * h; i < n && opaque; ++i)
+            opaque = (argb[i] >> 24) == 0xFF;
+        if (levelOpaque_[level] != opaque) opaqueLevels_ += opaque ? 1 : -1;
+        levelOpaque_[level] = opaque;
+    }
     return true;
+}
+
+void GlTexture::MarkCopied() {
+    // The frame's alpha is not known texel by texel.
+    if (!alpha_) return;
+    levelOpaque_.assign(levelOpaque_.size(), false);
+    opaqueLevels_ = 0;
 }
 
 GlVertexBuffer::~GlVertexBuffer() {

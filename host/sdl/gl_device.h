@@ -83,6 +83,11 @@ public:
 private:
     static constexpr GLuint UNKNOWN_NAME = ~0u;
 
+    // The draw's source alpha blend would write its colours unchanged.
+    bool BlendLeavesSource(const GlDrawState& s, const unsigned char* vertices, int stride, int count) const;
+    // The draw samples only the first mip level whatever its filter says.
+    bool SamplesBaseLevelOnly(const unsigned char* vertices, int stride, int count) const;
+
     struct ProgramSlot {
         GlProgram program;
         bool built = false;
@@ -143,11 +148,18 @@ public:
 
     GLuint name() const { return name_; }
     void Orphan() { device_ = nullptr; name_ = 0; }
+    // Every texel of every level has full alpha (what a draw samples is opaque).
+    bool IsOpaque() const { return opaqueLevels_ == levels_; }
+    // Its texels were replaced by a copy of the frame.
+    void MarkCopied();
 
 private:
     GlDevice* device_;
     GLuint name_ = 0;
     int width_, height_, levels_;
+    bool alpha_;
+    std::vector<bool> levelOpaque_;
+    int opaqueLevels_ = 0;
 };
 
 // Vertex memory on the CPU: draws copy what they use into the device's batch.
