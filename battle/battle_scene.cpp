@@ -19,6 +19,7 @@
 #include "platform/screenshot.h"
 #include "platform/sprite.h"
 #include "world/chara.h"
+#include "world/for_each.h"
 #include "world/teams.h"
 #include "world/world_frame.h"
 #include "world/world_registry.h"
@@ -88,14 +89,6 @@ void LoadBattleTextures() {
     const bool wide = g_lastPlayerSlot < 4;
     LoadTexture(TEX_HP_BAR, wide ? "graphic\\gaze_hp.png" : "graphic\\gaze_hp2.png", KEY_BLACK, FULL_CHAIN, true);
     LoadTexture(TEX_HP_TRAIL, wide ? "graphic\\gaze_hpdown.png" : "graphic\\gaze_hp2down.png", KEY_BLACK, FULL_CHAIN, true);
-}
-
-// Calls op on every entry occupied when it is reached, in slot order.
-template <class Table, class Op>
-void ForEach(Table& table, Op op) {
-    for (auto* entry : table) {
-        if (entry) op(entry);
-    }
 }
 
 template <class T>

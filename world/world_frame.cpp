@@ -4,17 +4,10 @@
 #include "world/actor.h"
 #include "world/chara.h"
 #include "world/collision.h"
+#include "world/for_each.h"
 #include "world/world_registry.h"
 
 namespace {
-
-// Calls op on every entry occupied when it is reached, in slot order.
-template <class Table, class Op>
-void ForEach(Table& table, Op op) {
-    for (auto* entry : table) {
-        if (entry) op(entry);
-    }
-}
 
 // The item and obstacle pools hold only actors (the registry checks).
 template <class Table, class Op>
