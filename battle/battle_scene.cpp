@@ -198,7 +198,7 @@ void CSceneBattle::StartRound() {
     g_afterRoundTimer = 0;
     if (g_roundNumber < ROUND_NUMBER_CAP) ++g_roundNumber;
 
-    mode = 0;
+    mode = BATTLE_FIGHTING;
     pauseRequest = false;
     DeleteAndClear(screenshot);
     DeleteIntro();
@@ -211,23 +211,23 @@ void CSceneBattle::StartRound() {
 }
 
 int CSceneBattle::Update() {
-    if (mode == 0 && pauseRequest) {
+    if (mode == BATTLE_FIGHTING && pauseRequest) {
         DeleteAndClear(screenshot);
         screenshot = new CD3D_ScreenShot();
         if (screenshot->sprite) screenshot->sprite->SetRGB(PAUSE_TINT, PAUSE_TINT, PAUSE_TINT);
         DeleteAndClear(g_pauseBanner);
         g_pauseBanner = new CPauseBanner();
-        mode = 1;
+        mode = BATTLE_PAUSED;
         SetMenuSpeed();
         pauseRequest = false;
-    } else if (mode == 1 && pauseRequest) {
+    } else if (mode == BATTLE_PAUSED && pauseRequest) {
         DeleteAndClear(screenshot);
         DeleteAndClear(g_pauseBanner);
-        mode = 0;
+        mode = BATTLE_FIGHTING;
         SetBattleSpeed();
         pauseRequest = false;
     }
-    const int result = mode == 0 ? UpdateFight() : UpdatePause();
+    const int result = mode == BATTLE_FIGHTING ? UpdateFight() : UpdatePause();
     if (quitRequested && g_fader && g_fader->IsFadedOut()) return BATTLE_QUIT;
     return result;
 }
@@ -316,7 +316,7 @@ void CSceneBattle::OnF1() {
 }
 
 void CSceneBattle::Draw() {
-    if (mode == 0) {
+    if (mode == BATTLE_FIGHTING) {
         DrawFight();
     } else {
         DrawPause();

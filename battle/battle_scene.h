@@ -46,6 +46,12 @@ int ChooseStageIndex(int index, int nextStageOption, bool played);
 // The stage class of a stage index; stage 1 for an unknown index.
 CStage* CreateStage(int index);
 
+// Whether the battle runs its fight frame or its pause frame.
+enum BattleMode {
+    BATTLE_FIGHTING = 0,
+    BATTLE_PAUSED = 1,
+};
+
 class CSceneBattle : public CScene {
 public:
     // Sets up the whole battle and starts the first round.
@@ -73,7 +79,7 @@ private:
     void DeleteIntro();
     void DeleteBanners();
 
-    int mode = 0;            // 0 fighting, 1 paused
+    int mode = BATTLE_FIGHTING;  // a BattleMode
     bool pauseRequest = false;
     CD3D_ScreenShot* screenshot = nullptr;  // owned; the frozen picture while paused
     bool quitRequested = false;

@@ -241,10 +241,10 @@ TEST_F(BattleSceneTest, EveryF1PressSoundsEvenWhenTwoMakeOneToggle) {
     scene->OnF1();
     EXPECT_EQ(SoundsPlayed(1), 2);
     Frame();
-    EXPECT_EQ(scene->GetMode(), 1);
+    EXPECT_EQ(scene->GetMode(), BATTLE_PAUSED);
     scene->OnF1();  // resuming sounds the same
     Frame();
-    EXPECT_EQ(scene->GetMode(), 0);
+    EXPECT_EQ(scene->GetMode(), BATTLE_FIGHTING);
     EXPECT_EQ(SoundsPlayed(1), 3);
 }
 
@@ -350,7 +350,7 @@ TEST_F(BattleSceneTest, PauseFreezesTheBattleAndEscapeQuitsFromIt) {
     scene->OnF1();
     scene->OnF1();
     EXPECT_EQ(Frame(true), BATTLE_STAY);
-    ASSERT_EQ(scene->GetMode(), 1);
+    ASSERT_EQ(scene->GetMode(), BATTLE_PAUSED);
     EXPECT_NE(g_pauseBanner, nullptr);
     EXPECT_EQ(g_speedMode, 2);
     for (int i = 0; i < 50; ++i) Frame(true);
@@ -360,7 +360,7 @@ TEST_F(BattleSceneTest, PauseFreezesTheBattleAndEscapeQuitsFromIt) {
     // Resuming runs a battle frame at once, at the battle's speed.
     scene->OnF1();
     Frame(true);
-    EXPECT_EQ(scene->GetMode(), 0);
+    EXPECT_EQ(scene->GetMode(), BATTLE_FIGHTING);
     EXPECT_EQ(g_pauseBanner, nullptr);
     EXPECT_EQ(g_introTimer, 11);
     EXPECT_EQ(g_speedMode, 4);
@@ -369,7 +369,7 @@ TEST_F(BattleSceneTest, PauseFreezesTheBattleAndEscapeQuitsFromIt) {
     Frame(true);
     scene->OnEscape();
     EXPECT_EQ(RunUntilExit(30), BATTLE_QUIT);
-    EXPECT_EQ(scene->GetMode(), 1);
+    EXPECT_EQ(scene->GetMode(), BATTLE_PAUSED);
     EXPECT_EQ(g_introTimer, 11);
 }
 
