@@ -8,17 +8,16 @@
 #include "battle/battle_scene.h"
 #include "built_pack.h"
 #include "characters/character_factory.h"
-#include "graphics_fixture.h"
+#include "battle_frame_fixture.h"
 #include "tests/battle/two_player_match.h"
 
 namespace {
 
-class BattleEightFightersTest : public RealGraphicsTest {
+class BattleEightFightersTest : public RealBattleFrameTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(LinkBuiltPack()) << "the build makes the pack";
-        SetUpTwoPlayerMatch();
-        ASSERT_NE(g_dataFile, nullptr);
+        SetUpMatch();
+        ASSERT_FALSE(HasFatalFailure());
         for (int i = 0; i < 8; ++i) {
             g_players[i].control = CONTROL_COM_LOWEST + 4;
             g_players[i].chara = i;
@@ -26,23 +25,6 @@ protected:
         g_lastPlayerSlot = 7;
         SeedRandom(11);
     }
-    void TearDown() override {
-        scene_.reset();
-        TearDownMatch();
-        FreeTextures();
-    }
-
-    std::vector<std::uint32_t> Frame() {
-        scene_->Update();
-        BeginFrame(0xFF000000);
-        scene_->Draw();
-        g_fader->Update();
-        std::vector<std::uint32_t> frame = EndFrame();
-        Device()->Present();
-        return frame;
-    }
-
-    std::unique_ptr<CSceneBattle> scene_;
 };
 
 TEST_F(BattleEightFightersTest, EightCharactersFightInFrames) {

@@ -12,46 +12,28 @@
 #include "app/resource_banks.h"
 #include "battle/battle_scene.h"
 #include "characters/character_factory.h"
-#include "graphics_fixture.h"
+#include "battle_frame_fixture.h"
 #include "world/world_registry.h"
 #include "built_pack.h"
 #include "tests/battle/two_player_match.h"
 
 namespace {
 
-class BattleSceneFrameTest : public RealGraphicsTest {
+class BattleSceneFrameTest : public RealBattleFrameTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(LinkBuiltPack()) << "the build makes the pack";
-        SetUpTwoPlayerMatch();
-        ASSERT_NE(g_dataFile, nullptr);
+        SetUpMatch();
+        ASSERT_FALSE(HasFatalFailure());
         g_players[0].chara = g_players[1].chara = 1;
         SeedRandom(5);
     }
-    void TearDown() override {
-        scene_.reset();
-        TearDownMatch();
-        FreeTextures();
-    }
 
-    // One frame in the root's order: update, draw, the fader, present.
-    std::vector<std::uint32_t> Frame() {
-        scene_->Update();
-        BeginFrame(0xFF000000);
-        scene_->Draw();
-        g_fader->Update();
-        std::vector<std::uint32_t> frame = EndFrame();
-        Device()->Present();
-        return frame;
-    }
 
     static double Brightness(const std::vector<std::uint32_t>& frame) {
         double sum = 0;
         for (std::uint32_t p : frame) sum += (p >> 16 & 255) + (p >> 8 & 255) + (p & 255);
         return sum / static_cast<double>(frame.size());
     }
-
-    std::unique_ptr<CSceneBattle> scene_;
 };
 
 TEST_F(BattleSceneFrameTest, AFightFrameAndThePauseOverItsDarkenedPicture) {

@@ -21,7 +21,7 @@
 #include "characters/chara05.h"
 #include "characters/chara08.h"
 #include "characters/character_factory.h"
-#include "graphics_fixture.h"
+#include "battle_frame_fixture.h"
 #include "tests/battle/two_player_match.h"
 #include "world/chara.h"
 #include "world/world_registry.h"
@@ -63,40 +63,14 @@ const MoveShot kShots[] = {
     {7, 10, ACT_SUPER, InPhase<CChara08, C08_TALL_PUNCH>, 2},
 };
 
-class CharaMovesFrameTest : public RealGraphicsTest, public ::testing::WithParamInterface<MoveShot> {
+class CharaMovesFrameTest : public RealBattleFrameTest, public ::testing::WithParamInterface<MoveShot> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(LinkBuiltPack()) << "the build makes the pack";
-        SetUpTwoPlayerMatch();
-        ASSERT_NE(g_dataFile, nullptr);
+        SetUpMatch();
+        ASSERT_FALSE(HasFatalFailure());
         SeedRandom(11);
     }
-    void TearDown() override {
-        scene_.reset();
-        TearDownMatch();
-        FreeTextures();
-    }
 
-    // A frame nobody looks at: drawn (the round banners need their frames
-    // drawn) but not read back, which is the slow part.
-    void Step() {
-        scene_->Update();
-        BeginFrame(0xFF000000);
-        scene_->Draw();
-        g_fader->Update();
-        Device()->EndScene();
-        Device()->Present();
-    }
-
-    std::vector<std::uint32_t> Frame() {
-        scene_->Update();
-        BeginFrame(0xFF000000);
-        scene_->Draw();
-        g_fader->Update();
-        std::vector<std::uint32_t> frame = EndFrame();
-        Device()->Present();
-        return frame;
-    }
 
     // Releases the move with charge c as the action machine would, runs
     // `frames` frames and returns the last; `changed` counts the pixels
@@ -125,8 +99,6 @@ protected:
         for (std::size_t i = 0; i < frame.size(); ++i) changed += frame[i] != before[i];
         return frame;
     }
-
-    std::unique_ptr<CSceneBattle> scene_;
 };
 
 TEST_P(CharaMovesFrameTest, SpecialAndSuperDrawTheirEffectsOverTheStage) {
