@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "tests/world/fakes/chara_test.h"
+#include "tests/support/chara_test.h"
 #include "tests/world/world_fixture.h"
 #include "world/world_frame.h"
 
