@@ -153,7 +153,7 @@ public:
     // ground, in no reaction but a normal one; CanChargeSpecial and
     // CanChargeSuper during a charge, in the last frames of a light, up-strong
     // or throw, or when CanAttack.
-    // Overrides of CanWalk and CanJump refuse during their own moves and
+    // Overrides of CanWalk and CanJump answer for their own moves and
     // otherwise return the base's answer.
     virtual bool CanWalk() const;
     virtual bool CanJump() const;
