@@ -14,6 +14,7 @@ class CNumberSprite;
 
 class CStatusPanel : public CFighterPanel {
 public:
+    // ownerArg is the fighter that holds the panel; never null.
     explicit CStatusPanel(CChara* ownerArg);
     ~CStatusPanel() override;
     CStatusPanel(const CStatusPanel&) = delete;
