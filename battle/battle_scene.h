@@ -4,8 +4,9 @@
 // pause (F1) and quitting (Escape).
 #pragma once
 
+#include <memory>
+
 #include "app/scene.h"
-#include "characters/character_factory.h"
 
 class CChara;
 class CD3D_ScreenShot;
@@ -54,8 +55,10 @@ enum BattleMode {
 
 class CSceneBattle : public CScene {
 public:
-    // Sets up the whole battle and starts the first round.
-    explicit CSceneBattle(CharacterMaker makeCharacter = CreateCharacter);
+    // Sets up the whole battle and starts the first round; makeCharacter
+    // makes each player's fighter (the scene factory hands it the game's
+    // characters).
+    explicit CSceneBattle(CharacterMaker makeCharacter);
     ~CSceneBattle() override;
     // A BattleExit.
     int Update() override;
@@ -81,6 +84,6 @@ private:
 
     int mode = BATTLE_FIGHTING;  // a BattleMode
     bool pauseRequest = false;
-    CD3D_ScreenShot* screenshot = nullptr;  // owned; the frozen picture while paused
+    std::unique_ptr<CD3D_ScreenShot> screenshot;  // the frozen picture while paused
     bool quitRequested = false;
 };

@@ -9,8 +9,8 @@
 #include "battle/vesk_bottle.h"
 #include "battle/particles.h"
 #include "battle_fixture.h"
-#include "tests/world/fakes/sound_recorder.h"
-#include "tests/world/fakes/world_recorders.h"
+#include "tests/support/sound_recorder.h"
+#include "tests/support/world_recorders.h"
 
 namespace {
 

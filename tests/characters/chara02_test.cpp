@@ -12,18 +12,12 @@
 #include "characters/chara02_attacks.h"
 #include "host/fake/fake_graphics.h"
 #include "host/fake/fake_window.h"
-#include "platform/controller.h"
 #include "platform/direct3d.h"
 #include "tests/characters/chara_fixture.h"
+#include "tests/support/scripted_pad.h"
 #include "world/world_frame.h"
 
 namespace {
-
-// A pad whose buttons the test holds down.
-class HeldPad : public CController {
-public:
-    void Hold(int button, bool down) { SetFromHeld(button, down); }
-};
 
 // Ground top of the test map is y 384; a body box reaching 63 below the
 // position stands at 448.
@@ -47,14 +41,6 @@ protected:
 
     void Place(float x, float y, int facing) { CharacterDrawTest::Place(fighter, x, y, facing); }
 
-    // An enemy standing in the way, steered by a pad that holds nothing.
-    worldfake::TestFighter* AddEnemy(float x, float y) {
-        worldfake::TestFighter* enemy = AddFighter(1, x, y);
-        enemy->controller = &idlePad;
-        enemy->introPose = 0;
-        return enemy;
-    }
-
     void Release(int state, int c) {
         fighter->actionLength = 24;  // the common strong attack's length
         CharacterDrawTest::Release(fighter, state, c);
@@ -71,8 +57,7 @@ protected:
         return frames;
     }
 
-    HeldPad pad;
-    HeldPad idlePad;
+    testsupport::ScriptedPad pad;
     CChara02* fighter = nullptr;
 };
 
@@ -268,9 +253,11 @@ TEST_F(Chara02Test, WaveLeavesTowardTheHeldDirection) {
         fighter->actionState = ACT_SUPER_MAX;
         fighter->superPhase = C02_RUSH;
         fighter->actionTimer = fighter->moveCounter = 12;
-        if (test.held >= 0) pad.Hold(test.held, true);
+        pad.Hold({test.held});
+        pad.Update();
         fighter->SuperUpdate();
-        if (test.held >= 0) pad.Hold(test.held, false);
+        pad.Hold({});
+        pad.Update();
 
         EXPECT_EQ(fighter->superPhase, C02_END_WAVE);
         const auto waves = Pooled<CChara02Wave>();
@@ -290,7 +277,7 @@ TEST_F(Chara02Test, ShotLeavesTheFacingSideAndFadesAfterItsFirstHit) {
     EXPECT_FLOAT_EQ(shot->GetY(), AIR_Y - 10);
     EXPECT_LT(shot->GetVX(), 0);
 
-    worldfake::TestFighter* enemy = AddEnemy(shot->GetX() - 4, shot->GetY());
+    worldfake::TestFighter* enemy = AddEnemy(1, shot->GetX() - 4, shot->GetY());
     WorldStep();
     EXPECT_EQ(enemy->counts.damaged, 1);
     EXPECT_TRUE(shot->fading);
@@ -366,7 +353,7 @@ TEST_F(Chara02Test, FreeObjectsLiveOutTheirTime) {
 }
 
 TEST_F(Chara02Test, WaveForgetsItsVictimsEveryFiveFrames) {
-    worldfake::TestFighter* enemy = AddEnemy(3000, AIR_Y);
+    worldfake::TestFighter* enemy = AddEnemy(1, 3000, AIR_Y);
     CChara02Wave wave(fighter);
     ASSERT_TRUE(wave.AddVictim(enemy));
     for (int i = 0; i < 4; ++i) wave.Behave();

@@ -15,14 +15,11 @@
 #include "battle/rings.h"
 #include "characters/chara06.h"
 #include "characters/chara06_attacks.h"
-#include "platform/controller.h"
 #include "platform/direct3d.h"
 #include "tests/characters/chara_fixture.h"
 #include "world/world_frame.h"
 
 namespace {
-
-class IdlePad : public CController {};
 
 // Ground top of the test map is y 384; a body box reaching 32 below the
 // position stands at 416.
@@ -51,14 +48,6 @@ protected:
     }
     void Release(int state, int c) { CharacterDrawTest::Release(fighter, state, c); }
 
-    worldfake::TestFighter* AddEnemy(int slot, float x, float y) {
-        worldfake::TestFighter* enemy = AddFighter(slot, x, y);
-        enemy->controller = &idlePad;
-        enemy->introPose = 0;
-        return enemy;
-    }
-
-    IdlePad idlePad;
     CChara06* fighter = nullptr;
 };
 

@@ -5,7 +5,7 @@
 
 #include "app/match_settings.h"
 #include "tests/battle/battle_fixture.h"
-#include "tests/world/fakes/chara_test.h"
+#include "tests/support/chara_test.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "app/match_settings.h"
 #include "app/random.h"
 #include "battle/stage.h"
-#include "tests/world/fakes/sound_recorder.h"
-#include "tests/world/fakes/test_bodies.h"
-#include "tests/world/fakes/test_stage.h"
-#include "tests/world/fakes/world_recorders.h"
+#include "tests/support/sound_recorder.h"
+#include "tests/support/test_bodies.h"
+#include "tests/support/test_stage.h"
+#include "tests/support/world_recorders.h"
 #include "world/world_registry.h"
 
 class WorldTest : public ::testing::Test {

@@ -1,9 +1,9 @@
 // The world tests' stage (see test_stage.h).
-#include "tests/world/fakes/test_stage.h"
+#include "tests/support/test_stage.h"
 
 #include <algorithm>
 
-#include "tests/world/fakes/world_recorders.h"
+#include "tests/support/world_recorders.h"
 
 namespace worldfake {
 

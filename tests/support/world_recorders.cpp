@@ -2,7 +2,7 @@
 // are recorded by the test versions of the banks and the stage; spawned
 // effects and popups are read from the effect pool, where the real
 // spawners leave them.
-#include "tests/world/fakes/world_recorders.h"
+#include "tests/support/world_recorders.h"
 
 #include "battle/damage_popups.h"
 #include "battle/hit_effects.h"

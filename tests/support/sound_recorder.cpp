@@ -1,5 +1,5 @@
 // The recording 3D sound bank of the world tests.
-#include "tests/world/fakes/sound_recorder.h"
+#include "tests/support/sound_recorder.h"
 
 #include <unistd.h>
 
@@ -11,7 +11,7 @@
 #include "platform/direct_sound.h"
 #include "platform/sound_buffer.h"
 #include "tests/platform/wav_bytes.h"
-#include "tests/world/fakes/world_recorders.h"
+#include "tests/support/world_recorders.h"
 
 namespace worldfake {
 
