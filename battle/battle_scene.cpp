@@ -6,7 +6,7 @@
 
 #include "app/bank_ids.h"
 #include "app/fade.h"
-#include "app/game_app.h"
+#include "app/frame_pacing.h"
 #include "app/match_settings.h"
 #include "app/random.h"
 #include "app/resource_banks.h"
@@ -14,6 +14,7 @@
 #include "battle/round_banners.h"
 #include "battle/stage.h"
 #include "battle/stage_variants.h"
+#include "battle/status_panel.h"
 #include "platform/direct_music.h"
 #include "platform/direct_sound.h"
 #include "platform/screenshot.h"
@@ -132,6 +133,7 @@ CSceneBattle::CSceneBattle(CharacterMaker makeCharacter) {
         g_directSound->SetListenerOrientation(0, 0, 0, 0, 0, 1);
     }
     LoadBattleTextures();
+    SetFighterPanelMaker(MakeStatusPanel);
 
     for (int i = 0; i < PLAYER_SLOT_COUNT; ++i) {
         const PlayerSetup& player = g_players[i];
@@ -160,6 +162,7 @@ CSceneBattle::CSceneBattle(CharacterMaker makeCharacter) {
 
 CSceneBattle::~CSceneBattle() {
     ClearWorld();
+    SetFighterPanelMaker(nullptr);
     FreeTextures();
     screenshot.reset();
     if (g_camera == g_battleCamera) g_camera = nullptr;
@@ -181,7 +184,7 @@ void CSceneBattle::DeleteBanners() {
 
 void CSceneBattle::StartRound() {
     ClearObjectPools();
-    if (g_battleCamera) g_battleCamera->StartOpening();
+    g_battleCamera->StartOpening();
 
     g_stageIndex = ChooseStageIndex(g_stageIndex, g_optNextStage, g_stagePlayed);
     g_stagePlayed = true;
@@ -231,7 +234,7 @@ int CSceneBattle::Update() {
 }
 
 int CSceneBattle::UpdateFight() {
-    if (g_stage) g_stage->Update();
+    g_stage->Update();
     WorldStep();
     UpdateIntro();
     if (g_winnerBanner) g_winnerBanner->Update();
@@ -250,7 +253,6 @@ void CSceneBattle::UpdateIntro() {
 
     ++g_introTimer;
     for (CRoundGlyph* glyph : g_roundGlyphs) {
-        if (!glyph) continue;
         if (g_introTimer == FIGHT_FRAME) glyph->Shatter();
         glyph->Update();
     }
@@ -259,9 +261,9 @@ void CSceneBattle::UpdateIntro() {
         g_fightBanner = new CFightBanner();
     }
     if (g_introTimer == TRACK_FRAME) {
-        if (g_fightBanner) g_fightBanner->ZoomOut();
-        if (g_battleCamera) g_battleCamera->SetMode(CAMERA_TRACK);
-        if (g_stage) g_stage->StartSpawning();
+        g_fightBanner->ZoomOut();
+        g_battleCamera->SetMode(CAMERA_TRACK);
+        g_stage->StartSpawning();
     }
     if (g_fightBanner) g_fightBanner->Update();
 }
@@ -273,7 +275,7 @@ int CSceneBattle::UpdateRoundEnd() {
             g_roundOver = true;
             if (result == ROUND_WON) {
                 const int best = GetBestPlayer();
-                if (g_battleCamera && best >= 0 && best < FIGHTER_SLOTS && g_fighters[best]) {
+                if (best >= 0 && best < FIGHTER_SLOTS && g_fighters[best]) {
                     g_battleCamera->Follow(g_fighters[best]);
                 }
                 PlaySound(SOUND_ROUND_OVER, false);
@@ -297,7 +299,7 @@ int CSceneBattle::UpdateRoundEnd() {
 }
 
 int CSceneBattle::UpdatePause() {
-    if (g_pauseBanner) g_pauseBanner->Update();
+    g_pauseBanner->Update();
     return BATTLE_STAY;
 }
 
@@ -323,19 +325,15 @@ void CSceneBattle::Draw() {
 
 void CSceneBattle::DrawFight() {
     CD3Dcamera_battle* camera = g_battleCamera;
-    if (camera) {
-        camera->Update();
-        camera->ApplyView();
-        camera->ApplyProjection();
-    }
+    camera->Update();
+    camera->ApplyView();
+    camera->ApplyProjection();
     // The background is drawn before the shake so that it stands still.
-    if (g_stage) g_stage->DrawBackground();
-    if (camera) {
-        camera->ShakeStep();
-        camera->ApplyView();
-        camera->ApplyProjection();
-    }
-    if (g_stage) g_stage->DrawBackLayer();
+    g_stage->DrawBackground();
+    camera->ShakeStep();
+    camera->ApplyView();
+    camera->ApplyProjection();
+    g_stage->DrawBackLayer();
 
     auto draw = [](CGameObject* o) { o->Draw(); };
     ForEach(g_items, draw);
@@ -345,7 +343,7 @@ void CSceneBattle::DrawFight() {
         fighter->Draw();
     });
     ForEach(g_attacks, draw);
-    if (g_stage) g_stage->DrawFrontLayer();
+    g_stage->DrawFrontLayer();
     ForEach(g_effects, draw);
 
     auto drawLate = [](CGameObject* o) { o->DrawLate(); };
@@ -371,9 +369,7 @@ void CSceneBattle::DrawFight() {
 }
 
 void CSceneBattle::DrawPause() {
-    if (screenshot) screenshot->Draw();
-    if (g_pauseBanner) {
-        g_pauseBanner->Draw();
-        g_pauseBanner->DrawLate();
-    }
+    screenshot->Draw();
+    g_pauseBanner->Draw();
+    g_pauseBanner->DrawLate();
 }

@@ -34,7 +34,7 @@ CObstacle::CObstacle(int mode) : size(std::clamp(static_cast<int>(RandomRange(0,
 CObstacle::~CObstacle() { delete quad; }
 
 void CObstacle::Draw() {
-    if (quad) quad->Draw(GetX(), GetY(), GetZ());
+    quad->Draw(GetX(), GetY(), GetZ());
 }
 
 void CObstacle::OnLanded() {
@@ -71,7 +71,7 @@ void CObstacle::OnRemoved() {
 }
 
 CObstacleChip::CObstacleChip(float x, float y, int size, int direction) {
-    quad = NewStageObjectQuad(TEX_CHIP + std::clamp(size, 0, 1));
+    quad = NewStageObjectQuad(TEX_CHIP + size);
     SetPos(x, y, 0);
     const float speed = RandomRange(8, 16);
     const float degrees = direction == DIR_RIGHT ? RandomRange(45, 85) : RandomRange(95, 135);
@@ -83,7 +83,7 @@ CObstacleChip::CObstacleChip(float x, float y, int size, int direction) {
 CObstacleChip::~CObstacleChip() { delete quad; }
 
 void CObstacleChip::Draw() {
-    if (quad) quad->Draw(GetX(), GetY(), GetZ());
+    quad->Draw(GetX(), GetY(), GetZ());
 }
 
 bool CObstacleChip::UsesGravity() const { return true; }
