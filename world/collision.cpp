@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "app/bank_ids.h"
@@ -37,12 +38,15 @@ struct Edges {
     float left, right, top, bottom;
 };
 
+// As GetLeft, GetRight, GetTop and GetBottom, with the position asked once.
 Edges BodyEdges(const CActor* body) {
-    return {body->GetLeft(), body->GetRight(), body->GetTop(), body->GetBottom()};
+    const float x = body->GetX(), y = body->GetY();
+    return {x + body->GetBoxLeft(), x + body->GetBoxRight(), y + body->GetBoxTop(), y + body->GetBoxBottom()};
 }
 
 Edges BoxEdges(const CCollisionBox& box) {
-    return {box.GetWorldLeft(), box.GetWorldRight(), box.GetWorldTop(), box.GetWorldBottom()};
+    const CCollisionBox::WorldEdges e = box.GetWorldEdges();
+    return {e.left, e.right, e.top, e.bottom};
 }
 
 // Touching edges count as overlapping.
@@ -316,13 +320,25 @@ void PickUpItem(CChara* fighter, CActor* item) {
 }
 
 void CollideItems() {
+    // Only a pickup changes anything here, so edges are taken once and
+    // again after every pickup rather than for every pair.
+    Edges itemEdges[ITEM_POOL_SIZE];
+    bool itemKnown[ITEM_POOL_SIZE] = {};
     for (int i = 0; i < FIGHTER_SLOTS; ++i) {
+        Edges bodyEdges{};
+        bool bodyKnown = false;
         for (int j = 0; j < ITEM_POOL_SIZE; ++j) {
             CActor* body = LiveBody(g_fighters, i);
             if (!body || body->knockedOut || !body->CanPickUp()) break;
             CActor* item = LiveBody(g_items, j);
             if (!item || !item->IsSolid()) continue;
-            if (BoxOverlap(body, item)) PickUpItem(g_fighters[i], item);
+            if (!bodyKnown) bodyEdges = BodyEdges(body);
+            if (!itemKnown[j]) itemEdges[j] = BodyEdges(item);
+            bodyKnown = itemKnown[j] = true;
+            if (!EdgesOverlap(bodyEdges, itemEdges[j])) continue;
+            PickUpItem(g_fighters[i], item);
+            bodyKnown = false;
+            std::fill(std::begin(itemKnown), std::end(itemKnown), false);
         }
     }
 }
