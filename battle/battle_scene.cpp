@@ -154,7 +154,6 @@ CSceneBattle::CSceneBattle(CharacterMaker makeCharacter) {
         player.matchWinner = false;
     }
     g_roundNumber = 0;
-    screenshot = nullptr;
     quitRequested = false;
     StartRound();
 }
@@ -162,7 +161,7 @@ CSceneBattle::CSceneBattle(CharacterMaker makeCharacter) {
 CSceneBattle::~CSceneBattle() {
     ClearWorld();
     FreeTextures();
-    DeleteAndClear(screenshot);
+    screenshot.reset();
     if (g_camera == g_battleCamera) g_camera = nullptr;
     DeleteAndClear(g_battleCamera);
     DeleteAndClear(g_stage);
@@ -200,7 +199,7 @@ void CSceneBattle::StartRound() {
 
     mode = BATTLE_FIGHTING;
     pauseRequest = false;
-    DeleteAndClear(screenshot);
+    screenshot.reset();
     DeleteIntro();
     DeleteBanners();
     // Glyph 5 is never made: entries 5..9 hold the digit places 6..10.
@@ -212,8 +211,7 @@ void CSceneBattle::StartRound() {
 
 int CSceneBattle::Update() {
     if (mode == BATTLE_FIGHTING && pauseRequest) {
-        DeleteAndClear(screenshot);
-        screenshot = new CD3D_ScreenShot();
+        screenshot = std::make_unique<CD3D_ScreenShot>();
         if (screenshot->sprite) screenshot->sprite->SetRGB(PAUSE_TINT, PAUSE_TINT, PAUSE_TINT);
         DeleteAndClear(g_pauseBanner);
         g_pauseBanner = new CPauseBanner();
@@ -221,7 +219,7 @@ int CSceneBattle::Update() {
         SetMenuSpeed();
         pauseRequest = false;
     } else if (mode == BATTLE_PAUSED && pauseRequest) {
-        DeleteAndClear(screenshot);
+        screenshot.reset();
         DeleteAndClear(g_pauseBanner);
         mode = BATTLE_FIGHTING;
         SetBattleSpeed();

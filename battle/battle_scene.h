@@ -4,6 +4,8 @@
 // pause (F1) and quitting (Escape).
 #pragma once
 
+#include <memory>
+
 #include "app/scene.h"
 #include "characters/character_factory.h"
 
@@ -81,6 +83,6 @@ private:
 
     int mode = BATTLE_FIGHTING;  // a BattleMode
     bool pauseRequest = false;
-    CD3D_ScreenShot* screenshot = nullptr;  // owned; the frozen picture while paused
+    std::unique_ptr<CD3D_ScreenShot> screenshot;  // the frozen picture while paused
     bool quitRequested = false;
 };

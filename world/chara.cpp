@@ -46,7 +46,6 @@ CChara::CChara() {
 }
 
 CChara::~CChara() {
-    delete hudPanel;
     if (isCom) delete controller;
 }
 
@@ -99,8 +98,7 @@ void CChara::LoadGraphics() {
     teamIconSprite->SetCellSize(16, 16);
     teamIconSprite->SetCell(team);
 
-    delete hudPanel;
-    hudPanel = new CStatusPanel(this);
+    hudPanel = std::make_unique<CStatusPanel>(this);
 }
 
 void CChara::SetPadControl(int padIndex) {

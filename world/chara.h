@@ -74,7 +74,7 @@ class CChara : public CActor {
 public:
     // Reads the first player pad until the battle binds the fighter's own.
     CChara();
-    // Deletes the quads, the status panel, the textures and an own controller.
+    // Deletes an own controller; the members free the rest.
     ~CChara() override;
     CChara(const CChara&) = delete;
     CChara& operator=(const CChara&) = delete;
@@ -227,7 +227,7 @@ public:
     int charaId = 0;  // character 0..7; picture folder id + 1
     std::unique_ptr<CD3Dsprite3D> bodySprite;     // 64 x 80 cells of slot 0
     std::unique_ptr<CD3Dsprite3D> overlaySprite;  // poses from slot 1
-    CStatusPanel* hudPanel = nullptr;             // owned
+    std::unique_ptr<CStatusPanel> hudPanel;       // made by LoadGraphics
     std::unique_ptr<CD3Dsprite2D> gaugeSprite;       // overhead gauge fill
     std::unique_ptr<CD3Dsprite2D> gaugeFrameSprite;  // overhead gauge frame
     std::unique_ptr<CD3Dsprite2D> markerSprite;      // player marker

@@ -24,13 +24,8 @@
 #include "battle/stage.h"
 #include "battle/status_panel.h"
 #include "bench/match_runner/world_invariants.h"
-#include "host/fake/fake_audio.h"
-#include "host/fake/fake_clock.h"
-#include "host/fake/fake_graphics.h"
-#include "host/fake/fake_input.h"
-#include "host/fake/fake_music.h"
-#include "host/fake/fake_window.h"
 #include "platform/direct3d.h"
+#include "tests/support/fake_host.h"
 #include "world/chara.h"
 #include "world/com_controller.h"
 #include "world/teams.h"
@@ -39,17 +34,7 @@
 namespace {
 
 // The fake backends live as long as the process runs matches.
-struct HeadlessPlatform {
-    host::FakeClock clock;
-    host::FakeGraphics graphics;
-    host::FakeInput input;
-    host::FakeAudio audio;
-    host::FakeMusic music;
-    host::FakeWindowSystem windows;
-    host::FakeWindow window;
-};
-
-std::unique_ptr<HeadlessPlatform> g_platform;
+std::unique_ptr<testsupport::FakeHost> g_platform;
 std::filesystem::path g_workDir;
 
 // The damage one fighter is taking: the combo its panel would show.
@@ -194,13 +179,7 @@ bool StartHeadlessGame(const std::string& packPath) {
     std::filesystem::create_symlink(pack, g_workDir / "quorvenix2.dat");
     std::filesystem::current_path(g_workDir);
 
-    g_platform = std::make_unique<HeadlessPlatform>();
-    host::SetClock(&g_platform->clock);
-    host::SetGraphics(&g_platform->graphics);
-    host::SetInput(&g_platform->input);
-    host::SetAudio(&g_platform->audio);
-    host::SetMusic(&g_platform->music);
-    host::SetWindowSystem(&g_platform->windows);
+    g_platform = std::make_unique<testsupport::FakeHost>();
     SetScreenSize(640, 480);
     InitDirectX(&g_platform->window, true);
 
@@ -222,12 +201,6 @@ void StopHeadlessGame() {
     FreeGameData();
     CloseDataFile();
     ReleaseDirectX();
-    host::SetWindowSystem(nullptr);
-    host::SetMusic(nullptr);
-    host::SetAudio(nullptr);
-    host::SetInput(nullptr);
-    host::SetGraphics(nullptr);
-    host::SetClock(nullptr);
     g_platform.reset();
     if (!g_workDir.empty()) {
         std::error_code ignored;

@@ -13,25 +13,14 @@
 #include "app/game_app.h"
 #include "app/startup.h"
 #include "app/work_dir_fixture.h"
-#include "host/fake/fake_audio.h"
-#include "host/fake/fake_clock.h"
-#include "host/fake/fake_graphics.h"
-#include "host/fake/fake_input.h"
-#include "host/fake/fake_music.h"
-#include "host/fake/fake_window.h"
 #include "platform/direct3d.h"
 #include "platform/wav_bytes.h"
+#include "tests/support/fake_host.h"
 
 class AppTest : public WorkDirTest {
 protected:
     void SetUp() override {
         WorkDirTest::SetUp();
-        host::SetClock(&clock);
-        host::SetGraphics(&graphics);
-        host::SetInput(&input);
-        host::SetAudio(&audio);
-        host::SetMusic(&music);
-        host::SetWindowSystem(&windows);
         SetScreenSize(640, 480);
         // The pace the program starts at; a root leaves the one it ended at.
         g_speedMode = 0;
@@ -43,12 +32,6 @@ protected:
         delete g_app;
         g_app = nullptr;
         ReleaseDirectX();
-        host::SetWindowSystem(nullptr);
-        host::SetMusic(nullptr);
-        host::SetAudio(nullptr);
-        host::SetInput(nullptr);
-        host::SetGraphics(nullptr);
-        host::SetClock(nullptr);
         WorkDirTest::TearDown();
     }
 
@@ -64,11 +47,13 @@ protected:
 
     // Cleared by a test's constructor that starts the platform itself.
     bool startPlatform = true;
-    host::FakeClock clock;
-    host::FakeGraphics graphics;
-    host::FakeInput input;
-    host::FakeAudio audio;
-    host::FakeMusic music;
-    host::FakeWindowSystem windows;
-    host::FakeWindow window;
+    // Installed for the fixture's whole life; the names below are its parts.
+    testsupport::FakeHost fakes;
+    host::FakeClock& clock = fakes.clock;
+    host::FakeGraphics& graphics = fakes.graphics;
+    host::FakeInput& input = fakes.input;
+    host::FakeAudio& audio = fakes.audio;
+    host::FakeMusic& music = fakes.music;
+    host::FakeWindowSystem& windows = fakes.windows;
+    host::FakeWindow& window = fakes.window;
 };

@@ -10,18 +10,11 @@
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
 #include "platform/direct_music.h"
-#include "platform/player_controller.h"
 #include "platform/texture.h"
 #include "built_pack.h"
+#include "tests/support/scripted_pad.h"
 
 namespace {
-
-// A player pad whose confirm button the test holds down.
-class HeldPad : public CPlayerController {
-public:
-    void OnUpdate() override { SetFromHeld(PAD_ATTACK, confirm); }
-    bool confirm = false;
-};
 
 class WinnerSceneTest : public AppTest {
 protected:
@@ -32,7 +25,7 @@ protected:
         g_directMusic->Play(1, "midi\\001.mid");
         LoadSound(1, "wave\\001.wav", 1);
         g_fader = new CFade(0, 0, 0);
-        pad = new HeldPad();
+        pad = new testsupport::ScriptedPad();
         g_pads[0] = pad;
         g_padCount = 1;
         for (PlayerSetup& p : g_players) {
@@ -62,7 +55,7 @@ protected:
     }
     int SoundsPlayed() const { return static_cast<int>(audio.played.size()); }
 
-    HeldPad* pad = nullptr;
+    testsupport::ScriptedPad* pad = nullptr;
     std::unique_ptr<CSceneWinner> scene;
 };
 
@@ -144,13 +137,13 @@ TEST_F(WinnerSceneTest, ConfirmLeavesOnceAndLaterPressesDoNothing) {
     EXPECT_FALSE(scene->IsLeaving());
 
     const int before = SoundsPlayed();
-    pad->confirm = true;
+    pad->Set(PAD_ATTACK, true);
     EXPECT_EQ(Frame(), EXIT_STAY);
     EXPECT_TRUE(scene->IsLeaving());
     EXPECT_EQ(SoundsPlayed(), before + 1);
-    pad->confirm = false;
+    pad->Set(PAD_ATTACK, false);
     Frame();
-    pad->confirm = true;
+    pad->Set(PAD_ATTACK, true);
     Frame();
     EXPECT_EQ(SoundsPlayed(), before + 1);
 

@@ -6,15 +6,13 @@
 #include "characters/chara01_attacks.h"
 #include "host/fake/fake_graphics.h"
 #include "host/fake/fake_window.h"
-#include "platform/controller.h"
 #include "platform/direct3d.h"
 #include "platform/sprite.h"
 #include "tests/characters/chara_fixture.h"
+#include "tests/support/scripted_pad.h"
 #include "world/world_frame.h"
 
 namespace {
-
-class IdlePad : public CController {};
 
 class Chara01BattleTest : public CharacterDrawTest {
 protected:
@@ -43,7 +41,7 @@ protected:
         return enemy;
     }
 
-    IdlePad pad;
+    testsupport::ScriptedPad pad;
     CChara01* fighter = nullptr;
 };
 

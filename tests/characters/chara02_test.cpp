@@ -12,18 +12,12 @@
 #include "characters/chara02_attacks.h"
 #include "host/fake/fake_graphics.h"
 #include "host/fake/fake_window.h"
-#include "platform/controller.h"
 #include "platform/direct3d.h"
 #include "tests/characters/chara_fixture.h"
+#include "tests/support/scripted_pad.h"
 #include "world/world_frame.h"
 
 namespace {
-
-// A pad whose buttons the test holds down.
-class HeldPad : public CController {
-public:
-    void Hold(int button, bool down) { SetFromHeld(button, down); }
-};
 
 // Ground top of the test map is y 384; a body box reaching 63 below the
 // position stands at 448.
@@ -71,8 +65,8 @@ protected:
         return frames;
     }
 
-    HeldPad pad;
-    HeldPad idlePad;
+    testsupport::ScriptedPad pad;
+    testsupport::ScriptedPad idlePad;
     CChara02* fighter = nullptr;
 };
 
@@ -268,9 +262,11 @@ TEST_F(Chara02Test, WaveLeavesTowardTheHeldDirection) {
         fighter->actionState = ACT_SUPER_MAX;
         fighter->superPhase = C02_RUSH;
         fighter->actionTimer = fighter->moveCounter = 12;
-        if (test.held >= 0) pad.Hold(test.held, true);
+        pad.Hold({test.held});
+        pad.Update();
         fighter->SuperUpdate();
-        if (test.held >= 0) pad.Hold(test.held, false);
+        pad.Hold({});
+        pad.Update();
 
         EXPECT_EQ(fighter->superPhase, C02_END_WAVE);
         const auto waves = Pooled<CChara02Wave>();

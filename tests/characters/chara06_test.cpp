@@ -15,14 +15,12 @@
 #include "battle/rings.h"
 #include "characters/chara06.h"
 #include "characters/chara06_attacks.h"
-#include "platform/controller.h"
 #include "platform/direct3d.h"
 #include "tests/characters/chara_fixture.h"
+#include "tests/support/scripted_pad.h"
 #include "world/world_frame.h"
 
 namespace {
-
-class IdlePad : public CController {};
 
 // Ground top of the test map is y 384; a body box reaching 32 below the
 // position stands at 416.
@@ -58,7 +56,7 @@ protected:
         return enemy;
     }
 
-    IdlePad idlePad;
+    testsupport::ScriptedPad idlePad;
     CChara06* fighter = nullptr;
 };
 

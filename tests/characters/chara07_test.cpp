@@ -11,8 +11,8 @@
 #include "app/game_data.h"
 #include "characters/chara07.h"
 #include "characters/chara07_attacks.h"
-#include "platform/controller.h"
 #include "tests/characters/chara_fixture.h"
+#include "tests/support/scripted_pad.h"
 #include "world/world_frame.h"
 #include "world/world_registry.h"
 
@@ -90,7 +90,7 @@ protected:
         return Pooled<CChara07Spark>(g_effects, EFFECT_POOL_SIZE);
     }
 
-    CController idlePad;
+    testsupport::ScriptedPad idlePad;
     CChara07* fighter = nullptr;
 };
 

@@ -13,18 +13,9 @@
 #include "app/frame_interval.h"
 #include "app/game_app.h"
 #include "app/resource_banks.h"
-#include "platform/player_controller.h"
+#include "tests/support/scripted_pad.h"
 
-// A pad whose buttons the test sets; every Step reads them like a poll.
-class ScriptedPad : public CPlayerController {
-public:
-    void OnUpdate() override {
-        for (int button = 0; button < PAD_BUTTON_COUNT; ++button) {
-            SetFromHeld(button, down[button]);
-        }
-    }
-    bool down[PAD_BUTTON_COUNT] = {};
-};
+using testsupport::ScriptedPad;
 
 class MenuTest : public AppTest {
 protected:
@@ -63,7 +54,7 @@ protected:
     }
 
     // Holds (or lets go of) a button on a pad from the next poll on.
-    void Hold(int button, bool down = true, int pad = 0) { pads[pad]->down[button] = down; }
+    void Hold(int button, bool down = true, int pad = 0) { pads[pad]->Set(button, down); }
     // Polls the pads, as the root does before the scene's update.
     void Poll() {
         for (int i = 0; i < PAD_COUNT; ++i) {

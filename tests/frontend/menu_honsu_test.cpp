@@ -32,7 +32,7 @@ TEST_F(MenuHonsuTest, CancelKeepsTheValue) {
     CMenuHonsu screen;
     Press(screen, {PAD_DOWN});
     // The code comes 11 updates after the one that read the cancel.
-    Pad(0).down[PAD_JUMP] = true;
+    Pad(0).Set(PAD_JUMP, true);
     EXPECT_EQ(Step(screen, 11), 0);
     EXPECT_EQ(Step(screen), 20);
     EXPECT_EQ(g_winPointsNeeded, 2);
@@ -40,9 +40,9 @@ TEST_F(MenuHonsuTest, CancelKeepsTheValue) {
 
 TEST_F(MenuHonsuTest, HoldingDownForASecondStepsTenTimes) {
     CMenuHonsu screen;
-    Pad(1).down[PAD_DOWN] = true;
+    Pad(1).Set(PAD_DOWN, true);
     Step(screen, 50);  // 50 frames of 20 ms
-    Pad(1).down[PAD_DOWN] = false;
+    Pad(1).Set(PAD_DOWN, false);
     Press(screen, {PAD_ATTACK});
     Step(screen, 12);
     EXPECT_EQ(g_winPointsNeeded, 1 + 10 % 6);

@@ -34,9 +34,9 @@ TEST_F(MenuPlayerTest, ConfirmRecordsTheHighestSlotInUseAndLeavesAfterTheSlide) 
     g_lastPlayerSlot = 7;
     CMenuPlayer screen;
     // Accepted during the slide-in; the code comes 11 updates after the leave.
-    Pad(0).down[PAD_ATTACK] = true;
+    Pad(0).Set(PAD_ATTACK, true);
     EXPECT_EQ(Step(screen), 0);
-    Pad(0).down[PAD_ATTACK] = false;
+    Pad(0).Set(PAD_ATTACK, false);
     EXPECT_EQ(g_lastPlayerSlot, 3);
     EXPECT_EQ(Step(screen, 10), 0);
     EXPECT_EQ(Step(screen), 10);
@@ -65,7 +65,7 @@ TEST_F(MenuPlayerTest, HeldDirectionRepeatsEveryHundredMilliseconds) {
     Press(screen, {PAD_DOWN});
     Step(screen, 5);
     // 20 ms frames: one step at once, then one every five frames.
-    Pad(0).down[PAD_RIGHT] = true;
+    Pad(0).Set(PAD_RIGHT, true);
     Step(screen, 11);
     EXPECT_EQ(g_players[2].control, 1 + 3);
 }

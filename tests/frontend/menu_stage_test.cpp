@@ -41,9 +41,9 @@ TEST_F(MenuStageTest, RandomPickWaitsForTheRepeatTimer) {
     CMenuStage screen;
     Press(screen, {PAD_RIGHT});  // stage 1; the timer starts again
     ForceRandomResults({0});
-    Pad(0).down[PAD_THROW] = true;
+    Pad(0).Set(PAD_THROW, true);
     Step(screen);
-    Pad(0).down[PAD_THROW] = false;
+    Pad(0).Set(PAD_THROW, false);
     Press(screen, {PAD_ATTACK});
     EXPECT_EQ(g_stageIndex, 1);
 }

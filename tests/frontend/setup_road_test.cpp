@@ -38,7 +38,8 @@ TEST_F(SetupRoadTest, ConfirmingEveryScreenReachesTheBattle) {
         int code = 0;
         for (int frame = 0; frame < 2000 && code == 0; ++frame) {
             // Both humans press confirm every other frame.
-            Pad(0).down[PAD_ATTACK] = Pad(1).down[PAD_ATTACK] = frame % 2 == 0;
+            Pad(0).Set(PAD_ATTACK, frame % 2 == 0);
+            Pad(1).Set(PAD_ATTACK, frame % 2 == 0);
             for (int i = 0; i < g_padCount; ++i) g_pads[i]->Update();
             code = host.Update();
             g_fader->Update();

@@ -51,9 +51,9 @@ protected:
 
     // Holds the buttons on one pad for one frame, then lets them go for one.
     int Press(CScene& screen, std::initializer_list<int> buttons, int pad = 0) {
-        for (int b : buttons) Pad(pad).down[b] = true;
+        for (int b : buttons) Pad(pad).Set(b, true);
         int code = Step(screen);
-        for (int b : buttons) Pad(pad).down[b] = false;
+        for (int b : buttons) Pad(pad).Set(b, false);
         if (code == 0) code = Step(screen);
         return code;
     }

@@ -3,20 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include "tests/support/scripted_pad.h"
 
 namespace {
 
-// A pad whose buttons follow a script, one entry per frame.
-class ScriptedPad : public CController {
-public:
-    explicit ScriptedPad(std::vector<bool> frames) : script(std::move(frames)) {}
-    void OnUpdate() override { SetFromHeld(PAD_ATTACK, script[frame++]); }
-
-private:
-    std::vector<bool> script;
-    size_t frame = 0;
-};
+using testsupport::ScriptedPad;
 
 struct Flags {
     bool released, held, triggered;
@@ -32,7 +23,8 @@ TEST(Controller, NewPadHasEveryButtonUp) {
 }
 
 TEST(Controller, PressHoldReleasePressAgain) {
-    ScriptedPad pad({true, true, false, true});
+    ScriptedPad pad;
+    pad.Queue({{PAD_ATTACK}, {PAD_ATTACK}, {}, {PAD_ATTACK}});
     const Flags expected[] = {
         {false, true, true},   // pressed: held and triggered
         {false, true, false},  // still down: held only
@@ -49,7 +41,8 @@ TEST(Controller, PressHoldReleasePressAgain) {
 }
 
 TEST(Controller, ResetClearsAHeldButton) {
-    ScriptedPad pad({true});
+    ScriptedPad pad;
+    pad.Queue({{PAD_ATTACK}});
     pad.Update();
     pad.Reset();
     EXPECT_TRUE(pad.Released(PAD_ATTACK));

@@ -3,27 +3,11 @@
 // and shows fixed intro and victory cells. A scripted pad drives it.
 #pragma once
 
-#include <initializer_list>
-
 #include "app/game_data.h"
-#include "platform/controller.h"
 #include "world/attack_object.h"
 #include "world/chara.h"
 
 namespace worldfake {
-
-// A pad whose held buttons the test sets before each frame.
-class CScriptPad : public CController {
-public:
-    void Hold(std::initializer_list<int> buttons) {
-        next = 0;
-        for (int b : buttons) next |= 1u << b;
-    }
-    void OnUpdate() override {
-        for (int b = 0; b < PAD_BUTTON_COUNT; ++b) SetFromHeld(b, (next >> b) & 1u);
-    }
-    unsigned next = 0;
-};
 
 // How often and when the move hooks ran.
 struct MoveCalls {

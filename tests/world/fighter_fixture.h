@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "tests/support/chara_test.h"
+#include "tests/support/scripted_pad.h"
 #include "tests/world/world_fixture.h"
 #include "world/world_frame.h"
 
@@ -91,6 +92,6 @@ protected:
 
     CCharaData record;
     CCharaData* saved = nullptr;
-    worldfake::CScriptPad pads[FIGHTER_SLOTS];
+    testsupport::ScriptedPad pads[FIGHTER_SLOTS];
     worldfake::CCharaTest* fighter = nullptr;
 };

@@ -93,7 +93,7 @@ TEST_F(FighterMovesTest, ActorAnswersByActionAndReaction) {
 }
 
 TEST_F(FighterMovesTest, HpAndMpChangesReachTheStatusPanel) {
-    fighter->hudPanel = new CStatusPanel(fighter);
+    fighter->hudPanel = std::make_unique<CStatusPanel>(fighter);
     CStatusPanel& panel = *fighter->hudPanel;
     fighter->hp = 1000;
     fighter->hpMax = 1000;
