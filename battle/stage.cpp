@@ -23,7 +23,6 @@
 #include "world/world_registry.h"
 
 CStage* g_stage = nullptr;
-float g_groundFriction = 0.5f;
 
 namespace {
 
@@ -263,14 +262,6 @@ void CStage::DrawLayer(const int (&layer)[MAP_COLUMNS][MAP_ROWS], float z) {
             chipQuads[picture]->Draw(MAP_CELL_SIZE * i + 32.0f, MAP_CELL_SIZE * j + 32.0f, z);
         }
     }
-}
-
-int CStage::GetCell(int column, int row) const {
-    return collision[std::clamp(column, 0, MAP_COLUMNS - 1)][std::clamp(row, 0, MAP_ROWS - 1)];
-}
-
-void CStage::ApplyGravity(CGameObject* obj) {
-    if (obj) obj->SetAY(-1.0f);
 }
 
 void CStage::SpawnFootDust(CActor* body) {

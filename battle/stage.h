@@ -11,7 +11,6 @@
 class CActor;
 class CChara;
 class CD3Dsprite3D;
-class CGameObject;
 
 constexpr int STAGE_CHIP_TYPES = 64;
 constexpr int STAGE_CHIP_PICTURES = 32;
@@ -22,10 +21,10 @@ struct ChipType {
     int picture;    // index of the chip quad that draws it, -1 when invisible
 };
 
-class CStage {
+class CStage : public CStageMap {
 public:
     CStage();
-    virtual ~CStage();
+    ~CStage() override;
     CStage(const CStage&) = delete;
     CStage& operator=(const CStage&) = delete;
 
@@ -38,18 +37,17 @@ public:
     virtual void DrawBackground();
     // Once per round, at intro frame 150.
     virtual void StartSpawning();
-    virtual void ApplyGravity(CGameObject* obj);
     // Four puffs under a body that lands or takes off.
-    virtual void SpawnFootDust(CActor* body);
+    void SpawnFootDust(CActor* body) override;
     // One puff behind a body that slides or dashes.
-    virtual void SpawnTrailDust(CActor* body);
+    void SpawnTrailDust(CActor* body) override;
     virtual void SpawnObstacle();
     virtual void SpawnBottle();
     // An obstacle or bottle has left the stage.
     virtual void OnObstacleGone();
     virtual void OnBottleGone();
     // Start position and facing of the fighter of a player slot.
-    virtual void PlaceFighter(int slot, CChara* fighter);
+    void PlaceFighter(int slot, CChara* fighter) override;
     virtual void RearmObstacleTimer();
     virtual void RearmBottleTimer();
 
@@ -57,8 +55,6 @@ public:
     // front layer (after the objects' first pass), inside the camera window.
     void DrawBackLayer();
     void DrawFrontLayer();
-    // The collision value of a cell, column clamped to 0..34, row to 0..26.
-    int GetCell(int column, int row) const;
     void SetChipType(int index, int attribute, int picture);
     void LoadObjectGraphics();
     void LoadMapChips(int count);
@@ -69,7 +65,6 @@ public:
     CD3Dsprite3D* bgQuad;
     int backLayer[MAP_COLUMNS][MAP_ROWS];
     int frontLayer[MAP_COLUMNS][MAP_ROWS];
-    int collision[MAP_COLUMNS][MAP_ROWS];
     bool spawning;
     // Obstacles on the stage, most at once, frames since the last rearm,
     // the interval bounds and the timer value at which the next is due.
@@ -95,5 +90,3 @@ private:
 
 // The running stage, or null.
 extern CStage* g_stage;
-// Deceleration of sliding bodies; 0.5 at program start, set by each stage file.
-extern float g_groundFriction;

@@ -8,7 +8,6 @@
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
 #include "battle/damage_popups.h"
-#include "battle/stage.h"
 #include "world/attack_object.h"
 #include "world/stage_map.h"
 #include "world/world_registry.h"
@@ -76,7 +75,7 @@ void CActor::Move() {
                 PlaySound3D(SOUND3D_SLIDE, pos[0], pos[1], pos[2], vel[0], vel[1], vel[2], false);
                 slideSoundPlayed = 1;
             }
-            if (g_stage) g_stage->SpawnTrailDust(this);
+            if (g_stageMap) g_stageMap->SpawnTrailDust(this);
         }
     } else {
         acc[0] = 0;
@@ -220,7 +219,7 @@ void CActor::UpdateGround() {
         int wasAirborne = airborne;
         CheckLanding();
         if (wasAirborne == 1 && airborne == 0) {
-            if (g_stage) g_stage->SpawnFootDust(this);
+            if (g_stageMap) g_stageMap->SpawnFootDust(this);
             OnLanded();
             PlaySound3D(SOUND3D_STEP, pos[0], pos[1], pos[2], vel[0], vel[1], 0, false);
         }
@@ -317,12 +316,12 @@ void CActor::CheckLanding() {
 }
 
 bool CActor::TestFloor(float x, float foot) {
-    if (!g_stage) return false;
+    if (!g_stageMap) return false;
     int row = CellIndex(foot - 1);
     int cells[3] = {
-        g_stage->GetCell(CellIndex(x + GetBoxLeft()), row),
-        g_stage->GetCell(CellIndex(x), row),
-        g_stage->GetCell(CellIndex(x + GetBoxRight()), row),
+        g_stageMap->GetCell(CellIndex(x + GetBoxLeft()), row),
+        g_stageMap->GetCell(CellIndex(x), row),
+        g_stageMap->GetCell(CellIndex(x + GetBoxRight()), row),
     };
     if (cells[0] == CELL_EMPTY && cells[1] == CELL_EMPTY && cells[2] == CELL_EMPTY) return false;
     // Dropping through passes the row wherever a platform is among the cells.

@@ -10,13 +10,13 @@
 #include "app/game_data.h"
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
-#include "battle/stage.h"
 #include "battle/status_panel.h"
 #include "platform/player_controller.h"
 #include "platform/sprite.h"
 #include "platform/texture.h"
 #include "world/attack_object.h"
 #include "world/com_controller.h"
+#include "world/stage_map.h"
 #include "world/teams.h"
 #include "world/world_registry.h"
 
@@ -184,7 +184,7 @@ void CChara::ResetForRound() {
     angle = 0;
     facing = DIR_RIGHT;
     for (int axis = 0; axis < 3; ++axis) vel[axis] = acc[axis] = 0;
-    if (g_stage) g_stage->PlaceFighter(slot, this);
+    if (g_stageMap) g_stageMap->PlaceFighter(slot, this);
 
     bodyCell = 0;
     animFrame = 0;

@@ -9,10 +9,10 @@
 #include "app/match_settings.h"
 #include "app/random.h"
 #include "app/resource_banks.h"
-#include "battle/stage.h"
 #include "platform/controller.h"
 #include "world/attack_object.h"
 #include "world/hold_attack.h"
+#include "world/stage_map.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ void CChara::InputMove() {
         dirHeld = 0;
     }
 
-    if (airborne == 0 && moveState == MOVE_DASH && g_stage) g_stage->SpawnTrailDust(this);
+    if (airborne == 0 && moveState == MOVE_DASH && g_stageMap) g_stageMap->SpawnTrailDust(this);
     const bool braking =
         Held(controller, PAD_DOWN) && airborne == 0 && reaction == REACT_NORMAL && !knockedOut;
     frictionFactor = braking ? 1.5f : 1.0f;
@@ -109,7 +109,7 @@ void CChara::InputJump() {
             vel[1] -= 4;
         } else {
             if (!jumpHeld && airborne == 0) {
-                if (g_stage) g_stage->SpawnFootDust(this);
+                if (g_stageMap) g_stageMap->SpawnFootDust(this);
                 somersault = Held(controller, PAD_UP) ? 1 : 0;
                 jumpBoostTimer = 0;
                 PlaySound3D(SOUND3D_STEP, GetX(), GetY(), GetZ(), GetVX(), GetVY(), 0, false);

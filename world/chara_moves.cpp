@@ -6,11 +6,11 @@
 #include "app/game_data.h"
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
-#include "battle/stage.h"
 #include "battle/status_panel.h"
 #include "platform/camera.h"
 #include "world/attack_object.h"
 #include "world/hold_attack.h"
+#include "world/stage_map.h"
 
 namespace {
 
@@ -107,9 +107,9 @@ void CChara::Move() {
     CActor::Move();
     // The last guard against a stage without ground under the fighter: it is
     // put back at its start place, so the round can still be fought out.
-    if (GetY() < FALLEN_OFF_Y && g_stage) {
+    if (GetY() < FALLEN_OFF_Y && g_stageMap) {
         for (int axis = 0; axis < 3; ++axis) vel[axis] = acc[axis] = 0;
-        g_stage->PlaceFighter(slot, this);
+        g_stageMap->PlaceFighter(slot, this);
     }
     if (!g_camera) return;
     D3DXVECTOR3 screen;

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "battle/stage.h"
 #include "platform/camera.h"
 #include "world/chara.h"
+#include "world/stage_map.h"
 #include "world/world_registry.h"
 
 namespace {
@@ -63,7 +63,7 @@ void CGameObject::Move() {
 }
 
 void CGameObject::ApplyGravity() {
-    if (UsesGravity() && g_stage) g_stage->ApplyGravity(this);
+    if (UsesGravity() && g_stageMap) g_stageMap->ApplyGravity(this);
 }
 
 void CGameObject::SetPos(float x, float y, float z) {

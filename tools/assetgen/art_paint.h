@@ -8,12 +8,11 @@
 #include <initializer_list>
 #include <string>
 
+#include "tools/assetgen/colour.h"
+
 namespace art {
 
-// A colour with straight (not premultiplied) channels in 0..1.
-struct Rgba {
-    double r, g, b, a = 1.0;
-};
+using tools::Rgba;
 
 Rgba Mix(const Rgba& from, const Rgba& to, double t);
 

@@ -122,13 +122,17 @@ cairo_surface_t* MakePause() { return MakeWordPicture("PAUSE", kPause); }
 
 }  // namespace
 
-void AddBannerPictures(std::vector<Picture>& out) {
-    out.push_back({"graphic\\round.png", MakeRound});
-    out.push_back({"graphic\\round_num.png", MakeRoundNum});
-    out.push_back({"graphic\\fight.png", MakeFight});
-    out.push_back({"graphic\\winner.png", MakeWinner});
-    out.push_back({"graphic\\draw.png", MakeDraw});
-    out.push_back({"graphic\\pause.png", MakePause});
+}  // namespace art
+
+namespace tools {
+
+void AddBannerPictures(std::vector<PictureEntry>& out) {
+    out.push_back({Cells("graphic\\round.png", 256, 128, kKeyMagenta, 64, 64, 5, "ROUND"), art::MakeRound});
+    out.push_back({Cells("graphic\\round_num.png", 512, 64, kKeyMagenta, 32, 64, 11, "round digits"), art::MakeRoundNum});
+    out.push_back({Whole("graphic\\fight.png", 256, 64, kKeyMagenta, "FIGHT"), art::MakeFight});
+    out.push_back({Whole("graphic\\winner.png", 256, 64, kKeyMagenta, "WINNER"), art::MakeWinner});
+    out.push_back({Whole("graphic\\draw.png", 256, 64, kKeyMagenta, "DRAW"), art::MakeDraw});
+    out.push_back({Whole("graphic\\pause.png", 256, 64, kKeyBlack, "PAUSE"), art::MakePause});
 }
 
-}  // namespace art
+}  // namespace tools

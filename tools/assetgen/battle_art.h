@@ -1,38 +1,27 @@
-// The finished pictures of the battle's effects, heads-up display and
-// stages, each made by one function under its data name.
+// The finished pictures of the battle's effects, heads-up display, stages
+// and menus: each file adds its pictures to a family, every entry with its
+// plan and the function that makes it.
 #pragma once
 
 #include <cairo.h>
 
-#include <string>
 #include <vector>
 
 #include "tools/assetgen/pictures/picture_plan.h"
 
 namespace art {
 
-struct Picture {
-    const char* name;             // data name, e.g. "graphic\\crash.png"
-    cairo_surface_t* (*make)();   // a new ARGB32 surface; the caller destroys it
-};
-
-void AddBattleEffectPictures(std::vector<Picture>& out);
-void AddBattleHudPictures(std::vector<Picture>& out);
-void AddBannerPictures(std::vector<Picture>& out);
-void AddStagePictures(std::vector<Picture>& out);
-void AddStageObjectPictures(std::vector<Picture>& out);
-void AddMenuPictures(std::vector<Picture>& out);
-
-// A new surface with the picture of this data name, or null when the name
-// is none of these pictures.
-cairo_surface_t* MakeBattlePicture(const std::string& name);
+// A new surface with the stage's backdrop (stages 1 to 3), or null.
+cairo_surface_t* MakeStageBackdrop(int stage);
 
 }  // namespace art
 
 namespace tools {
 
-// The picture family's drawer for these pictures: copies the finished
-// picture onto the canvas (a placeholder if the name has none).
-void DrawBattleArt(Canvas& canvas, const PicturePlan& plan);
+void AddBattleEffectPictures(std::vector<PictureEntry>& out);
+void AddBattleHudPictures(std::vector<PictureEntry>& out);
+void AddBannerPictures(std::vector<PictureEntry>& out);
+void AddStageArtPictures(std::vector<PictureEntry>& out);
+void AddStageObjectPictures(std::vector<PictureEntry>& out);
 
 }  // namespace tools

@@ -94,12 +94,16 @@ cairo_surface_t* MakeWave3() {
 
 }  // namespace
 
-void AddBattleEffectPictures(std::vector<Picture>& out) {
-    out.push_back({"graphic\\crash.png", MakeCrash});
-    out.push_back({"graphic\\smoke1.png", MakeSmoke1});
-    out.push_back({"graphic\\smoke2.png", MakeSmoke2});
-    out.push_back({"graphic\\wave.png", MakeWave});
-    out.push_back({"graphic\\wave3.png", MakeWave3});
+}  // namespace art
+
+namespace tools {
+
+void AddBattleEffectPictures(std::vector<PictureEntry>& out) {
+    out.push_back({Whole("graphic\\crash.png", 128, 32, kKeyBlack, "streak"), art::MakeCrash});
+    out.push_back({Cells("graphic\\smoke1.png", 16, 16, kKeyBlack, 16, 16, 1, "dust"), art::MakeSmoke1});
+    out.push_back({Cells("graphic\\smoke2.png", 32, 32, kKeyBlack, 32, 32, 1, "smoke"), art::MakeSmoke2});
+    out.push_back({Whole("graphic\\wave.png", 64, 32, kKeyBlack, "ring band"), art::MakeWave});
+    out.push_back({Whole("graphic\\wave3.png", 128, 128, kKeyBlack, "aura"), art::MakeWave3});
 }
 
-}  // namespace art
+}  // namespace tools

@@ -292,30 +292,34 @@ cairo_surface_t* MakeTeamIcon() {
 
 }  // namespace
 
-void AddBattleHudPictures(std::vector<Picture>& out) {
-    out.push_back({"graphic\\num.png", MakeNum});
-    out.push_back({"graphic\\guard.png", MakeGuard});
-    out.push_back({"graphic\\gazenum.png", MakeGazeNum});
-    out.push_back({"graphic\\gazenum2.png", MakeGazeNum2});
-    out.push_back({"graphic\\gaze_hp.png", MakeGazeHp});
-    out.push_back({"graphic\\gaze_hp2.png", MakeGazeHp2});
-    out.push_back({"graphic\\gaze_hpdown.png", MakeGazeHpDown});
-    out.push_back({"graphic\\gaze_hp2down.png", MakeGazeHp2Down});
-    out.push_back({"graphic\\gaze_mp.png", MakeGazeMp});
-    out.push_back({"graphic\\gaze_mp2.png", MakeGazeMp2});
-    out.push_back({"graphic\\gaze_mpdown.png", MakeGazeMpDown});
-    out.push_back({"graphic\\gaze_mplight.png", MakeMpLight});
-    out.push_back({"graphic\\gaze_mplight_side.png", MakeMpLightSide});
-    out.push_back({"graphic\\winpoint.png", MakeWinPoint});
-    out.push_back({"graphic\\com.png", MakeCom});
-    out.push_back({"graphic\\totaldamege.png", MakeTotalDamage});
-    out.push_back({"graphic\\hit.png", MakeHit});
-    out.push_back({"graphic\\tgaze.png", MakeTGaze});
-    out.push_back({"graphic\\tgaze_waku.png", MakeTGazeWaku});
-    out.push_back({"graphic\\lose.png", MakeLose});
-    out.push_back({"graphic\\navi_pl.png", MakeNaviPl});
-    out.push_back({"graphic\\navi_cursor.png", MakeNaviCursor});
-    out.push_back({"graphic\\teamicon.png", MakeTeamIcon});
+}  // namespace art
+
+namespace tools {
+
+void AddBattleHudPictures(std::vector<PictureEntry>& out) {
+    out.push_back({Cells("graphic\\num.png", 256, 32, kKeyMagenta, 16, 32, 10, "digits"), art::MakeNum});
+    out.push_back({Cells("graphic\\guard.png", 64, 16, kKeyBlack, 48, 16, 1, "GUARD"), art::MakeGuard});
+    out.push_back({Cells("graphic\\gazenum.png", 256, 32, kKeyMagenta, 16, 24, 10, "hit digits"), art::MakeGazeNum});
+    out.push_back({Cells("graphic\\gazenum2.png", 256, 16, kKeyMagenta, 16, 16, 10, "damage digits"), art::MakeGazeNum2});
+    out.push_back({Whole("graphic\\gaze_hp.png", 256, 32, kKeyBlack, "HP"), art::MakeGazeHp});
+    out.push_back({Whole("graphic\\gaze_hp2.png", 128, 32, kKeyBlack, "HP"), art::MakeGazeHp2});
+    out.push_back({Whole("graphic\\gaze_hpdown.png", 256, 32, kKeyBlack, "HP loss"), art::MakeGazeHpDown});
+    out.push_back({Whole("graphic\\gaze_hp2down.png", 128, 32, kKeyBlack, "HP loss"), art::MakeGazeHp2Down});
+    out.push_back({Region("graphic\\gaze_mp.png", 256, 32, kKeyBlack, 256, 20, "MP"), art::MakeGazeMp});
+    out.push_back({Region("graphic\\gaze_mp2.png", 256, 32, kKeyBlack, 256, 20, "MP charged"), art::MakeGazeMp2});
+    out.push_back({Region("graphic\\gaze_mpdown.png", 256, 32, kKeyBlack, 256, 20, "MP loss"), art::MakeGazeMpDown});
+    out.push_back({Whole("graphic\\gaze_mplight.png", 64, 16, kKeyBlack, "glow"), art::MakeMpLight});
+    out.push_back({Whole("graphic\\gaze_mplight_side.png", 16, 16, kKeyBlack, "glow"), art::MakeMpLightSide});
+    out.push_back({Cells("graphic\\winpoint.png", 128, 16, kKeyBlack, 12, 12, 10, "marks"), art::MakeWinPoint});
+    out.push_back({Region("graphic\\com.png", 32, 16, kKeyBlack, 32, 12, "COM"), art::MakeCom});
+    out.push_back({Whole("graphic\\totaldamege.png", 64, 16, kKeyBlack, "DAMAGE"), art::MakeTotalDamage});
+    out.push_back({Whole("graphic\\hit.png", 64, 32, kKeyBlack, "HIT"), art::MakeHit});
+    out.push_back({Region("graphic\\tgaze.png", 64, 128, kKeyBlack, 60, 76, "gauges"), art::MakeTGaze});
+    out.push_back({Region("graphic\\tgaze_waku.png", 64, 16, kKeyBlack, 64, 12, "frame"), art::MakeTGazeWaku});
+    out.push_back({Cells("graphic\\lose.png", 64, 32, kKeyBlack, 32, 32, 2, "KO"), art::MakeLose});
+    out.push_back({Cells("graphic\\navi_pl.png", 256, 32, kKeyBlack, 20, 20, 8, "markers"), art::MakeNaviPl});
+    out.push_back({Whole("graphic\\navi_cursor.png", 32, 32, kKeyBlack, "cursor"), art::MakeNaviCursor});
+    out.push_back({Cells("graphic\\teamicon.png", 128, 16, kKeyBlack, 16, 16, 8, "teams"), art::MakeTeamIcon});
 }
 
-}  // namespace art
+}  // namespace tools

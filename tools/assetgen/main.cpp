@@ -79,15 +79,17 @@ void AddPictures(AssetSet& set, const std::string& toolsFolder, std::vector<std:
     for (const std::string& e : errors) set.Fail(e);
     for (const auto& family : {fighters, CharaEffectPictures(toolsFolder, BodyHeights(set)), StagePictures(), BattlePictures(), MenuPictures()}) {
         for (const PictureEntry& entry : family) {
-            Canvas canvas(entry.plan.width, entry.plan.height);
-            entry.draw(canvas, entry.plan);
-            set.Add(entry.plan.name, canvas.EncodePng());
+            DrawnPicture drawn = DrawPicture(entry);
+            if (!drawn.fault.empty()) set.Fail(drawn.fault);
+            // Recorded even when it failed, so that the fault is reported
+            // once and not again as a listed name nothing made.
+            set.Add(entry.plan.name, std::move(drawn.png));
         }
     }
     for (const PictureEntry& entry : sheets) {
-        Canvas canvas(entry.plan.width, entry.plan.height);
-        entry.draw(canvas, entry.plan);
-        contactSheets->emplace_back(entry.plan.name, canvas.EncodePng());
+        DrawnPicture drawn = DrawPicture(entry);
+        if (!drawn.fault.empty()) set.Fail(drawn.fault);
+        contactSheets->emplace_back(entry.plan.name, std::move(drawn.png));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "tools/assetgen/battle_art.h"
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -457,30 +458,34 @@ cairo_surface_t* MakeBg3() {
     });
 }
 
-template <int Stage, int Index>
-cairo_surface_t* ChipPicture() {
-    return MakeChip(Stage, Index);
-}
-
-// One entry per chip picture; templates give each a plain function pointer.
-template <int Stage, int... Index>
-void AddChips(std::vector<Picture>& out, std::integer_sequence<int, Index...>) {
-    static std::string names[] = {std::string("graphic\\stage\\0") + std::to_string(Stage) +
-                                  "\\mapchip" + (Index < 10 ? "00" : "0") +
-                                  std::to_string(Index) + ".png"...};
-    int k = 0;
-    ((out.push_back({names[k++].c_str(), &ChipPicture<Stage, Index>})), ...);
-}
-
 }  // namespace
 
-void AddStagePictures(std::vector<Picture>& out) {
-    AddChips<1>(out, std::make_integer_sequence<int, 13>());
-    AddChips<2>(out, std::make_integer_sequence<int, 12>());
-    AddChips<3>(out, std::make_integer_sequence<int, 10>());
-    out.push_back({"graphic\\stage\\01\\bg.png", MakeBg1});
-    out.push_back({"graphic\\stage\\02\\bg.png", MakeBg2});
-    out.push_back({"graphic\\stage\\03\\bg.png", MakeBg3});
+cairo_surface_t* MakeStageBackdrop(int stage) {
+    switch (stage) {
+        case 1: return MakeBg1();
+        case 2: return MakeBg2();
+        case 3: return MakeBg3();
+        default: return nullptr;
+    }
 }
 
 }  // namespace art
+
+namespace tools {
+
+void AddStageArtPictures(std::vector<PictureEntry>& out) {
+    for (const art::StageTheme& theme : art::kThemes) {
+        const int stage = theme.number;
+        const std::string folder = std::string("graphic\\stage\\0") + std::to_string(stage) + "\\";
+        out.push_back({Region(folder + "bg.png", 512, 256, kKeyMagenta, 270, 210, "backdrop"),
+                       [stage] { return art::MakeStageBackdrop(stage); }});
+        for (int k = 0; k < theme.chipCount; ++k) {
+            char name[32];
+            std::snprintf(name, sizeof name, "mapchip%03d.png", k);
+            out.push_back({Whole(folder + name, 32, 32, kKeyBlack, std::to_string(k)),
+                           [stage, k] { return art::MakeChip(stage, k); }});
+        }
+    }
+}
+
+}  // namespace tools

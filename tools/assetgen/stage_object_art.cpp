@@ -334,39 +334,44 @@ cairo_surface_t* MakeWaterfall() {
     return s;
 }
 
+}  // namespace
+
+}  // namespace art
+
+namespace tools {
+namespace {
+
 template <int Stage>
-void AddStageObjects(std::vector<Picture>& out) {
-    static const std::string folder = std::string("graphic\\stage\\0") + std::to_string(Stage) + "\\";
-    static const std::string names[10] = {folder + "vesk1.png",      folder + "vesk2.png",
-                                          folder + "vesk3.png",      folder + "veskempty1.png",
-                                          folder + "veskempty2.png", folder + "veskempty3.png",
-                                          folder + "obj1.png",       folder + "obj2.png",
-                                          folder + "objchip1.png",   folder + "objchip2.png"};
-    out.push_back({names[0].c_str(), MakeVesk<Stage, 0>});
-    out.push_back({names[1].c_str(), MakeVesk<Stage, 1>});
-    out.push_back({names[2].c_str(), MakeVesk<Stage, 2>});
-    out.push_back({names[3].c_str(), MakeVeskEmpty<Stage, 0>});
-    out.push_back({names[4].c_str(), MakeVeskEmpty<Stage, 1>});
-    out.push_back({names[5].c_str(), MakeVeskEmpty<Stage, 2>});
-    out.push_back({names[6].c_str(), MakeBlock<Stage, 0>});
-    out.push_back({names[7].c_str(), MakeBlock<Stage, 1>});
-    out.push_back({names[8].c_str(), MakeChip<Stage, 0>});
-    out.push_back({names[9].c_str(), MakeChip<Stage, 1>});
+void AddStageObjects(std::vector<PictureEntry>& out) {
+    const std::string f = std::string("graphic\\stage\\0") + std::to_string(Stage) + "\\";
+    // Bottles are small, medium and large: 31, 47 and 63 texels across.
+    out.push_back({Whole(f + "vesk1.png", 64, 64, kKeyMagenta, "bottle"), art::MakeVesk<Stage, 0>});
+    out.push_back({Whole(f + "vesk2.png", 64, 64, kKeyMagenta, "bottle"), art::MakeVesk<Stage, 1>});
+    out.push_back({Whole(f + "vesk3.png", 64, 64, kKeyMagenta, "bottle"), art::MakeVesk<Stage, 2>});
+    out.push_back({Cells(f + "veskempty1.png", 128, 128, kKeyMagenta, 64, 64, 4, "empty bottle"), art::MakeVeskEmpty<Stage, 0>});
+    out.push_back({Cells(f + "veskempty2.png", 128, 128, kKeyMagenta, 64, 64, 4, "empty bottle"), art::MakeVeskEmpty<Stage, 1>});
+    out.push_back({Cells(f + "veskempty3.png", 128, 128, kKeyMagenta, 64, 64, 4, "empty bottle"), art::MakeVeskEmpty<Stage, 2>});
+    // Obstacles: a small (31 texels) and a large (63 texels) block.
+    out.push_back({Whole(f + "obj1.png", 64, 64, kKeyMagenta, "obstacle"), art::MakeBlock<Stage, 0>});
+    out.push_back({Whole(f + "obj2.png", 64, 64, kKeyMagenta, "obstacle"), art::MakeBlock<Stage, 1>});
+    out.push_back({Whole(f + "objchip1.png", 64, 64, kKeyMagenta, "debris"), art::MakeChip<Stage, 0>});
+    out.push_back({Whole(f + "objchip2.png", 64, 64, kKeyMagenta, "debris"), art::MakeChip<Stage, 1>});
 }
 
 }  // namespace
 
-void AddStageObjectPictures(std::vector<Picture>& out) {
+void AddStageObjectPictures(std::vector<PictureEntry>& out) {
     AddStageObjects<1>(out);
     AddStageObjects<2>(out);
     AddStageObjects<3>(out);
-    out.push_back({"graphic\\stage\\01\\crowd1.png", MakeCloudBand<71>});
-    out.push_back({"graphic\\stage\\01\\crowd2.png", MakeCloudBand<72>});
-    out.push_back({"graphic\\stage\\01\\crowd3.png", MakeCloudBand<73>});
-    out.push_back({"graphic\\stage\\01\\crowd4.png", MakeCloudBand<74>});
-    out.push_back({"graphic\\stage\\01\\before1.png", MakeBefore1});
-    out.push_back({"graphic\\stage\\01\\before2.png", MakeBefore2});
-    out.push_back({"graphic\\stage\\01\\waterfall.png", MakeWaterfall});
+    const std::string f = "graphic\\stage\\01\\";
+    out.push_back({Region(f + "crowd1.png", 256, 64, kKeyMagenta, 165, 60, "drifting band"), art::MakeCloudBand<71>});
+    out.push_back({Region(f + "crowd2.png", 256, 64, kKeyMagenta, 165, 60, "drifting band"), art::MakeCloudBand<72>});
+    out.push_back({Region(f + "crowd3.png", 256, 64, kKeyMagenta, 165, 60, "drifting band"), art::MakeCloudBand<73>});
+    out.push_back({Region(f + "crowd4.png", 256, 64, kKeyMagenta, 165, 60, "drifting band"), art::MakeCloudBand<74>});
+    out.push_back({Region(f + "before1.png", 512, 256, kKeyMagenta, 270, 210, "mid-ground"), art::MakeBefore1});
+    out.push_back({Region(f + "before2.png", 128, 256, kKeyMagenta, 67, 210, "cliff"), art::MakeBefore2});
+    out.push_back({Whole(f + "waterfall.png", 64, 128, kKeyBlack, "water"), art::MakeWaterfall});
 }
 
-}  // namespace art
+}  // namespace tools

@@ -6,16 +6,13 @@
 
 #include <string>
 
+#include "tools/assetgen/colour.h"
 #include "tools/common/file_io.h"
 
 namespace tools {
 
 // The colour the game turns transparent when it loads the picture.
 enum class ColourKey { None, Black, Magenta, Green };
-
-struct Rgba {
-    double r, g, b, a = 1.0;
-};
 
 enum class TextAlign { Left, Centre, Right };
 

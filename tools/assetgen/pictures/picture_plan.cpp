@@ -2,6 +2,7 @@
 #include "tools/assetgen/pictures/picture_plan.h"
 
 #include <algorithm>
+#include <string>
 
 namespace tools {
 
@@ -48,6 +49,39 @@ std::vector<std::string> DigitLabels() {
     std::vector<std::string> digits;
     for (int d = 0; d <= 9; ++d) digits.push_back(std::to_string(d));
     return digits;
+}
+
+namespace {
+
+std::string Size(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
+
+}  // namespace
+
+DrawnPicture DrawPicture(const PictureEntry& entry) {
+    const PicturePlan& plan = entry.plan;
+    const std::string planned = plan.name + " is planned at " + Size(plan.width, plan.height);
+    Canvas canvas(plan.width, plan.height);
+    if (entry.make) {
+        cairo_surface_t* picture = entry.make();
+        if (!picture) return {{}, planned + " but its drawing made nothing"};
+        const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+        if (w != plan.width || h != plan.height) {
+            cairo_surface_destroy(picture);
+            return {{}, planned + " but drawn at " + Size(w, h)};
+        }
+        cairo_t* cr = canvas.cr();
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, picture, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(picture);
+    } else if (entry.draw) {
+        entry.draw(canvas, plan);
+    } else {
+        return {{}, planned + " but has no drawing"};
+    }
+    return {canvas.EncodePng(), {}};
 }
 
 void AddPlaceholder(std::vector<PictureEntry>& out, PicturePlan plan) {

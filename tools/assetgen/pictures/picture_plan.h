@@ -26,12 +26,30 @@ struct PicturePlan {
     int labelWidth = 0;     // cell width the labels must fit in (0: the whole cell)
 };
 
+// Draws the picture onto a canvas of the plan's size.
 using PictureDrawer = std::function<void(Canvas&, const PicturePlan&)>;
+// Makes the finished picture on an ARGB32 surface of its own (the caller
+// destroys it); the surface must come out at the plan's size.
+using PictureMaker = std::function<cairo_surface_t*()>;
 
+// One picture and its drawing, in one of the two ways.
 struct PictureEntry {
+    PictureEntry(PicturePlan p, PictureDrawer d) : plan(std::move(p)), draw(std::move(d)) {}
+    PictureEntry(PicturePlan p, PictureMaker m) : plan(std::move(p)), make(std::move(m)) {}
+
     PicturePlan plan;
     PictureDrawer draw;
+    PictureMaker make;
 };
+
+// The entry's PNG file, or the fault that stops the build: a planned
+// picture without a drawing, or a finished picture that came out missing
+// or at another size than its plan.
+struct DrawnPicture {
+    Bytes png;
+    std::string fault;  // empty when drawn
+};
+DrawnPicture DrawPicture(const PictureEntry& entry);
 
 // A plan whose content is the whole picture.
 PicturePlan Whole(std::string name, int w, int h, ColourKey key, std::string depicts);

@@ -1,9 +1,7 @@
 // The stages' pictures: backdrop, map chips, bottles, obstacles, thumbnail
-// and the first stage's scenery, at the size and place the game reads
-// them. The finished pictures come from stage_art.cpp and
-// stage_object_art.cpp; the thumbnail is the backdrop in small.
-#include <cmath>
-#include <cstdio>
+// and the first stage's scenery. The finished pictures come with their
+// plans from stage_art.cpp and stage_object_art.cpp; the thumbnail is the
+// backdrop in small.
 #include <string>
 
 #include "tools/assetgen/art_paint.h"
@@ -13,16 +11,13 @@
 namespace tools {
 namespace {
 
-// Map-chip pictures per stage; the stage files use exactly these.
-constexpr int kMapChipCount[3] = {13, 12, 10};
-
 std::string Folder(int stage) { return std::string("graphic\\stage\\0") + std::to_string(stage) + "\\"; }
 
 // The stage select's thumbnail: the stage's backdrop in small, named.
 PictureDrawer Thumbnail(int stage) {
     return [stage](Canvas& c, const PicturePlan& plan) {
         c.FillKey(plan.key);
-        cairo_surface_t* backdrop = art::MakeBattlePicture(Folder(stage) + "bg.png");
+        cairo_surface_t* backdrop = art::MakeStageBackdrop(stage);
         if (backdrop) {
             cairo_t* cr = c.cr();
             cairo_save(cr);
@@ -57,36 +52,10 @@ PictureDrawer Thumbnail(int stage) {
 
 std::vector<PictureEntry> StagePictures() {
     std::vector<PictureEntry> out;
-    for (int s = 1; s <= 3; ++s) {
-        const std::string f = Folder(s);
-        out.push_back({Region(f + "bg.png", 512, 256, kKeyMagenta, 270, 210, "backdrop"), DrawBattleArt});
-        out.push_back({Region(f + "intro.png", 128, 128, kKeyBlack, 128, 100, "stage thumbnail"), Thumbnail(s)});
-        // Bottles are small, medium and large: 31, 47 and 63 texels across.
-        for (int i = 1; i <= 3; ++i) {
-            out.push_back({Whole(f + "vesk" + std::to_string(i) + ".png", 64, 64, kKeyMagenta, "bottle"),
-                           DrawBattleArt});
-            out.push_back({Cells(f + "veskempty" + std::to_string(i) + ".png", 128, 128, kKeyMagenta, 64, 64, 4,
-                                 "empty bottle"),
-                           DrawBattleArt});
-        }
-        // Obstacles: a small (31 texels) and a large (63 texels) block.
-        out.push_back({Whole(f + "obj1.png", 64, 64, kKeyMagenta, "obstacle"), DrawBattleArt});
-        out.push_back({Whole(f + "obj2.png", 64, 64, kKeyMagenta, "obstacle"), DrawBattleArt});
-        out.push_back({Whole(f + "objchip1.png", 64, 64, kKeyMagenta, "debris"), DrawBattleArt});
-        out.push_back({Whole(f + "objchip2.png", 64, 64, kKeyMagenta, "debris"), DrawBattleArt});
-        for (int k = 0; k < kMapChipCount[s - 1]; ++k) {
-            char name[32];
-            std::snprintf(name, sizeof name, "mapchip%03d.png", k);
-            out.push_back({Whole(f + name, 32, 32, kKeyBlack, std::to_string(k)), DrawBattleArt});
-        }
-    }
-    const std::string f = Folder(1);
-    for (int i = 1; i <= 4; ++i)
-        out.push_back({Region(f + "crowd" + std::to_string(i) + ".png", 256, 64, kKeyMagenta, 165, 60, "drifting band"),
-                       DrawBattleArt});
-    out.push_back({Region(f + "before1.png", 512, 256, kKeyMagenta, 270, 210, "mid-ground"), DrawBattleArt});
-    out.push_back({Region(f + "before2.png", 128, 256, kKeyMagenta, 67, 210, "cliff"), DrawBattleArt});
-    out.push_back({Whole(f + "waterfall.png", 64, 128, kKeyBlack, "water"), DrawBattleArt});
+    AddStageArtPictures(out);
+    AddStageObjectPictures(out);
+    for (int s = 1; s <= 3; ++s)
+        out.push_back({Region(Folder(s) + "intro.png", 128, 128, kKeyBlack, 128, 100, "stage thumbnail"), Thumbnail(s)});
     return out;
 }
 
