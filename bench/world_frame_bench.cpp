@@ -78,10 +78,11 @@ void BM_WorldFrame(benchmark::State& state) {
         state.SkipWithError("no drawing device");
         return;
     }
-    // The real stage's gravity and dust, on the tests' fixed map.
-    CStage stage;
+    // The real stage's gravity and dust, on the tests' fixed map. A stage map
+    // is the running one from its making on, so the real stage comes last.
     worldfake::TestStage map;
     map.Load();
+    CStage stage;
     std::memcpy(stage.collision, map.collision, sizeof stage.collision);
     g_stage = &stage;
     CD3Dcamera_battle camera;
