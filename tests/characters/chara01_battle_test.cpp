@@ -9,7 +9,6 @@
 #include "platform/direct3d.h"
 #include "platform/sprite.h"
 #include "tests/characters/chara_fixture.h"
-#include "tests/support/scripted_pad.h"
 #include "world/world_frame.h"
 
 namespace {
@@ -29,19 +28,10 @@ protected:
         fighter->SetTeam(0);
         fighter->LoadGraphics();
         fighter->ResetForRound();
-        fighter->controller = &pad;
+        fighter->controller = &idlePad;
         fighter->introPose = 0;
     }
 
-    worldfake::TestFighter* AddEnemy(float x, float y) {
-        worldfake::TestFighter* enemy = AddFighter(1, x, y);
-        enemy->controller = &pad;
-        enemy->introPose = 0;
-        enemy->hp = enemy->hpMax = 5000;
-        return enemy;
-    }
-
-    testsupport::ScriptedPad pad;
     CChara01* fighter = nullptr;
 };
 
@@ -64,7 +54,8 @@ TEST_F(Chara01BattleTest, LoadingTwiceReplacesTheOwnQuadsAndEffects) {
 
 TEST_F(Chara01BattleTest, TheSlamReleasesTheVictimIntoTheImpact) {
     fighter->SetPos(1000, 448, 0);
-    worldfake::TestFighter* enemy = AddEnemy(1080, 448);
+    worldfake::TestFighter* enemy = AddEnemy(1, 1080, 448);
+    enemy->hp = enemy->hpMax = 5000;
     fighter->actionState = ACT_SUPER;
     fighter->actionTimer = 0;
     fighter->charge = 0;

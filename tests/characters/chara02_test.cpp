@@ -41,14 +41,6 @@ protected:
 
     void Place(float x, float y, int facing) { CharacterDrawTest::Place(fighter, x, y, facing); }
 
-    // An enemy standing in the way, steered by a pad that holds nothing.
-    worldfake::TestFighter* AddEnemy(float x, float y) {
-        worldfake::TestFighter* enemy = AddFighter(1, x, y);
-        enemy->controller = &idlePad;
-        enemy->introPose = 0;
-        return enemy;
-    }
-
     void Release(int state, int c) {
         fighter->actionLength = 24;  // the common strong attack's length
         CharacterDrawTest::Release(fighter, state, c);
@@ -66,7 +58,6 @@ protected:
     }
 
     testsupport::ScriptedPad pad;
-    testsupport::ScriptedPad idlePad;
     CChara02* fighter = nullptr;
 };
 
@@ -286,7 +277,7 @@ TEST_F(Chara02Test, ShotLeavesTheFacingSideAndFadesAfterItsFirstHit) {
     EXPECT_FLOAT_EQ(shot->GetY(), AIR_Y - 10);
     EXPECT_LT(shot->GetVX(), 0);
 
-    worldfake::TestFighter* enemy = AddEnemy(shot->GetX() - 4, shot->GetY());
+    worldfake::TestFighter* enemy = AddEnemy(1, shot->GetX() - 4, shot->GetY());
     WorldStep();
     EXPECT_EQ(enemy->counts.damaged, 1);
     EXPECT_TRUE(shot->fading);
@@ -362,7 +353,7 @@ TEST_F(Chara02Test, FreeObjectsLiveOutTheirTime) {
 }
 
 TEST_F(Chara02Test, WaveForgetsItsVictimsEveryFiveFrames) {
-    worldfake::TestFighter* enemy = AddEnemy(3000, AIR_Y);
+    worldfake::TestFighter* enemy = AddEnemy(1, 3000, AIR_Y);
     CChara02Wave wave(fighter);
     ASSERT_TRUE(wave.AddVictim(enemy));
     for (int i = 0; i < 4; ++i) wave.Behave();

@@ -17,7 +17,6 @@
 #include "characters/chara06_attacks.h"
 #include "platform/direct3d.h"
 #include "tests/characters/chara_fixture.h"
-#include "tests/support/scripted_pad.h"
 #include "world/world_frame.h"
 
 namespace {
@@ -49,14 +48,6 @@ protected:
     }
     void Release(int state, int c) { CharacterDrawTest::Release(fighter, state, c); }
 
-    worldfake::TestFighter* AddEnemy(int slot, float x, float y) {
-        worldfake::TestFighter* enemy = AddFighter(slot, x, y);
-        enemy->controller = &idlePad;
-        enemy->introPose = 0;
-        return enemy;
-    }
-
-    testsupport::ScriptedPad idlePad;
     CChara06* fighter = nullptr;
 };
 

@@ -12,7 +12,6 @@
 #include "characters/chara07.h"
 #include "characters/chara07_attacks.h"
 #include "tests/characters/chara_fixture.h"
-#include "tests/support/scripted_pad.h"
 #include "world/world_frame.h"
 #include "world/world_registry.h"
 
@@ -52,13 +51,6 @@ protected:
 
     void Place(float x, float y, int facing) { CharacterDrawTest::Place(fighter, x, y, facing); }
 
-    worldfake::TestFighter* AddEnemy(float x, float y) {
-        worldfake::TestFighter* enemy = AddFighter(1, x, y);
-        enemy->controller = &idlePad;
-        enemy->introPose = 0;
-        return enemy;
-    }
-
     void Release(int state, int c) { CharacterDrawTest::Release(fighter, state, c); }
 
     // World frames while the move lasts; the frames it took, the release
@@ -90,7 +82,6 @@ protected:
         return Pooled<CChara07Spark>(g_effects, EFFECT_POOL_SIZE);
     }
 
-    testsupport::ScriptedPad idlePad;
     CChara07* fighter = nullptr;
 };
 
@@ -136,7 +127,7 @@ TEST_F(Chara07Test, FireballBurstsOnSolidGroundAndRingsAtTwentyFrames) {
 }
 
 TEST_F(Chara07Test, FireballHitsTheBodyItTouchesOnce) {
-    worldfake::TestFighter* enemy = AddEnemy(1200, AIR_Y);
+    worldfake::TestFighter* enemy = AddEnemy(1, 1200, AIR_Y);
     auto* ball = RegisterAndKeep(new CChara07Fireball(fighter));
     ball->SetPos(1200, AIR_Y, 0);
     ball->SetVX(0);
@@ -284,7 +275,7 @@ TEST_F(Chara07Test, SuperChainCountAndLengthFollowTheCharge) {
 }
 
 TEST_F(Chara07Test, ChainHoldsDamagesAndDetonatesOnACaughtEnemy) {
-    worldfake::TestFighter* enemy = AddEnemy(1100, AIR_Y);
+    worldfake::TestFighter* enemy = AddEnemy(1, 1100, AIR_Y);
     fighter->charge = 0;
     Release(ACT_SUPER, 0);
     // The chains come out forward; run until one holds the enemy.
@@ -337,7 +328,7 @@ TEST_F(Chara07Test, ChainHoldsDamagesAndDetonatesOnACaughtEnemy) {
 }
 
 TEST_F(Chara07Test, EndingTheSuperReleasesTheHeldEnemyAtOnce) {
-    worldfake::TestFighter* enemy = AddEnemy(1100, AIR_Y);
+    worldfake::TestFighter* enemy = AddEnemy(1, 1100, AIR_Y);
     Release(ACT_SUPER, 0);
     for (int i = 0; i < 60 && !enemy->holder; ++i) WorldStep();
     ASSERT_NE(enemy->holder, nullptr);

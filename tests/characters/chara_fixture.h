@@ -10,6 +10,7 @@
 #include "host/fake/fake_graphics.h"
 #include "host/fake/fake_window.h"
 #include "platform/direct3d.h"
+#include "tests/support/scripted_pad.h"
 #include "tests/world/world_fixture.h"
 #include "world/attack_object.h"
 #include "world/chara.h"
@@ -96,6 +97,18 @@ protected:
         SetFighter(slot, fighter);
         return fighter;
     }
+
+    // A test body in slot, on its own team, past its intro pose and steered
+    // by the pad that holds nothing.
+    worldfake::TestFighter* AddEnemy(int slot, float x, float y) {
+        worldfake::TestFighter* enemy = AddFighter(slot, x, y);
+        enemy->controller = &idlePad;
+        enemy->introPose = 0;
+        return enemy;
+    }
+
+    // A pad for fighters that press nothing.
+    testsupport::ScriptedPad idlePad;
 
     // One frame of a running move as the action machine gives it: the timer
     // advances, the hook runs, the body moves.
