@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -135,19 +136,21 @@ void CollideAttacksBodiesIn(Table bodies, int n) {
     std::vector<Target> targets(static_cast<size_t>(std::max(n, 0)));
     std::vector<Edges> boxEdges;
     TargetColumns columns;
-    auto takeTargets = [&] {
+    // The columns hold the hittable targets by their edges, so they are built
+    // again only when a hit changed one of those.
+    auto takeTargets = [&](bool build) {
         for (int i = 0; i < n; ++i) {
             CActor* body = LiveBody(bodies, i);
             Target& target = targets[static_cast<size_t>(i)];
-            if (!body) {
-                target.hittable = false;
-                continue;
-            }
-            target = {BodyEdges(body), body->GetTeam(), body->bodyBox && body->CanBeHit()};
+            const Target old = target;
+            if (body) target = {BodyEdges(body), body->GetTeam(), body->bodyBox && body->CanBeHit()};
+            else target.hittable = false;
+            build = build || target.hittable != old.hittable ||
+                    (target.hittable && std::memcmp(&target.edges, &old.edges, sizeof old.edges) != 0);
         }
-        columns.Build(targets);
+        if (build) columns.Build(targets);
     };
-    takeTargets();
+    takeTargets(true);
     for (CGameObject* entry : g_attacks) {
         if (!entry || entry->IsDead()) continue;
         auto* attack = static_cast<CAttackObject*>(entry);
@@ -180,7 +183,7 @@ void CollideAttacksBodiesIn(Table bodies, int n) {
             if (!overlaps) continue;
             CActor* body = LiveBody(bodies, i);
             if (body && TryHit(body, attack)) {
-                takeTargets();
+                takeTargets(false);
                 takeBoxEdges(i);
                 team = attack->GetTeam();
             }
