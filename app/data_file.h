@@ -83,6 +83,8 @@ extern std::unique_ptr<CDataExtractor> g_dataExtractor;
 // The path a loader opens for a logical name, valid until ReleaseDataPath;
 // null while another entry is out. When the name has no entry in the open
 // pack the path is the loose file of that name (backslashes as slashes).
+// The platform loaders reach these two through their data path hooks, which
+// data_file.cpp installs when the program starts.
 const char* ResolveDataPath(const char* name);
 // Ends the extraction in use, if any, freeing its memory file.
 void ReleaseDataPath();

@@ -18,10 +18,6 @@
 #include "platform/player_controller.h"
 
 CGameApp* g_app = nullptr;
-CPlayerController* g_pads[MAX_PADS];
-int g_padCount = 0;
-
-int g_speedMode = 0;
 std::uint32_t g_lastFrameTime = 0;
 float g_frameCount = 0.0f;
 std::uint32_t g_fpsStartTime = 0;
@@ -48,52 +44,7 @@ std::uint32_t CurrentFramePeriod() {
     return static_cast<std::uint32_t>(FramePeriod(g_speedMode, static_cast<int>(g_frameCount)));
 }
 
-void CreatePads() {
-    for (CPlayerController*& pad : g_pads) {
-        pad = nullptr;
-    }
-    int controllers = g_directInput != nullptr ? g_directInput->GetJoystickCount() : 0;
-    if (controllers > MAX_PADS) {
-        controllers = MAX_PADS;
-    }
-    int keyboards = MAX_PADS - controllers;
-    if (keyboards > MAX_KEYBOARD_PADS) {
-        keyboards = MAX_KEYBOARD_PADS;
-    }
-    g_padCount = controllers;
-    for (int i = 0; i < controllers; ++i) {
-        g_pads[i] = new CPlayerController();
-        BindJoystickMap(g_pads[i], i);
-    }
-    for (int k = 0; k < keyboards; ++k) {
-        g_pads[g_padCount] = new CPlayerController();
-        if (k == 0) {
-            BindKeyMapA(g_pads[g_padCount]);
-        } else {
-            BindKeyMapB(g_pads[g_padCount]);
-        }
-        ++g_padCount;
-    }
-}
-
 }  // namespace
-
-int FramePeriod(int speedMode, int n) {
-    switch (speedMode) {
-    case 0:
-        return n % 3 == 0 ? 34 : 33;
-    case 1:
-        return 25;
-    case 2:
-        return n % 3 == 0 ? 16 : 17;
-    case 3:
-        return n % 9 == 0 ? 12 : 11;
-    case 4:
-        return n % 3 == 0 ? 8 : 9;
-    default:
-        return 5;
-    }
-}
 
 int NextSceneId(int sceneId, int code) {
     switch (sceneId) {
@@ -116,14 +67,6 @@ int NextSceneId(int sceneId, int code) {
     }
 }
 
-void SetMenuSpeed() {
-    g_speedMode = 2;
-}
-
-void SetBattleSpeed() {
-    g_speedMode = g_optBattleSpeed;
-}
-
 CGameApp::CGameApp(SceneFactory factory) : createScene(factory != nullptr ? factory : CreateGameScene) {
     if (host::GraphicsDevice* device = Device()) {
         device->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
@@ -132,7 +75,7 @@ CGameApp::CGameApp(SceneFactory factory) : createScene(factory != nullptr ? fact
         device->SetRenderState(D3DRS_SHADEMODE, D3DSHADE_GOURAUD);
     }
     g_clearColor = 0xFF000000u;
-    CreatePads();
+    CreatePlayerPads();
     g_fader = new CFade(0, 0, 0);
     g_frameCount = 0.0f;
     g_fps = 0.0f;
@@ -147,11 +90,7 @@ CGameApp::CGameApp(SceneFactory factory) : createScene(factory != nullptr ? fact
 CGameApp::~CGameApp() {
     delete scene;
     scene = nullptr;
-    for (CPlayerController*& pad : g_pads) {
-        delete pad;
-        pad = nullptr;
-    }
-    g_padCount = 0;
+    DeletePlayerPads();
     ClearWorld();
     FreeGameData();
     FreeTextures();

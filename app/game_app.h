@@ -5,12 +5,9 @@
 
 #include <cstdint>
 
+#include "app/frame_pacing.h"
 #include "app/scene.h"
-
-class CPlayerController;
-
-constexpr int MAX_PADS = 8;
-constexpr int MAX_KEYBOARD_PADS = 2;
+#include "platform/player_pads.h"
 
 // Makes the scene of a SceneId; null when that scene does not exist.
 using SceneFactory = CScene* (*)(int sceneId);
@@ -44,25 +41,15 @@ private:
 };
 
 extern CGameApp* g_app;
-// Pad i serves player slot i; owned by the root.
-extern CPlayerController* g_pads[MAX_PADS];
-extern int g_padCount;
 
-// Frame pacing: mode 0..5 (30, 40, 60, 90, 120, 200 frames per second).
-extern int g_speedMode;
+// Frame timing the root keeps; the pacing mode is in app/frame_pacing.h.
 extern std::uint32_t g_lastFrameTime;   // clock time of the last frame run
 extern float g_frameCount;              // frames run in the current rate window
 extern std::uint32_t g_fpsStartTime;    // clock time the rate window began
 extern float g_fps;                     // last measured frames per second
 extern std::uint32_t g_clearColor;      // ARGB the back buffer is cleared to
 
-// The wait in milliseconds before a frame in a pacing mode, where n is the
-// number of frames already run in the current rate window.
-int FramePeriod(int speedMode, int n);
 // The scene that follows sceneId when its scene returns a non-zero code.
 int NextSceneId(int sceneId, int code);
 // The game's own scenes by SceneId.
 CScene* CreateGameScene(int sceneId);
-
-void SetMenuSpeed();
-void SetBattleSpeed();

@@ -3,6 +3,7 @@
 #include "app/loading_scene.h"
 #include "battle/battle_scene.h"
 #include "battle/winner_scene.h"
+#include "characters/character_factory.h"
 #include "frontend/menu_host.h"
 
 CScene* CreateGameScene(int sceneId) {
@@ -12,7 +13,7 @@ CScene* CreateGameScene(int sceneId) {
     case SCENE_MENU:
         return new CSceneMenu();
     case SCENE_BATTLE:
-        return new CSceneBattle();
+        return new CSceneBattle(CreateCharacter);
     case SCENE_WINNER:
         return new CSceneWinner();
     default:

@@ -6,7 +6,7 @@
 
 #include "app/bank_ids.h"
 #include "app/fade.h"
-#include "app/game_app.h"
+#include "app/frame_pacing.h"
 #include "app/match_settings.h"
 #include "app/random.h"
 #include "app/resource_banks.h"

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "app/scene.h"
-#include "characters/character_factory.h"
 
 class CChara;
 class CD3D_ScreenShot;
@@ -56,8 +55,10 @@ enum BattleMode {
 
 class CSceneBattle : public CScene {
 public:
-    // Sets up the whole battle and starts the first round.
-    explicit CSceneBattle(CharacterMaker makeCharacter = CreateCharacter);
+    // Sets up the whole battle and starts the first round; makeCharacter
+    // makes each player's fighter (the scene factory hands it the game's
+    // characters).
+    explicit CSceneBattle(CharacterMaker makeCharacter);
     ~CSceneBattle() override;
     // A BattleExit.
     int Update() override;

@@ -7,12 +7,12 @@
 
 #include "app/bank_ids.h"
 #include "app/fade.h"
-#include "app/game_app.h"
 #include "app/game_data.h"
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
 #include "platform/direct_music.h"
 #include "platform/player_controller.h"
+#include "platform/player_pads.h"
 #include "platform/sprite.h"
 
 namespace {

@@ -2,7 +2,6 @@
 #include "frontend/menu_chara.h"
 
 #include "app/bank_ids.h"
-#include "app/game_app.h"
 #include "app/random.h"
 #include "app/resource_banks.h"
 #include "frontend/menu_label.h"
@@ -10,6 +9,7 @@
 #include "frontend/menu_pads.h"
 #include "frontend/menu_slots.h"
 #include "platform/player_controller.h"
+#include "platform/player_pads.h"
 #include "platform/sprite.h"
 
 namespace {

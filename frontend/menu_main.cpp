@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "app/bank_ids.h"
-#include "app/game_app.h"
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
 #include "frontend/menu_host.h"
 #include "platform/player_controller.h"
+#include "platform/player_pads.h"
 #include "platform/sprite.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // All pads read together for the setup screens.
 #include "frontend/menu_pads.h"
 
-#include "app/game_app.h"
 #include "platform/player_controller.h"
+#include "platform/player_pads.h"
 
 MenuPads ReadMenuPads() {
     MenuPads pads;

@@ -2,11 +2,11 @@
 #include "frontend/menu_player.h"
 
 #include "app/bank_ids.h"
-#include "app/game_app.h"
 #include "app/resource_banks.h"
 #include "frontend/menu_label.h"
 #include "frontend/menu_pads.h"
 #include "frontend/menu_slots.h"
+#include "platform/player_pads.h"
 #include "platform/sprite.h"
 
 namespace {

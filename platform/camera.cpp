@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/match_settings.h"
-#include "app/random.h"
 #include "host/d3dx_math.h"
 #include "platform/direct3d.h"
 
@@ -15,6 +13,17 @@ const float g_shakeTable[SHAKE_OPTION_COUNT][3] = {
 
 CD3Dcamera_2D* g_screenCamera = nullptr;
 CD3Dcamera* g_camera = nullptr;
+
+namespace {
+
+// Constant-initialised, so an installer running at start-up is never undone.
+constinit const int* g_shakeOption = nullptr;
+constinit ShakeRandomRange g_shakeRandom = nullptr;
+
+}  // namespace
+
+void SetCameraShakeOption(const int* option) { g_shakeOption = option; }
+void SetCameraShakeRandom(ShakeRandomRange randomRange) { g_shakeRandom = randomRange; }
 
 CD3Dcamera::CD3Dcamera()
     : eye{0, 0, 0},
@@ -65,7 +74,7 @@ void CD3Dcamera::ShakeStep() {
                        ? shakeAmplitude * (1.0f - static_cast<float>(shakeCounter) / shakeLength)
                        : 0.0f;
     if (shakeCounter >= shakeLength) shakeMode = SHAKE_NONE;
-    float angle = RandomRange(0, 360) / 180.0f * 3.1415927f;
+    float angle = (g_shakeRandom ? g_shakeRandom(0, 360) : 0.0f) / 180.0f * 3.1415927f;
     float dx = std::cos(angle) * length;
     float dy = std::sin(angle) * length;
     eye.x += dx;
@@ -83,7 +92,7 @@ void CD3Dcamera::ShakeStep() {
 void CD3Dcamera::PresetShake(int column, int frames) {
     // The option comes from the settings file; an unchecked value must not
     // read outside the table.
-    int row = g_optCameraShake;
+    int row = g_shakeOption ? *g_shakeOption : 0;
     if (row < 0 || row >= SHAKE_OPTION_COUNT) row = 0;
     StartShake(SHAKE_DECAYING, g_shakeTable[row][column], frames);
 }

@@ -12,6 +12,15 @@ constexpr int SHAKE_OPTION_COUNT = 5;
 // Amplitudes in world units by the camera-shake option: small, medium, large.
 extern const float g_shakeTable[SHAKE_OPTION_COUNT][3];
 
+// What the shakes read from the application, installed by app/ when the
+// program starts: the camera-shake option (the presets' row of g_shakeTable)
+// and the game's random generator (a value between a and b, for the push
+// direction). Without an option the presets use row 0 and do not move;
+// without a generator every push points at angle 0.
+using ShakeRandomRange = float (*)(float a, float b);
+void SetCameraShakeOption(const int* option);
+void SetCameraShakeRandom(ShakeRandomRange randomRange);
+
 class CD3Dcamera {
 public:
     CD3Dcamera();

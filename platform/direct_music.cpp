@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/data_file.h"
 #include "host/image.h"  // ReadWholeFile
+#include "platform/data_path_hooks.h"
 #include "platform/error_log.h"
 
 CDirectMusic* g_directMusic = nullptr;
@@ -68,7 +68,7 @@ bool CDirectMusic::Init(host::Window* window) {
 
 bool CDirectMusic::Play(int slot, const char* path) {
     if (slot < 0 || slot >= MUSIC_SLOT_COUNT) return false;
-    const char* file = path ? ResolveDataPath(path) : nullptr;
+    const char* file = path ? ResolveLoadPath(path) : nullptr;
     if (music && segments[slot]) music->UnloadPiece(segments[slot]);
     segments[slot] = 0;
 
@@ -90,7 +90,7 @@ bool CDirectMusic::Play(int slot, const char* path) {
     } else {
         segments[slot] = piece;
     }
-    if (path) ReleaseDataPath();
+    if (path) ReleaseLoadPath();
     if (failure) ReportMusicError(failure);
     if (piece && !segments[slot]) music->UnloadPiece(piece);
     return segments[slot] != 0;

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "app/data_file.h"
+#include "platform/data_path_hooks.h"
 #include "platform/wav_reader.h"
 
 namespace {
@@ -16,9 +16,9 @@ bool SoundDeviceReady() { return g_directSound && g_directSound->HasDevice() && 
 // it on every road out.
 class ResolvedPath {
 public:
-    explicit ResolvedPath(const char* name) : resolved(name != nullptr), path(name ? ResolveDataPath(name) : nullptr) {}
+    explicit ResolvedPath(const char* name) : resolved(name != nullptr), path(name ? ResolveLoadPath(name) : nullptr) {}
     ~ResolvedPath() {
-        if (resolved) ReleaseDataPath();
+        if (resolved) ReleaseLoadPath();
     }
     ResolvedPath(const ResolvedPath&) = delete;
     ResolvedPath& operator=(const ResolvedPath&) = delete;

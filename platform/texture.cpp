@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/data_file.h"
 #include "host/texture_file.h"
+#include "platform/data_path_hooks.h"
 #include "platform/direct3d.h"
 
 namespace {
@@ -38,18 +38,18 @@ void CD3Dtexture::Take(host::Texture* texture, bool owned) {
 bool CD3Dtexture::Load(const char* name, D3DCOLOR colorKey, std::uint32_t mipLevels) {
     Release();
     if (!name) return true;
-    const char* path = ResolveDataPath(name);
+    const char* path = ResolveLoadPath(name);
     host::Texture* texture =
         path ? host::CreateTextureFromFile(Device(), path, colorKey, mipLevels) : nullptr;
     if (!texture) {
         std::string message = std::string("CD3Dtexture::Load:テクスチャ") + name + "が作成できません。";
         ReportGraphicsError(CutUtf8(message, LOAD_MESSAGE_BYTES).c_str());
         Forget();
-        ReleaseDataPath();
+        ReleaseLoadPath();
         return false;
     }
     Take(texture, true);
-    ReleaseDataPath();
+    ReleaseLoadPath();
     return true;
 }
 

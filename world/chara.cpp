@@ -6,12 +6,12 @@
 #include <cstdio>
 
 #include "app/bank_ids.h"
-#include "app/game_app.h"
 #include "app/game_data.h"
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
 #include "battle/status_panel.h"
 #include "platform/player_controller.h"
+#include "platform/player_pads.h"
 #include "platform/sprite.h"
 #include "platform/texture.h"
 #include "world/attack_object.h"

@@ -24,6 +24,7 @@
 #include "battle/stage.h"
 #include "battle/status_panel.h"
 #include "bench/match_runner/world_invariants.h"
+#include "characters/character_factory.h"
 #include "platform/direct3d.h"
 #include "tests/support/fake_host.h"
 #include "world/chara.h"
@@ -216,7 +217,7 @@ MatchResult RunMatch(const MatchSpec& spec) {
     delete g_fader;
     g_fader = new CFade(0, 0, 0);
 
-    auto scene = std::make_unique<CSceneBattle>();
+    auto scene = std::make_unique<CSceneBattle>(CreateCharacter);
     ComboTrack shown[FIGHTER_SLOTS];     // as the status panel adds them up
     ComboTrack unbroken[FIGHTER_SLOTS];  // until the victim is free again
     int lastHp[FIGHTER_SLOTS] = {};

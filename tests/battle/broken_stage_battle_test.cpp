@@ -13,6 +13,7 @@
 #include "app/match_settings.h"
 #include "app/random.h"
 #include "battle/battle_scene.h"
+#include "characters/character_factory.h"
 #include "world/chara.h"
 #include "world/world_registry.h"
 #include "tests/battle/two_player_match.h"
@@ -64,7 +65,7 @@ TEST_F(BrokenStageBattleTest, ComputerPlayersFightItOutToAKnockout) {
     g_winPointsNeeded = 1;
     SeedRandom(11);
     testing::internal::CaptureStderr();
-    scene = std::make_unique<CSceneBattle>();
+    scene = std::make_unique<CSceneBattle>(CreateCharacter);
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("data\\stage01.dat is cut short or damaged; a flat ground is used"), std::string::npos) << log;
 
@@ -89,7 +90,7 @@ TEST_F(BrokenStageBattleTest, AFighterFarBelowTheMapIsPutBackAtItsStart) {
     for (int i = 0; i < types; ++i) Patch(8 + 8 * i, std::string(4, '\0'));
     g_players[0].control = 5;
     g_players[1].control = 5;
-    scene = std::make_unique<CSceneBattle>();
+    scene = std::make_unique<CSceneBattle>(CreateCharacter);
     ASSERT_NE(g_fighters[0], nullptr);
     const float startX = g_fighters[0]->GetX();
     float lowest = 0;

@@ -85,6 +85,25 @@ TEST_F(CameraTest, PresetsFollowTheOptionRowAndNoneStillDrawsOneRandomPerStep) {
     EXPECT_FLOAT_EQ(camera.shakeAmplitude, 0);
 }
 
+TEST_F(CameraTest, WithoutTheApplicationsHooksPresetsStayStillAndPushesPointAlongX) {
+    SetCameraShakeOption(nullptr);
+    SetCameraShakeRandom(nullptr);
+    g_optCameraShake = 4;
+    CD3Dcamera_2D camera;
+    camera.ShakeLarge(10);
+    EXPECT_FLOAT_EQ(camera.shakeAmplitude, 0);
+    camera.StartShake(SHAKE_DECAYING, 10, 4);
+    SeedRandom(99);
+    const float y = camera.eye.y;
+    EXPECT_NEAR(StepLength(camera), 7.5f, 1e-4);
+    EXPECT_EQ(camera.eye.y, y);
+    const int next = NextRandom();
+    SeedRandom(99);
+    EXPECT_EQ(NextRandom(), next);  // the generator was not drawn from
+    SetCameraShakeOption(&g_optCameraShake);
+    SetCameraShakeRandom(RandomRange);
+}
+
 TEST_F(CameraTest, NewShakeRestartsTheCounterWithItsOwnAmplitude) {
     CD3Dcamera_2D camera;
     camera.StartShake(SHAKE_DECAYING, 128, 50);

@@ -4,6 +4,7 @@
 
 #include "host/fake/fake_graphics.h"
 #include "host/resources.h"
+#include "platform/data_path_hooks.h"
 #include "platform/graphics_fixture.h"
 #include "platform/screenshot.h"
 #include "platform/sprite.h"
@@ -92,6 +93,18 @@ TEST_F(TextureTest, FailedLoadsLogTheNameReleaseThePathAndLeaveNoSize) {
         ReleaseDataPath();
     }
     EXPECT_EQ(fake.liveTextures, 0);
+}
+
+TEST_F(TextureTest, WithoutADataPathResolverEveryLoadFailsAsAMissingFile) {
+    WritePng("pic.png", 4, 4, std::vector<std::uint32_t>(16, 0xFFFFFFFF));
+    const DataPathHooks installed = GetDataPathHooks();
+    InstallDataPathHooks({});
+    CD3Dtexture texture;
+    EXPECT_FALSE(texture.Load("pic.png", 0, 1));
+    InstallDataPathHooks(installed);
+    EXPECT_EQ(LogLines(), std::vector<std::string>{"DirectX Graphics エラー : CD3Dtexture::Load:テクスチャpic.pngが作成できません。"});
+    EXPECT_EQ(fake.liveTextures, 0);
+    EXPECT_TRUE(texture.Load("pic.png", 0, 1));
 }
 
 TEST_F(TextureTest, LongNameIsCutWithinTheLineLimitOnACharacterBoundary) {
