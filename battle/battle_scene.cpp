@@ -181,7 +181,7 @@ void CSceneBattle::DeleteBanners() {
 
 void CSceneBattle::StartRound() {
     ClearObjectPools();
-    if (g_battleCamera) g_battleCamera->StartOpening();
+    g_battleCamera->StartOpening();
 
     g_stageIndex = ChooseStageIndex(g_stageIndex, g_optNextStage, g_stagePlayed);
     g_stagePlayed = true;
@@ -231,7 +231,7 @@ int CSceneBattle::Update() {
 }
 
 int CSceneBattle::UpdateFight() {
-    if (g_stage) g_stage->Update();
+    g_stage->Update();
     WorldStep();
     UpdateIntro();
     if (g_winnerBanner) g_winnerBanner->Update();
@@ -250,7 +250,6 @@ void CSceneBattle::UpdateIntro() {
 
     ++g_introTimer;
     for (CRoundGlyph* glyph : g_roundGlyphs) {
-        if (!glyph) continue;
         if (g_introTimer == FIGHT_FRAME) glyph->Shatter();
         glyph->Update();
     }
@@ -259,9 +258,9 @@ void CSceneBattle::UpdateIntro() {
         g_fightBanner = new CFightBanner();
     }
     if (g_introTimer == TRACK_FRAME) {
-        if (g_fightBanner) g_fightBanner->ZoomOut();
-        if (g_battleCamera) g_battleCamera->SetMode(CAMERA_TRACK);
-        if (g_stage) g_stage->StartSpawning();
+        g_fightBanner->ZoomOut();
+        g_battleCamera->SetMode(CAMERA_TRACK);
+        g_stage->StartSpawning();
     }
     if (g_fightBanner) g_fightBanner->Update();
 }
@@ -273,7 +272,7 @@ int CSceneBattle::UpdateRoundEnd() {
             g_roundOver = true;
             if (result == ROUND_WON) {
                 const int best = GetBestPlayer();
-                if (g_battleCamera && best >= 0 && best < FIGHTER_SLOTS && g_fighters[best]) {
+                if (best >= 0 && best < FIGHTER_SLOTS && g_fighters[best]) {
                     g_battleCamera->Follow(g_fighters[best]);
                 }
                 PlaySound(SOUND_ROUND_OVER, false);
@@ -297,7 +296,7 @@ int CSceneBattle::UpdateRoundEnd() {
 }
 
 int CSceneBattle::UpdatePause() {
-    if (g_pauseBanner) g_pauseBanner->Update();
+    g_pauseBanner->Update();
     return BATTLE_STAY;
 }
 
@@ -323,19 +322,15 @@ void CSceneBattle::Draw() {
 
 void CSceneBattle::DrawFight() {
     CD3Dcamera_battle* camera = g_battleCamera;
-    if (camera) {
-        camera->Update();
-        camera->ApplyView();
-        camera->ApplyProjection();
-    }
+    camera->Update();
+    camera->ApplyView();
+    camera->ApplyProjection();
     // The background is drawn before the shake so that it stands still.
-    if (g_stage) g_stage->DrawBackground();
-    if (camera) {
-        camera->ShakeStep();
-        camera->ApplyView();
-        camera->ApplyProjection();
-    }
-    if (g_stage) g_stage->DrawBackLayer();
+    g_stage->DrawBackground();
+    camera->ShakeStep();
+    camera->ApplyView();
+    camera->ApplyProjection();
+    g_stage->DrawBackLayer();
 
     auto draw = [](CGameObject* o) { o->Draw(); };
     ForEach(g_items, draw);
@@ -345,7 +340,7 @@ void CSceneBattle::DrawFight() {
         fighter->Draw();
     });
     ForEach(g_attacks, draw);
-    if (g_stage) g_stage->DrawFrontLayer();
+    g_stage->DrawFrontLayer();
     ForEach(g_effects, draw);
 
     auto drawLate = [](CGameObject* o) { o->DrawLate(); };
@@ -371,9 +366,7 @@ void CSceneBattle::DrawFight() {
 }
 
 void CSceneBattle::DrawPause() {
-    if (screenshot) screenshot->Draw();
-    if (g_pauseBanner) {
-        g_pauseBanner->Draw();
-        g_pauseBanner->DrawLate();
-    }
+    screenshot->Draw();
+    g_pauseBanner->Draw();
+    g_pauseBanner->DrawLate();
 }

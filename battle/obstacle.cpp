@@ -34,7 +34,7 @@ CObstacle::CObstacle(int mode) : size(std::clamp(static_cast<int>(RandomRange(0,
 CObstacle::~CObstacle() { delete quad; }
 
 void CObstacle::Draw() {
-    if (quad) quad->Draw(GetX(), GetY(), GetZ());
+    quad->Draw(GetX(), GetY(), GetZ());
 }
 
 void CObstacle::OnLanded() {
@@ -83,7 +83,7 @@ CObstacleChip::CObstacleChip(float x, float y, int size, int direction) {
 CObstacleChip::~CObstacleChip() { delete quad; }
 
 void CObstacleChip::Draw() {
-    if (quad) quad->Draw(GetX(), GetY(), GetZ());
+    quad->Draw(GetX(), GetY(), GetZ());
 }
 
 bool CObstacleChip::UsesGravity() const { return true; }

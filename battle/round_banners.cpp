@@ -182,7 +182,7 @@ void CRoundGlyph::Shatter() {
 
 void CRoundGlyph::Behave() {
     if (shattered) {
-        if (shatter) shatter->Update();
+        shatter->Update();
         return;
     }
     for (int j = 0; j < BANNER_COPIES; ++j) {
@@ -201,7 +201,7 @@ void CRoundGlyph::Draw() {
 
 void CRoundGlyph::DrawLate() {
     if (shattered) {
-        if (shatter) shatter->DrawLate();
+        shatter->DrawLate();
         return;
     }
     for (int j = 1; j < BANNER_COPIES; ++j) {

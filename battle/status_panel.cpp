@@ -36,7 +36,7 @@ float FillFraction(float value, float growth, float max) {
 
 const PlayerSetup& SetupOf(const CChara* owner) {
     static const PlayerSetup none{};
-    if (!owner || owner->slot < 0 || owner->slot >= PLAYER_SLOT_COUNT) return none;
+    if (owner->slot < 0 || owner->slot >= PLAYER_SLOT_COUNT) return none;
     return g_players[owner->slot];
 }
 
@@ -107,7 +107,7 @@ void CStatusPanel::TintAll(int r, int g, int b) {
 
 void CStatusPanel::Reset() {
     const PlayerSetup& setup = SetupOf(owner);
-    int slot = owner ? owner->slot : 0;
+    const int slot = owner->slot;
     marksShown = std::min(g_winPointsNeeded, MAX_MARKS);
     numberQuad->SetCell(slot + 1);
     if (teamIcon) teamIcon->SetCell(setup.team);
@@ -120,12 +120,12 @@ void CStatusPanel::Reset() {
     mpFraction = mpTrailFraction = mpGrowth = mpTrail = 0;
     hpTrailWait = mpTrailWait = 0;
     damageTotal = hitCount = comboTimer = 0;
-    hpStep = owner ? owner->hpMax / 100.0f : 0;
+    hpStep = owner->hpMax / 100.0f;
     secondMpPicture = false;
     mpBar->SetTexture(GetTexture(TEX_MP_BAR));
     // Both bars grow in from empty at the round start.
-    OnHPChange(owner ? owner->hp : 0, 0);
-    OnMPChange(owner ? owner->mp : 0);
+    OnHPChange(owner->hp, 0);
+    OnMPChange(owner->mp);
 
     stampState = stampTimer = 0;
     stampScale[0] = stampScale[1] = 1;
@@ -222,7 +222,7 @@ void CStatusPanel::DrawStampHalf(int half) {
 void CStatusPanel::Draw() {
     if (!initialised) Reset();
     const PlayerSetup& setup = SetupOf(owner);
-    if (owner && owner->knockedOut && !greyed) {
+    if (owner->knockedOut && !greyed) {
         greyed = true;
         TintAll(128, 128, 128);
         numberQuad->SetRGB(setup.colorR / 2, setup.colorG / 2, setup.colorB / 2);
@@ -252,13 +252,13 @@ void CStatusPanel::Draw() {
     numberQuad->DrawCell(x + 8, y + 16, 0, false);
     if (teamIcon) teamIcon->DrawCell(x + 8, y + 56, 0, false);
 
-    float hpMax = owner ? static_cast<float>(owner->hpMax) : 0;
-    float hp = owner ? static_cast<float>(owner->hp) : 0;
+    float hpMax = static_cast<float>(owner->hpMax);
+    float hp = static_cast<float>(owner->hp);
     DrawGauge(hpBar, hpTrailQuad, FillFraction(hp, hpGrowth, hpMax), hpTrail, hpMax, 32, y,
               hpFraction, hpTrailFraction);
 
-    float mpMax = owner ? static_cast<float>(owner->mpMax) : 0;
-    float mp = owner ? static_cast<float>(owner->mp) : 0;
+    float mpMax = static_cast<float>(owner->mpMax);
+    float mp = static_cast<float>(owner->mp);
     float mpFill = FillFraction(mp, mpGrowth, mpMax);
     if (mpFill >= 0.5f && !secondMpPicture) {
         secondMpPicture = true;
@@ -281,7 +281,7 @@ void CStatusPanel::Draw() {
         }
     }
     winPointQuad->Draw(x + 72, y + 52, 0);
-    if (owner && owner->IsCom()) comBadge->Draw(x + 48, y + 58, 0);
+    if (owner->IsCom()) comBadge->Draw(x + 48, y + 58, 0);
 
     if (stampState == 4) {
         DrawStampHalf(0);

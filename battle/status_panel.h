@@ -12,6 +12,7 @@ class CNumberSprite;
 
 class CStatusPanel : public CObjBase {
 public:
+    // ownerArg is the fighter that holds the panel; never null.
     explicit CStatusPanel(CChara* ownerArg);
     ~CStatusPanel() override;
     CStatusPanel(const CStatusPanel&) = delete;

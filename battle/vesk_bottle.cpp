@@ -33,7 +33,7 @@ CVeskBottle::CVeskBottle(int mode)
 CVeskBottle::~CVeskBottle() { delete quad; }
 
 void CVeskBottle::Draw() {
-    if (quad) quad->Draw(GetX(), GetY(), GetZ());
+    quad->Draw(GetX(), GetY(), GetZ());
 }
 
 void CVeskBottle::OnKnockout() {
@@ -75,7 +75,6 @@ void CVeskEmpty::Behave() {
 }
 
 void CVeskEmpty::DrawLate() {
-    if (!quad) return;
     if (age >= EMPTY_FADE_START) {
         float fade = 1 - static_cast<float>(age - EMPTY_FADE_START) / EMPTY_FADE_START;
         quad->SetAlpha(std::max(0, static_cast<int>(fade * 255)));

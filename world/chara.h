@@ -80,6 +80,10 @@ public:
     CChara& operator=(const CChara&) = delete;
 
     // Operations of the actor the fighter answers itself, in the actor's order.
+    // Characters that override PostUpdate do their part and then call it; their
+    // UsesGravity, IsSolid, CanPickUp and UsesFloor answer for their own moves
+    // and otherwise return the fighter's answer.
+
     // The actor's update, then the counters, histories, computer pad and input.
     void Update() override;
     void Draw() override;
@@ -110,8 +114,12 @@ public:
     // A recovery hop after recent presses, then the actor's recovery.
     void Recover() override;
 
-    // Operations the fighter adds; a star in the comment marks a character hook.
-    // * Common graphics; characters call it and then load slots 5 onward.
+    // Operations the fighter adds. A star marks a character hook; each comment
+    // says when it runs and what the base does, so an override knows whether
+    // to call it.
+    // * Once, after the battle made the fighter: body, overlay and face
+    // textures, the overhead quads and the status panel. Every character calls
+    // it first, then loads its own sheets from slot 5 on.
     virtual void LoadGraphics();
     // Called for every member of the winning side: victory pose and a win point.
     virtual void OnRoundWin();
@@ -122,34 +130,63 @@ public:
     virtual int GetPastAction(int n) const;
     virtual int GetPastCharge() const;
     virtual int GetPastCharge(int n) const;
-    // InputMove, InputJump, InputAction, InputGuard, InputRecover.
+    // Each frame from Update: InputMove, InputJump, InputAction, InputGuard,
+    // InputRecover.
     virtual void ProcessInput();
-    // * Overlay poses by action state.
+    // * From Draw, after the body: the base draws the grab, carry and attack
+    // poses from slot 1 by action state. Every character draws what is its
+    // own and calls the base for the rest.
     virtual void DrawOverlay();
-    // * The character's own quads in the late pass; empty.
+    // * The late pass (DrawLate): the character's own quads. The base draws
+    // nothing; calling it is harmless.
     virtual void DrawExtra();
-    // * Body cell by state.
+    // * From PrepareDraw, outside the round-start pose: picks bodyCell by
+    // reaction, knock-out, action state, win pose (SelectWinCell), guard, air
+    // and movement. Every character picks its own states and calls the base
+    // for the rest.
     virtual void SelectCell();
-    // * Permission predicates of the input steps.
+    // * Permission predicates the input steps ask every frame. The base:
+    // CanJump when in control (no intro or win pose, not knocked out, in no
+    // reaction but a normal one or being held) and not in a super; CanWalk as
+    // CanJump (a virtual call) but not while skidding on the ground; CanAttack
+    // in control with no action; CanGuard with no action, standing on the
+    // ground, in no reaction but a normal one; CanChargeSpecial and
+    // CanChargeSuper during a charge, in the last frames of a light, up-strong
+    // or throw, or when CanAttack.
+    // Overrides of CanWalk and CanJump answer for their own moves and
+    // otherwise return the base's answer.
     virtual bool CanWalk() const;
     virtual bool CanJump() const;
     virtual bool CanAttack() const;
     virtual bool CanChargeSpecial() const;
     virtual bool CanChargeSuper() const;
     virtual bool CanGuard() const;
+    // A dash ends: the fighter skids with friction on.
     virtual void StartSkid();
-    // Default attacks made from the character record.
+    // Default attacks made from the character record: the light attack on the
+    // release of a short press, the light up attack, the strong up attack and
+    // the grab.
     virtual void LightAttack();
     virtual void LightAttackUp();
     virtual void StrongAttackUp();
     virtual void StartThrow();
-    // * A carried victim was thrown; empty.
+    // * A carried victim was thrown, in the frame of the throw; the base is
+    // empty.
     virtual void OnThrowRelease();
-    // * Strong attack start and each frame of it.
+    // * Entering ACT_STRONG, right before its first StrongAttackUpdate: the
+    // base pushes the fighter forward at 8. Characters that keep that push
+    // call it and add their hits; the others set their own motion.
     virtual void StrongAttackStart();
+    // * Every frame of ACT_STRONG, the first included: the base ends the action
+    // once actionTimer reaches actionLength. An override ends it itself
+    // (EndAction) instead of calling the base.
     virtual void StrongAttackUpdate();
-    // * Charges, specials and supers; all empty in the base. A special or
-    // super runs until the character calls EndAction (or a hit ends it).
+    // * Charges, specials and supers, all empty in the base (an override need
+    // not call it). A ChargeStart runs when the charge begins and its
+    // ChargeUpdate every frame of it, the release frame included. On release
+    // Start and Update run in the same frame, then Update every frame until
+    // the character calls EndAction (or a hit ends it). SuperMax is the super
+    // of a high charge built quickly.
     virtual void SpecialChargeStart();
     virtual void SpecialChargeUpdate();
     virtual void SpecialStart();
@@ -161,10 +198,15 @@ public:
     virtual void SuperMaxStart();
     virtual void SuperMaxUpdate();
     // * Back to ACT_NONE, dropping the current attack and grab and the charges.
+    // The action machine, a hit (PostUpdate) and the characters' moves call
+    // it; an override tidies its own move and must then call the base.
     virtual void EndAction();
-    // * Every press of PAD_THROW, before the action machine; empty.
+    // * Every press of PAD_THROW, before the action machine; the base is empty.
     virtual void OnThrowButton();
-    // * Body cells of the round-start pose and of the victory pose; empty.
+    // * Body cells of the round-start pose (from PrepareDraw in place of
+    // SelectCell) and of the victory pose (from SelectCell once the side has
+    // won and nothing else picks a cell); the base is empty, so the body keeps
+    // the cell it had.
     virtual void SelectIntroCell();
     virtual void SelectWinCell();
 
