@@ -44,11 +44,13 @@ CCollisionBox::WorldEdges CCollisionBox::GetWorldEdges() const {
             (top + offsetY) + y, (bottom + offsetY) + y};
 }
 
-void CCollisionBox::GetEdgeMagnitudesOfDerived(float out[4]) const {
-    out[0] = std::fabs(GetLeft());
-    out[1] = std::fabs(GetTop());
-    out[2] = std::fabs(GetRight());
-    out[3] = std::fabs(GetBottom());
+float CCollisionBox::GetEdgeMagnitudeOfDerived(int edge) const {
+    switch (edge) {
+    case 0: return std::fabs(GetLeft());
+    case 1: return std::fabs(GetTop());
+    case 2: return std::fabs(GetRight());
+    default: return std::fabs(GetBottom());
+    }
 }
 
 void CCollisionBox::Set(const CGameObject* newOwner, float newOffsetX, float newOffsetY,

@@ -46,15 +46,16 @@ public:
         float left, right, top, bottom;
     };
     WorldEdges GetWorldEdges() const;
-    // |GetLeft()|, |GetTop()|, |GetRight()| and |GetBottom()| in that order,
-    // with the owner asked once (the rotated body box blends them).
-    void GetEdgeMagnitudes(float out[4]) const {
-        if (!IsPlain()) return GetEdgeMagnitudesOfDerived(out);
-        const bool mirrored = Mirrored();
-        out[0] = std::fabs(mirrored ? -right : left);
-        out[1] = std::fabs(top);
-        out[2] = std::fabs(mirrored ? -left : right);
-        out[3] = std::fabs(bottom);
+    // |GetLeft()|, |GetTop()|, |GetRight()| or |GetBottom()| for edge 0 to 3
+    // (the rotated body box blends them); only left and right ask the owner.
+    float GetEdgeMagnitude(int edge) const {
+        if (!IsPlain()) return GetEdgeMagnitudeOfDerived(edge);
+        switch (edge) {
+        case 0: return std::fabs(Mirrored() ? -right : left);
+        case 1: return std::fabs(top);
+        case 2: return std::fabs(Mirrored() ? -left : right);
+        default: return std::fabs(bottom);
+        }
     }
 
     // Stores the values and derives the sizes.
@@ -79,5 +80,5 @@ private:
     // A box of a derived type may answer its getters its own way; it is asked
     // through them. A plain box computes the same values in the same order.
     bool IsPlain() const { return typeid(*this) == typeid(CCollisionBox); }
-    void GetEdgeMagnitudesOfDerived(float out[4]) const;
+    float GetEdgeMagnitudeOfDerived(int edge) const;
 };
