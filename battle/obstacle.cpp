@@ -71,7 +71,7 @@ void CObstacle::OnRemoved() {
 }
 
 CObstacleChip::CObstacleChip(float x, float y, int size, int direction) {
-    quad = NewStageObjectQuad(TEX_CHIP + std::clamp(size, 0, 1));
+    quad = NewStageObjectQuad(TEX_CHIP + size);
     SetPos(x, y, 0);
     const float speed = RandomRange(8, 16);
     const float degrees = direction == DIR_RIGHT ? RandomRange(45, 85) : RandomRange(95, 135);

@@ -30,7 +30,8 @@ public:
 // is below the map.
 class CObstacleChip : public CEffectObject {
 public:
-    // direction 4 flies to the right, any other value to the left.
+    // size is the obstacle's (0..1); direction 4 flies to the right, any
+    // other value to the left.
     CObstacleChip(float x, float y, int size, int direction);
     ~CObstacleChip() override;
     CObstacleChip(const CObstacleChip&) = delete;

@@ -63,7 +63,7 @@ void CVeskBottle::OnRemoved() {
 }
 
 CVeskEmpty::CVeskEmpty(float x, float y, int size) {
-    quad = NewStageObjectQuad(TEX_VESK_EMPTY + std::clamp(size, 0, 2));
+    quad = NewStageObjectQuad(TEX_VESK_EMPTY + size);
     SetPos(x, y, 0);
     SetVY(4.0f);
 }

@@ -28,6 +28,7 @@ public:
 // The emptied bottle: rises, shows for 24 frames, fades over 25.
 class CVeskEmpty : public CEffectObject {
 public:
+    // size is the bottle's (0..2).
     CVeskEmpty(float x, float y, int size);
     ~CVeskEmpty() override;
     CVeskEmpty(const CVeskEmpty&) = delete;
