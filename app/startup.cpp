@@ -27,9 +27,6 @@ namespace {
 constexpr const char* NO_DISPLAY_LINE = "no display: the game window cannot be opened";
 constexpr int SCREEN_WIDTH = 640;
 constexpr int SCREEN_HEIGHT = 480;
-// While more than this many milliseconds remain before the next frame, the
-// loop sleeps instead of polling the clock flat out.
-constexpr int IDLE_SLEEP_THRESHOLD_MS = 2;
 
 // Set once the window is gone: the loop's quit message.
 bool g_quitPosted = false;
@@ -54,10 +51,16 @@ host::Window* CreateMainWindow(bool fullScreen) {
     return windows->CreateWindow(desc);
 }
 
+// Sleeps until the next frame is due instead of polling the clock flat out;
+// events that come meanwhile wait in the queue for the next turn of the loop.
 void IdleUntilFrameDue() {
     host::Clock* clock = host::GetClock();
-    if (clock != nullptr && g_app != nullptr && g_app->TimeUntilNextFrame() > IDLE_SLEEP_THRESHOLD_MS) {
-        clock->Sleep(1);
+    if (clock == nullptr || g_app == nullptr) {
+        return;
+    }
+    int wait = g_app->TimeUntilNextFrame();
+    if (wait > 0) {
+        clock->SleepUntil(clock->GetTicks() + static_cast<std::uint32_t>(wait));
     }
 }
 

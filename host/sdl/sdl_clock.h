@@ -1,5 +1,8 @@
-// The real clock: SDL's millisecond tick count and delay.
+// The real clock: milliseconds of the monotonic clock since the clock was
+// made, and sleeps that end as the asked-for millisecond begins.
 #pragma once
+
+#include <chrono>
 
 #include "host/clock.h"
 
@@ -11,6 +14,10 @@ public:
     ~SdlClock() override;
     std::uint32_t GetTicks() override;
     void Sleep(int milliseconds) override;
+    void SleepUntil(std::uint32_t tick) override;
+
+private:
+    std::chrono::steady_clock::time_point start_;
 };
 
 }  // namespace host

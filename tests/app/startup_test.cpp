@@ -126,8 +126,10 @@ TEST_F(StartupTest, ClosingTheWindowTearsEverythingDownAndEndsWithZero) {
         return true;
     };
     EXPECT_EQ(GameMain(), 0);
-    // Between frames the loop slept instead of polling flat out.
+    // Between frames the loop sleeps until the next one is due: time passes
+    // in sleeps, and a look at the queue comes only once or twice a frame.
     EXPECT_GT(clock.sleptMs, 0);
+    EXPECT_GT(clock.sleptMs * 10, static_cast<int>(clock.now) * 8) << clock.sleptMs << " of " << clock.now;
     EXPECT_STREQ(scripted.made.title, "クオルベニクス");
     EXPECT_EQ(scripted.made.clientWidth, 640);
     EXPECT_EQ(scripted.made.clientHeight, 480);
