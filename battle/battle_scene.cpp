@@ -14,6 +14,7 @@
 #include "battle/round_banners.h"
 #include "battle/stage.h"
 #include "battle/stage_variants.h"
+#include "battle/status_panel.h"
 #include "platform/direct_music.h"
 #include "platform/direct_sound.h"
 #include "platform/screenshot.h"
@@ -132,6 +133,7 @@ CSceneBattle::CSceneBattle(CharacterMaker makeCharacter) {
         g_directSound->SetListenerOrientation(0, 0, 0, 0, 0, 1);
     }
     LoadBattleTextures();
+    SetFighterPanelMaker(MakeStatusPanel);
 
     for (int i = 0; i < PLAYER_SLOT_COUNT; ++i) {
         const PlayerSetup& player = g_players[i];
@@ -160,6 +162,7 @@ CSceneBattle::CSceneBattle(CharacterMaker makeCharacter) {
 
 CSceneBattle::~CSceneBattle() {
     ClearWorld();
+    SetFighterPanelMaker(nullptr);
     FreeTextures();
     screenshot.reset();
     if (g_camera == g_battleCamera) g_camera = nullptr;

@@ -320,3 +320,7 @@ void CStatusPanel::Animate() {
     if (mpTrailWait > 0) --mpTrailWait;
     else mpTrail = std::max(0.0f, mpTrail - 1);
 }
+
+std::unique_ptr<CFighterPanel> MakeStatusPanel(CChara* owner) {
+    return std::make_unique<CStatusPanel>(owner);
+}

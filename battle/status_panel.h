@@ -4,13 +4,15 @@
 // count, and the knock-out stamp. Drawn in screen pixels.
 #pragma once
 
-#include "world/game_object.h"
+#include <memory>
+
+#include "world/fighter_panel.h"
 
 class CChara;
 class CD3Dsprite2D;
 class CNumberSprite;
 
-class CStatusPanel : public CObjBase {
+class CStatusPanel : public CFighterPanel {
 public:
     // ownerArg is the fighter that holds the panel; never null.
     explicit CStatusPanel(CChara* ownerArg);
@@ -21,15 +23,15 @@ public:
     // Animates and draws the panel; resets it first if that never ran.
     void Draw() override;
     // Layout and values for a new round.
-    void Reset();
+    void Reset() override;
     // A gain grows in; a loss leaves a trail for duration + 50 frames.
-    void OnHPChange(int amount, int duration);
+    void OnHPChange(int amount, int duration) override;
     // A gain grows in; a loss leaves a trail for 50 frames.
-    void OnMPChange(int amount);
+    void OnMPChange(int amount) override;
     // A loss adds its shown size to the combo's total and one hit.
-    void AddCombo(int amount);
+    void AddCombo(int amount) override;
     // Status 1 starts the blink of the newest won mark.
-    void OnWinPoint(int status);
+    void OnWinPoint(int status) override;
 
     CChara* owner;  // not owned
     CD3Dsprite2D* numberQuad;
@@ -83,3 +85,6 @@ private:
 
     float stampScale[2];  // the halves land from 4 times their size to 1.3
 };
+
+// The battle's maker of fighter panels.
+std::unique_ptr<CFighterPanel> MakeStatusPanel(CChara* owner);

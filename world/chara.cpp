@@ -9,13 +9,13 @@
 #include "app/game_data.h"
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
-#include "battle/status_panel.h"
 #include "platform/player_controller.h"
 #include "platform/player_pads.h"
 #include "platform/sprite.h"
 #include "platform/texture.h"
 #include "world/attack_object.h"
 #include "world/com_controller.h"
+#include "world/fighter_panel.h"
 #include "world/stage_map.h"
 #include "world/teams.h"
 #include "world/world_registry.h"
@@ -98,7 +98,7 @@ void CChara::LoadGraphics() {
     teamIconSprite->SetCellSize(16, 16);
     teamIconSprite->SetCell(team);
 
-    hudPanel = std::make_unique<CStatusPanel>(this);
+    hudPanel = MakeFighterPanel(this);
 }
 
 void CChara::SetPadControl(int padIndex) {

@@ -19,7 +19,7 @@ class CController;
 class CD3Dsprite2D;
 class CD3Dsprite3D;
 class CD3Dtexture;
-class CStatusPanel;
+class CFighterPanel;
 struct PlayerSetup;
 
 // The fighter's movement on the ground (moveState).
@@ -269,7 +269,7 @@ public:
     int charaId = 0;  // character 0..7; picture folder id + 1
     std::unique_ptr<CD3Dsprite3D> bodySprite;     // 64 x 80 cells of slot 0
     std::unique_ptr<CD3Dsprite3D> overlaySprite;  // poses from slot 1
-    std::unique_ptr<CStatusPanel> hudPanel;       // made by LoadGraphics
+    std::unique_ptr<CFighterPanel> hudPanel;      // made by LoadGraphics
     std::unique_ptr<CD3Dsprite2D> gaugeSprite;       // overhead gauge fill
     std::unique_ptr<CD3Dsprite2D> gaugeFrameSprite;  // overhead gauge frame
     std::unique_ptr<CD3Dsprite2D> markerSprite;      // player marker

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "app/match_settings.h"
-#include "battle/status_panel.h"
 #include "platform/d3d_object.h"
 #include "platform/sprite.h"
+#include "world/fighter_panel.h"
 
 namespace {
 

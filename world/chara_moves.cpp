@@ -6,9 +6,9 @@
 #include "app/game_data.h"
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
-#include "battle/status_panel.h"
 #include "platform/camera.h"
 #include "world/attack_object.h"
+#include "world/fighter_panel.h"
 #include "world/hold_attack.h"
 #include "world/stage_map.h"
 

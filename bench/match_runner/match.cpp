@@ -279,7 +279,9 @@ MatchResult RunMatch(const MatchSpec& spec) {
                 }
                 add(shown[slot], slot, loss, source);
                 add(unbroken[slot], slot, loss, source);
-                if (f->hudPanel) shown[slot].wait = f->hudPanel->hpTrailWait;
+                if (auto* panel = dynamic_cast<CStatusPanel*>(f->hudPanel.get())) {
+                    shown[slot].wait = panel->hpTrailWait;
+                }
             } else if (f->reaction == REACT_NORMAL) {
                 close(unbroken[slot], result.unbrokenCombos);
             }

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "world/fighter_panel.h"
+
 class CActor;
 
 namespace worldfake {
@@ -41,6 +43,27 @@ struct Recorded {
     std::vector<SpawnCall> spawns;
     std::vector<PopupCall> popups;
     std::vector<DustCall> dust;
+};
+
+enum PanelEvent { PANEL_RESET, PANEL_HP, PANEL_MP, PANEL_COMBO, PANEL_WIN_POINT };
+
+struct PanelCall {
+    PanelEvent event;
+    int amount;        // the HP, MP or combo change; the status of a win point
+    int duration = 0;  // HP changes only
+    bool operator==(const PanelCall&) const = default;
+};
+
+// A fighter's heads-up panel that records what the fighter tells it.
+class PanelRecorder : public CFighterPanel {
+public:
+    void Reset() override { calls.push_back({PANEL_RESET, 0}); }
+    void OnHPChange(int amount, int duration) override { calls.push_back({PANEL_HP, amount, duration}); }
+    void OnMPChange(int amount) override { calls.push_back({PANEL_MP, amount}); }
+    void AddCombo(int amount) override { calls.push_back({PANEL_COMBO, amount}); }
+    void OnWinPoint(int status) override { calls.push_back({PANEL_WIN_POINT, status}); }
+
+    std::vector<PanelCall> calls;
 };
 
 Recorded& Record();

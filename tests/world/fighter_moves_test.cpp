@@ -1,6 +1,5 @@
 // The fighter's permissions, its answers to the world, its HP and MP reports
 // to the status panel, its histories and its body cells.
-#include "battle/status_panel.h"
 #include "tests/world/fighter_fixture.h"
 
 namespace {
@@ -93,31 +92,32 @@ TEST_F(FighterMovesTest, ActorAnswersByActionAndReaction) {
 }
 
 TEST_F(FighterMovesTest, HpAndMpChangesReachTheStatusPanel) {
-    fighter->hudPanel = std::make_unique<CStatusPanel>(fighter);
-    CStatusPanel& panel = *fighter->hudPanel;
+    using worldfake::PanelCall;
+    auto recorder = std::make_unique<worldfake::PanelRecorder>();
+    const std::vector<PanelCall>& calls = recorder->calls;
+    fighter->hudPanel = std::move(recorder);
     fighter->hp = 1000;
     fighter->hpMax = 1000;
 
     fighter->AddHP(-100);  // a fighter's HP changes only through OnDamaged
     EXPECT_EQ(fighter->hp, 1000);
     fighter->OnDamaged(0, 30);
-    EXPECT_EQ(panel.hitCount, 0);
-    EXPECT_FLOAT_EQ(panel.hpTrail, 0);
+    EXPECT_TRUE(calls.empty());
 
     fighter->OnDamaged(-100, 30);
     EXPECT_EQ(fighter->hp, 900);
-    EXPECT_FLOAT_EQ(panel.hpTrail, 100);
-    EXPECT_EQ(panel.hitCount, 1);
     fighter->OnDamaged(250, 0);  // heals only what is missing
     EXPECT_EQ(fighter->hp, 1000);
-    EXPECT_FLOAT_EQ(panel.hpGrowth, 100);
 
     fighter->mp = 90;
     fighter->AddMP(40);
     EXPECT_EQ(fighter->mp, 100);
-    EXPECT_FLOAT_EQ(panel.mpGrowth, 10);
     fighter->AddMP(-30);
-    EXPECT_FLOAT_EQ(panel.mpTrail, 30);
+    EXPECT_EQ(calls, (std::vector<PanelCall>{{worldfake::PANEL_HP, -100, 30},
+                                             {worldfake::PANEL_COMBO, -100},
+                                             {worldfake::PANEL_HP, 100, 0},
+                                             {worldfake::PANEL_MP, 10},
+                                             {worldfake::PANEL_MP, -30}}));
 }
 
 TEST_F(FighterMovesTest, BottlesGiveMpByTheGainRowAndShowThePose) {
