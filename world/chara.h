@@ -119,7 +119,8 @@ public:
     // to call it.
     // * Once, after the battle made the fighter: body, overlay and face
     // textures, the overhead quads and the status panel. Every character calls
-    // it first, then loads its own sheets from slot 5 on.
+    // it and loads its own sheets from slot 5 on; the base touches only slots
+    // 0 to 2, so the order does not matter.
     virtual void LoadGraphics();
     // Called for every member of the winning side: victory pose and a win point.
     virtual void OnRoundWin();

@@ -330,7 +330,7 @@ void CComController::Decide() {
         // Stunned, flying or held, it holds its presses while an attack
         // still covers it.
         const bool exposed = reaction == REACT_HIT || reaction == REACT_BLOWN ||
-                             reaction == REACT_SPIN || (reaction >= REACT_HELD && reaction <= 9) ||
+                             reaction == REACT_SPIN || (reaction >= REACT_HELD && reaction <= REACT_HELD_TILTED_BACK) ||
                              reaction == REACT_PUSH;
         if (exposed) {
             for (int i = 0; i < zoneCount; ++i) {

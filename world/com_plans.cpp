@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "app/game_data.h"
 #include "app/random.h"
 #include "world/chara.h"
 
@@ -24,7 +25,7 @@ struct ZoneSpec {
 // full-charge super, running full-charge super.
 enum ZoneKind { ZK_SPECIAL, ZK_SPECIAL_RUN, ZK_SUPER, ZK_SUPER_RUN, ZK_MAX, ZK_MAX_RUN };
 
-constexpr ZoneSpec MOVE_ZONES[8][6] = {
+constexpr ZoneSpec MOVE_ZONES[CHARA_COUNT][6] = {
     {{0, 2000, 300, -2000}, {0, 2000, 200, 256}, {0, 300, 600, -300},
      {0, 300, 600, -300}, {0, 300, 600, -300}, {0, 300, 600, -300}},
     {{0, 400, 300, -400}, {0, 100, 200, -100}, {0, 200, 500, -200},
@@ -113,7 +114,7 @@ void CComController::ChooseZone() {
         return;
     }
     const int id = fighter->GetCharaId();
-    if (!target || id < 0 || id >= 8) return;
+    if (!target || id < 0 || id >= CHARA_COUNT) return;
     const ZoneSpec& z = MOVE_ZONES[id][kind];
     SetZone(target, z.nearX, z.top, z.farX, z.bottom);
 }
