@@ -367,20 +367,57 @@ bool GlDevice::SamplesBaseLevelOnly(const unsigned char* vertices, int stride, i
     return rho <= 1.25;
 }
 
-bool GlDevice::BlendLeavesSource(const GlDrawState& s, const unsigned char* vertices, int stride, int count) const {
+namespace {
+
+// The alpha test with the function and reference passes every fragment alpha
+// from lo to hi (alphas as the test rounds them, 0 to 255).
+bool AlphaTestPassesAll(std::uint32_t function, std::uint32_t ref, std::uint32_t lo, std::uint32_t hi) {
+    switch (function) {
+    case D3DCMP_LESS: return hi < ref;
+    case D3DCMP_EQUAL: return lo == ref && hi == ref;
+    case D3DCMP_LESSEQUAL: return hi <= ref;
+    case D3DCMP_GREATER: return lo > ref;
+    case D3DCMP_NOTEQUAL: return ref < lo || ref > hi;
+    case D3DCMP_GREATEREQUAL: return lo >= ref;
+    default: return false;
+    }
+}
+
+bool SamplesMips(std::uint32_t minFilter) { return minFilter != GL_NEAREST && minFilter != GL_LINEAR; }
+
+}  // namespace
+
+void GlDevice::DropNeedlessTests(GlDrawState* s, const unsigned char* vertices, int stride, int count) const {
+    const bool blendOver = s->blend && s->srcBlend == GL_SRC_ALPHA && s->destBlend == GL_ONE_MINUS_SRC_ALPHA;
+    if (!blendOver && !s->alphaFunc) return;
+    std::uint32_t alphaLo = 255, alphaHi = 0;
+    double u0 = INFINITY, v0 = INFINITY, u1 = -INFINITY, v1 = -INFINITY;
+    for (int i = 0; i < count; ++i) {
+        const unsigned char* vertex = vertices + static_cast<std::size_t>(i) * stride;
+        std::uint32_t diffuse;
+        float uv[2];
+        std::memcpy(&diffuse, vertex + 24, 4);
+        std::memcpy(uv, vertex + 32, 8);
+        alphaLo = std::min(alphaLo, diffuse >> 24);
+        alphaHi = std::max(alphaHi, diffuse >> 24);
+        u0 = std::min(u0, double(uv[0]));
+        u1 = std::max(u1, double(uv[0]));
+        v0 = std::min(v0, double(uv[1]));
+        v1 = std::max(v1, double(uv[1]));
+    }
+    // Texels read with full alpha leave each fragment the alpha of its
+    // vertices, which lies between theirs.
+    if (s->texture) {
+        auto* texture = static_cast<GlTexture*>(textures_[0]);
+        if (!texture || !texture->GetOpacity().IsOpaqueIn(u0, v0, u1, v1, SamplesMips(s->minFilter))) return;
+    }
     // Source alpha blending with alpha exactly one writes the source as it
     // is; unblended, the rasteriser need not read the frame back.
-    if (!s.blend || s.srcBlend != GL_SRC_ALPHA || s.destBlend != GL_ONE_MINUS_SRC_ALPHA) return false;
-    if (s.texture) {
-        auto* texture = static_cast<GlTexture*>(textures_[0]);
-        if (!texture || !texture->IsOpaque()) return false;
+    if (blendOver && alphaLo == 0xFF) s->blend = 0;
+    if (s->alphaFunc && AlphaTestPassesAll(s->alphaFunc, s->alphaRef, alphaLo, alphaHi)) {
+        s->alphaFunc = 0;
+        s->alphaRef = 0;
     }
-    for (int i = 0; i < count; ++i) {
-        std::uint32_t diffuse;
-        std::memcpy(&diffuse, vertices + static_cast<std::size_t>(i) * stride + 24, 4);
-        if ((diffuse >> 24) != 0xFF) return false;
-    }
-    return true;
 }
 
 void GlDevice::DrawPrimitive(D3DPRIMITIVETYPE type, int startVertex, int primitiveCount) {
@@ -392,13 +429,13 @@ void GlDevice::DrawPrimitive(D3DPRIMITIVETYPE type, int startVertex, int primiti
     const unsigned char* vertices = stream_->GetData() + static_cast<std::size_t>(startVertex) * stride_;
     GlDrawState state = CurrentState();
     const int used = VerticesForPrimitives(type, primitives);
-    if (BlendLeavesSource(state, vertices, stride_, used)) state.blend = 0;
     // Nearest mip selection below half a level of minification is the base
     // level: sampled without mips, the rasteriser skips the level choice.
     const bool nearestMip = state.minFilter == GL_NEAREST_MIPMAP_NEAREST || state.minFilter == GL_LINEAR_MIPMAP_NEAREST;
     const std::uint32_t baseFilter = state.minFilter == GL_NEAREST_MIPMAP_NEAREST ? GL_NEAREST : GL_LINEAR;
     if (state.texture && nearestMip && baseFilter == state.magFilter && SamplesBaseLevelOnly(vertices, stride_, used))
         state.minFilter = baseFilter;
+    DropNeedlessTests(&state, vertices, stride_, used);
     batch_.AddDraw(state, world_, view_, projection_, vertices, stride_, type, primitives);
 }
 
@@ -536,8 +573,7 @@ void GlDevice::Forget(GlFont* font) {
 }
 
 GlTexture::GlTexture(GlDevice* device, int width, int height, int levels, bool alpha)
-    : device_(device), width_(width), height_(height), levels_(levels), alpha_(alpha),
-      levelOpaque_(static_cast<std::size_t>(levels), !alpha), opaqueLevels_(alpha ? 0 : levels) {
+    : device_(device), width_(width), height_(height), levels_(levels), opacity_(width, height, levels, alpha) {
     while (glGetError() != GL_NO_ERROR) {}
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
@@ -571,21 +607,13 @@ bool GlTexture::WriteLevel(int level, const std::uint32_t* argb) {
     device_->ForgetTextureBinding();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, argb);
-    if (alpha_) {
-        bool opaque = true;
-        for (std::size_t i = 0, n = static_cast<std::size_t>(w) * h; i < n && opaque; ++i)
-            opaque = (argb[i] >> 24) == 0xFF;
-        if (levelOpaque_[level] != opaque) opaqueLevels_ += opaque ? 1 : -1;
-        levelOpaque_[level] = opaque;
-    }
+    opacity_.Write(level, argb);
     return true;
 }
 
 void GlTexture::MarkCopied() {
     // The frame's alpha is not known texel by texel.
-    if (!alpha_) return;
-    levelOpaque_.assign(levelOpaque_.size(), false);
-    opaqueLevels_ = 0;
+    opacity_.Forget();
 }
 
 GlVertexBuffer::~GlVertexBuffer() {

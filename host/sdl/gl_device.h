@@ -12,6 +12,7 @@
 
 #include "host/graphics.h"
 #include "host/sdl/gl_batch.h"
+#include "host/sdl/gl_opacity.h"
 #include "host/sdl/gl_shader.h"
 
 namespace host {
@@ -83,8 +84,10 @@ public:
 private:
     static constexpr GLuint UNKNOWN_NAME = ~0u;
 
-    // The draw's source alpha blend would write its colours unchanged.
-    bool BlendLeavesSource(const GlDrawState& s, const unsigned char* vertices, int stride, int count) const;
+    // Drops the blending and the alpha test of a draw where they cannot
+    // change a pixel: what it samples is opaque and its vertex alphas let
+    // every fragment through.
+    void DropNeedlessTests(GlDrawState* s, const unsigned char* vertices, int stride, int count) const;
     // The draw samples only the first mip level whatever its filter says.
     bool SamplesBaseLevelOnly(const unsigned char* vertices, int stride, int count) const;
 
@@ -148,8 +151,8 @@ public:
 
     GLuint name() const { return name_; }
     void Orphan() { device_ = nullptr; name_ = 0; }
-    // Every texel of every level has full alpha (what a draw samples is opaque).
-    bool IsOpaque() const { return opaqueLevels_ == levels_; }
+    // Where its levels have full alpha.
+    const GlOpacity& GetOpacity() const { return opacity_; }
     // Its texels were replaced by a copy of the frame.
     void MarkCopied();
 
@@ -157,9 +160,7 @@ private:
     GlDevice* device_;
     GLuint name_ = 0;
     int width_, height_, levels_;
-    bool alpha_;
-    std::vector<bool> levelOpaque_;
-    int opaqueLevels_ = 0;
+    GlOpacity opacity_;
 };
 
 // Vertex memory on the CPU: draws copy what they use into the device's batch.
