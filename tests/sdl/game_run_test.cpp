@@ -18,10 +18,12 @@
 #include <X11/keysym.h>
 
 #include "platform/midi_bytes.h"
+#include "game_screens.h"
 #include "png_file.h"
 #include "x11_window_probe.h"
 
 namespace fs = std::filesystem;
+using namespace game_screens;
 
 namespace {
 
@@ -137,6 +139,7 @@ protected:
     }
 
     static constexpr const char* kMusicLoadFailure = "CDirectMusic::Play:ファイルがロードできません。";
+    static constexpr const char* kDeviceFailure = "DirectX Graphics エラー : CDirect3D::Init:デバイスの作成に失敗しました。\n";
 
     void StartAndWaitForFirstScene(X11WindowProbe& probe) {
         EXPECT_TRUE(probe.Connected());
@@ -172,18 +175,56 @@ protected:
         return names;
     }
 
-    // Holds a key long enough for a frame to read it, then lets it go; a
-    // direction is let go before the menus' 100 ms repeat steps it again.
-    void Tap(const X11WindowProbe& probe, unsigned long keysym, int holdMs, int thenWaitMs) {
-        ASSERT_TRUE(probe.SendKey(keysym, true));
-        std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
-        ASSERT_TRUE(probe.SendKey(keysym, false));
-        std::this_thread::sleep_for(std::chrono::milliseconds(thenWaitMs));
+    // Captures the window until the picture shows what `shows` looks for, for
+    // at most a minute; the last picture taken is left in *last.
+    template <class Shows>
+    bool WaitFor(const X11WindowProbe& probe, Shows shows, Picture* last = nullptr) {
+        const auto deadline = Clock::now() + std::chrono::seconds(60);
+        Picture picture;
+        bool shown = false;
+        while (!shown && Clock::now() < deadline) {
+            int width = 0, height = 0;
+            picture = Picture(probe.Capture(&width, &height));
+            shown = shows(picture);
+            if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (last != nullptr) *last = std::move(picture);
+        return shown;
+    }
+
+    // Holds the key down until the screen answers it, so the game has surely
+    // read it, then lets it go. A key is never pressed twice in a row: a press
+    // straight after its own release could fall between two frames and go
+    // unseen, while a frame that reads a new key has read the last one's release.
+    template <class Shows>
+    bool HoldUntil(const X11WindowProbe& probe, unsigned long keysym, Shows shows, Picture* last = nullptr) {
+        EXPECT_NE(keysym, lastKey_) << "the same key again before the game saw it let go";
+        lastKey_ = keysym;
+        if (!probe.SendKey(keysym, true)) return false;
+        const bool shown = WaitFor(probe, shows, last);
+        return probe.SendKey(keysym, false) && shown;
+    }
+
+    // Holds the key on the title until the main menu shows; false when the
+    // title ran on to its logo first, as it does without a skip.
+    bool SkipTitle(const X11WindowProbe& probe, unsigned long keysym, Picture* mainMenu) {
+        bool ranOn = false;
+        const bool shown = HoldUntil(
+            probe, keysym,
+            [&](const Picture& p) {
+                ranOn = ranOn || ShowsTitleLogoOnBlack(p);
+                return ShowsMainMenu(p);
+            },
+            mainMenu);
+        EXPECT_TRUE(shown) << "the main menu never showed";
+        EXPECT_FALSE(ranOn) << "the title ran on to its logo";
+        return shown && !ranOn;
     }
 
     fs::path dir_;
     pid_t pid_ = -1;
     int status_ = 0;
+    unsigned long lastKey_ = 0;
 };
 
 TEST_F(GameRunTest, StartsLoadsEverythingAndClosesCleanly) {
@@ -220,22 +261,12 @@ TEST_F(GameRunTest, APressSkipsTheTitleToTheMainMenuWhereEscapeEndsTheProgram) {
     StartAndWaitForFirstScene(probe);
     ASSERT_FALSE(HasFailure());
     // The first steps of the title leave the screen's left edge black; the
-    // main menu's title picture covers it.
-    const std::uint32_t titleEdge = probe.PixelAt(0, 240);
-    EXPECT_EQ(titleEdge, BLACK_RGB);
+    // main menu's title picture covers it once its white fade has cleared.
+    EXPECT_EQ(probe.PixelAt(0, 240), BLACK_RGB);
     // The first keyboard pad's confirm key.
-    ASSERT_TRUE(probe.SendKey(XK_i, true));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    ASSERT_TRUE(probe.SendKey(XK_i, false));
-    // The main menu comes up from white over the title picture.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    std::uint32_t edge = probe.PixelAt(0, 240);
-    EXPECT_NE(edge, titleEdge);
-    EXPECT_NE(edge, WHITE_RGB) << "the white fade has cleared";
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels = probe.Capture(&width, &height);
-    ASSERT_FALSE(pixels.empty());
-    EXPECT_TRUE(WritePngFile("main_menu.png", width, height, pixels));
+    Picture mainMenu;
+    ASSERT_TRUE(SkipTitle(probe, XK_i, &mainMenu));
+    EXPECT_TRUE(WritePngFile("main_menu.png", WIDTH, HEIGHT, mainMenu.Pixels()));
     std::printf("main menu picture: %s\n", fs::absolute("main_menu.png").c_str());
     ASSERT_TRUE(probe.PressKey(XK_Escape));
     EXPECT_EQ(WaitForExit(), 0);
@@ -281,12 +312,13 @@ TEST_F(GameRunTest, WithoutOpenGlAPlainWindowOpensAndTheGameRunsWithoutDrawing) 
     ASSERT_TRUE(WaitForWindow(probe)) << "the program ended before showing its window";
     EXPECT_EQ(probe.Width(), 640);
     EXPECT_EQ(probe.Height(), 480);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (Clock::now() < deadline && ReadFile(dir_ / "dxerror.log").find(kDeviceFailure) == std::string::npos)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(CloseAndWait(probe), 0);
 
     std::string log = ReadFile(dir_ / "dxerror.log");
-    EXPECT_NE(log.find("DirectX Graphics エラー : CDirect3D::Init:デバイスの作成に失敗しました。\n"), std::string::npos)
-        << log;
+    EXPECT_NE(log.find(kDeviceFailure), std::string::npos) << log;
     EXPECT_NE(log.find("\nDirectXの処理でエラーが発生しました。\n"), std::string::npos) << log;
     EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"dxerror.log", "quorvenix2", "quorvenix2.dat"}));
 }
@@ -304,51 +336,91 @@ TEST_F(GameRunTest, WithoutADisplayOneLineSaysSoAndTheProgramEndsWithOne) {
 
 // Title, main menu, player setup (the second player made a computer
 // player), character select, handicap, rounds to win, stage select, and a
-// few seconds of battle, all with the first keyboard pad.
+// battle, all from the keyboard: the first pad's keys, its confirm key
+// taking turns with the second pad's where the menus read every pad. Each
+// key is sent once the screen it is meant for is up, and held until that
+// screen answers it, however slowly the game runs.
 TEST_F(GameRunTest, KeyboardPlayerWalksTheMenusIntoABattleAgainstTheComputer) {
     CopyPack();
     X11WindowProbe probe;
     StartAndWaitForFirstScene(probe);
     ASSERT_FALSE(HasFailure());
-    constexpr int CONFIRM_MS = 150;
-    constexpr int DIRECTION_MS = 80;
-    Tap(probe, XK_i, CONFIRM_MS, 1500);   // title -> main menu
-    Tap(probe, XK_i, CONFIRM_MS, 1500);   // single battle -> player setup
-    Tap(probe, XK_Down, DIRECTION_MS, 300);
-    Tap(probe, XK_Right, DIRECTION_MS, 300);  // the second slot: computer
-    Tap(probe, XK_i, CONFIRM_MS, 1500);   // -> character select
-    Tap(probe, XK_i, CONFIRM_MS, 800);    // the human's pick
-    Tap(probe, XK_i, CONFIRM_MS, 1500);   // the computer's pick shown at once
-    Tap(probe, XK_i, CONFIRM_MS, 1500);   // handicap: go on
-    Tap(probe, XK_i, CONFIRM_MS, 1500);   // rounds to win
-    Tap(probe, XK_i, CONFIRM_MS, 500);    // stage
+    constexpr unsigned long CONFIRM = XK_i, SECOND_CONFIRM = XK_z;
+    ASSERT_TRUE(SkipTitle(probe, CONFIRM, nullptr));
+
+    // Single battle, which fades into the player setup.
+    PlayerSetupView setup;
+    ASSERT_TRUE(HoldUntil(probe, SECOND_CONFIRM, [&](const Picture& p) {
+        setup = ReadPlayerSetup(p);
+        return setup.row >= 0;
+    })) << "no player setup";
+    EXPECT_EQ(setup.row, 0);
+    EXPECT_EQ(setup.control, 0) << "the first player is not human";
+    // The second row, made a computer player. A held direction repeats every
+    // 100 ms, so a step too many is taken back.
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (setup.row != 1 || setup.control < 1 || setup.control > 5) {
+        ASSERT_LT(Clock::now(), deadline) << "row " << setup.row << ", control " << setup.control;
+        unsigned long key = setup.row < 1 ? XK_Down : setup.row > 1 ? XK_Up : XK_Right;
+        if (key == lastKey_) key = XK_Left;  // from human, left gives a computer too
+        const PlayerSetupView before = setup;
+        ASSERT_TRUE(HoldUntil(probe, key, [&](const Picture& p) {
+            setup = ReadPlayerSetup(p);
+            return setup.row >= 0 && (setup.row != before.row || setup.control != before.control);
+        })) << "the player setup did not answer a direction";
+    }
+
+    Picture characterSelect;
+    ASSERT_TRUE(HoldUntil(probe, SECOND_CONFIRM, ShowsCharacterSelect, &characterSelect)) << "no character select";
+    // The human's pick; the computer players' picks show 300 ms later.
+    Picture shown;
+    auto lastMiss = Clock::now();
+    ASSERT_TRUE(HoldUntil(probe, CONFIRM, [&](const Picture& p) {
+        if (ShowsComputerPicks(p, characterSelect) || ShowsHandicaps(p)) return true;
+        lastMiss = Clock::now();
+        return false;
+    }, &shown)) << "the computer players' picks never showed";
+    // The screen goes on by itself two seconds after the picks show; confirm
+    // goes on at once. It is pressed only while the picks are surely that
+    // recent, so that it cannot fall through to the handicaps.
+    unsigned long handicapKey = SECOND_CONFIRM;
+    Picture handicaps;
+    if (!ShowsHandicaps(shown) && Clock::now() - lastMiss < std::chrono::milliseconds(500)) {
+        ASSERT_TRUE(HoldUntil(probe, SECOND_CONFIRM, ShowsHandicaps, &handicaps)) << "no handicaps";
+        handicapKey = CONFIRM;
+    } else {
+        ASSERT_TRUE(WaitFor(probe, ShowsHandicaps, &handicaps)) << "no handicaps";
+    }
+    Picture roundsToWin;
+    ASSERT_TRUE(HoldUntil(probe, handicapKey, [&](const Picture& p) { return ShowsRoundsToWin(p, handicaps); },
+                          &roundsToWin))
+        << "no rounds to win";
+    const unsigned long roundsKey = handicapKey == CONFIRM ? SECOND_CONFIRM : CONFIRM;
+    ASSERT_TRUE(HoldUntil(probe, roundsKey, [&](const Picture& p) { return ShowsStageSelect(p, roundsToWin); }))
+        << "no stage select";
+    // The stage: the screen fades to black and the battle starts.
+    const unsigned long stageKey = roundsKey == CONFIRM ? SECOND_CONFIRM : CONFIRM;
+    ASSERT_TRUE(HoldUntil(probe, stageKey, [](const Picture& p) { return IsCovered(p) || ShowsBattle(p); }))
+        << "the stage select never faded out";
+
+    Picture earlier;
+    ASSERT_TRUE(WaitFor(probe, ShowsBattle, &earlier))
+        << "no battle: no health bars at the top";
     // The battle runs on with the computer players fighting: the picture
     // keeps changing.
-    std::this_thread::sleep_for(std::chrono::milliseconds(4000));
-    int width = 0, height = 0;
-    const std::vector<std::uint32_t> earlier = probe.Capture(&width, &height);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    std::vector<std::uint32_t> pixels = probe.Capture(&width, &height);
-    ASSERT_EQ(pixels.size(), 640u * 480u);
-    EXPECT_NE(pixels, earlier) << "the battle stands still";
-    EXPECT_TRUE(WritePngFile("battle_play.png", width, height, pixels));
+    Picture battle;
+    EXPECT_TRUE(WaitFor(probe, [&](const Picture& p) { return p.Valid() && p.Pixels() != earlier.Pixels(); },
+                        &battle))
+        << "the battle stands still";
+    EXPECT_TRUE(WritePngFile("battle_play.png", WIDTH, HEIGHT, battle.Pixels()));
     std::printf("battle picture: %s\n", fs::absolute("battle_play.png").c_str());
-    // The first two players' status panels fill the top band, the stage the middle.
-    auto litShare = [&](int top, int bottom) {
-        int lit = 0;
-        for (int y = top; y < bottom; ++y) {
-            for (int x = 0; x < 640; ++x) lit += (pixels[y * 640 + x] & 0xFFFFFF) != 0;
-        }
-        return static_cast<double>(lit) / ((bottom - top) * 640);
-    };
-    EXPECT_GT(litShare(0, 64), 0.3) << "no status panels";
-    EXPECT_GT(litShare(120, 400), 0.5) << "no stage";
+    EXPECT_GT(TopBandLitShare(battle), 0.3) << "no status panels";
+    EXPECT_GT(MiddleLitShare(battle), 0.5) << "no stage";
     EXPECT_FALSE(fs::exists(dir_ / "dxerror.log")) << ReadFile(dir_ / "dxerror.log");
 
     // Escape leaves the battle for the title, where Escape ends the program.
     ASSERT_TRUE(probe.PressKey(XK_Escape));
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    EXPECT_EQ(probe.PixelAt(PROBE_X, PROBE_Y), BLACK_RGB) << "the title is not back";
+    EXPECT_TRUE(WaitFor(probe, ShowsTitle)) << "the title is not back";
     ASSERT_TRUE(probe.PressKey(XK_Escape));
     EXPECT_EQ(WaitForExit(), 0);
     EXPECT_FALSE(fs::exists(dir_ / "dxerror.log")) << ReadFile(dir_ / "dxerror.log");
