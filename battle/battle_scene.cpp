@@ -11,6 +11,7 @@
 #include "app/random.h"
 #include "app/resource_banks.h"
 #include "battle/battle_camera.h"
+#include "battle/battle_effects.h"
 #include "battle/round_banners.h"
 #include "battle/stage.h"
 #include "battle/stage_variants.h"
@@ -134,6 +135,7 @@ CSceneBattle::CSceneBattle(CharacterMaker makeCharacter) {
     }
     LoadBattleTextures();
     SetFighterPanelMaker(MakeStatusPanel);
+    SetWorldEffects(&BattleEffects());
 
     for (int i = 0; i < PLAYER_SLOT_COUNT; ++i) {
         const PlayerSetup& player = g_players[i];
@@ -163,6 +165,7 @@ CSceneBattle::CSceneBattle(CharacterMaker makeCharacter) {
 CSceneBattle::~CSceneBattle() {
     ClearWorld();
     SetFighterPanelMaker(nullptr);
+    SetWorldEffects(nullptr);
     FreeTextures();
     screenshot.reset();
     if (g_camera == g_battleCamera) g_camera = nullptr;

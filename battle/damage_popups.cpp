@@ -2,8 +2,6 @@
 #include "battle/damage_popups.h"
 
 #include "app/bank_ids.h"
-#include "app/match_settings.h"
-#include "app/random.h"
 #include "app/resource_banks.h"
 #include "battle/number_sprite.h"
 #include "platform/sprite.h"
@@ -100,11 +98,3 @@ void CEffectGuard::ApplyScale() {
 }
 
 void CEffectGuard::ApplyAlpha() { quad->SetAlpha(alpha); }
-
-int ExaggerateDamage(int value) {
-    // The option comes from the settings file: an unknown value shows the
-    // damage as it is.
-    if (g_optDamageBluff < 1 || g_optDamageBluff > 2) return value;
-    float f = static_cast<float>(g_bluffFactors[g_optDamageBluff]);
-    return static_cast<int>(value * f + RandomRange(0, f));
-}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "world/game_object.h"
+#include "world/world_effects.h"
 
 class CD3Dsprite2D;
 class CNumberSprite;
@@ -66,7 +67,3 @@ public:
 
     CD3Dsprite2D* quad = nullptr;
 };
-
-// The number shown for a damage, heal or combo total under the
-// damage-exaggeration option.
-int ExaggerateDamage(int value);

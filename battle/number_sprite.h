@@ -3,14 +3,14 @@
 // faded; placed at a screen point or at a world point seen by the camera.
 #pragma once
 
+#include "world/world_effects.h"
+
 class CD3Dsprite2D;
 class CD3Dtexture;
 
 constexpr int NUMBER_MAX_DIGITS = 6;
 constexpr int NUMBER_MAX_VALUE = 999999;
 
-// Colours of the digits.
-enum NumberColor { NUMBER_WHITE = 0, NUMBER_RED = 1, NUMBER_GREEN = 2, NUMBER_LIGHT_BLUE = 3, NUMBER_YELLOW = 4 };
 // Which digit lies at the x given to SetPosition.
 enum NumberAlign { ALIGN_CENTER = 0, ALIGN_RIGHT = 1, ALIGN_LEFT = 2 };
 

@@ -9,6 +9,7 @@
 #include "app/match_settings.h"
 #include "app/random.h"
 #include "battle/battle_camera.h"
+#include "battle/battle_effects.h"
 #include "battle/stage.h"
 #include "host/fake/fake_window.h"
 #include "platform/direct3d.h"
@@ -78,12 +79,14 @@ void BM_WorldFrame(benchmark::State& state) {
         state.SkipWithError("no drawing device");
         return;
     }
-    // The real stage's gravity and dust, on the tests' fixed map.
-    CStage stage;
+    // The real stage's gravity and dust, on the tests' fixed map; the stage
+    // made last is the world's map. The battle's effects show the hits.
     worldfake::TestStage map;
     map.Load();
+    CStage stage;
     std::memcpy(stage.collision, map.collision, sizeof stage.collision);
     g_stage = &stage;
+    SetWorldEffects(&BattleEffects());
     CD3Dcamera_battle camera;
     g_camera = &camera;
     // The same fighters with nothing else in the world, first.
@@ -99,6 +102,7 @@ void BM_WorldFrame(benchmark::State& state) {
     ClearWorld();
     g_camera = nullptr;
     g_stage = nullptr;
+    SetWorldEffects(nullptr);
     ReleaseGraphics();
     host::SetGraphics(nullptr);
 }

@@ -7,17 +7,12 @@
 #include "app/bank_ids.h"
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
-#include "battle/damage_popups.h"
 #include "world/attack_object.h"
 #include "world/stage_map.h"
+#include "world/world_effects.h"
 #include "world/world_registry.h"
 
 namespace {
-
-// Damage-number colours.
-constexpr int NUMBER_DAMAGE = 0;
-constexpr int NUMBER_HEAL = 2;
-constexpr int NUMBER_MP = 3;
 
 // Cell index of a coordinate, truncated toward zero. Far-off or broken
 // positions give an index the stage clamps, never an undefined conversion.
@@ -207,7 +202,7 @@ void CActor::TakeHit(float vx, float vy, int damage, int reactionArg, int facing
     }
 
     if (guards) {
-        if (g_optMessages != 1) RegisterObject(new CEffectGuard(GetX(), GetTop(), 0));
+        if (g_optMessages != 1) WorldEffects().ShowGuardSign(GetX(), GetTop(), 0);
         guardDamage += static_cast<float>(guardDamageArg);
     } else if (damage != 0) {
         // Chip damage through a guard the hit cannot be guarded by.
@@ -243,11 +238,9 @@ void CActor::AddHP(int n) {
     hp = std::min(hp + n, hpMax);
     if (g_optDamageNumbers != 1) {
         if (n < 0) {
-            RegisterObject(new CEffectDamageNum(GetX(), GetTop(), GetZ(), -ExaggerateDamage(n),
-                                                NUMBER_DAMAGE));
+            WorldEffects().ShowNumber(GetX(), GetTop(), GetZ(), -ExaggerateDamage(n), NUMBER_WHITE);
         } else if (n > 0) {
-            RegisterObject(new CEffectDamageNum(GetX(), GetTop(), GetZ(), ExaggerateDamage(n),
-                                                NUMBER_HEAL));
+            WorldEffects().ShowNumber(GetX(), GetTop(), GetZ(), ExaggerateDamage(n), NUMBER_GREEN);
         }
     }
     // Exactly 0 HP still stands; the next damage knocks out.
@@ -265,7 +258,7 @@ void CActor::OnDamaged(int, int) {}
 void CActor::AddMP(int n) {
     mp = std::min(mp + n, mpMax);
     if (g_optDamageNumbers != 1 && n >= 1) {
-        RegisterObject(new CEffectDamageNum(GetX(), GetTop(), GetZ(), n, NUMBER_MP));
+        WorldEffects().ShowNumber(GetX(), GetTop(), GetZ(), n, NUMBER_LIGHT_BLUE);
     }
     if (mp < 0) mp = 0;
 }

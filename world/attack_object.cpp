@@ -8,10 +8,10 @@
 #include "app/random.h"
 #include "app/resource_banks.h"
 #include "app/safe_atan2.h"
-#include "battle/hit_effects.h"
 #include "world/actor.h"
 #include "world/chara.h"
 #include "world/collision.h"
+#include "world/world_effects.h"
 
 namespace {
 
@@ -308,21 +308,22 @@ void CAttackObject::HitEffect(float x, float y, float z) {
 }
 
 void CAttackObject::GuardEffect(float x, float y, float z) {
-    SpawnGuardSpark(x, y, z);
+    WorldEffects().SpawnGuardSpark(x, y, z);
     StarEffect(x, y, z);
     SmokeEffect(x, y, z);
 }
 
 void CAttackObject::SparkEffect(float x, float y, float z) {
-    SpawnHitSpark(x, y, z, spark[0], spark[1], spark[2]);
+    WorldEffects().SpawnHitSpark(x, y, z, spark[0], spark[1], spark[2]);
 }
 
 void CAttackObject::StarEffect(float x, float y, float z) {
-    SpawnHitStars(x, y, z, stars[0], stars[1], stars[2], stars[3], stars[4], stars[5], stars[6]);
+    WorldEffects().SpawnHitStars(x, y, z, stars[0], stars[1], stars[2], stars[3], stars[4],
+                                 stars[5], stars[6]);
 }
 
 void CAttackObject::SmokeEffect(float x, float y, float z) {
-    SpawnHitSmoke(x, y, z, smoke[0], smoke[1], smoke[2], smoke[3]);
+    WorldEffects().SpawnHitSmoke(x, y, z, smoke[0], smoke[1], smoke[2], smoke[3]);
 }
 
 void CAttackObject::ForgetObject(const CGameObject* object) {

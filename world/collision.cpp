@@ -10,11 +10,11 @@
 #include "app/bank_ids.h"
 #include "app/random.h"
 #include "app/resource_banks.h"
-#include "battle/hit_effects.h"
 #include "battle/stage_objects.h"
 #include "world/actor.h"
 #include "world/attack_object.h"
 #include "world/chara.h"
+#include "world/world_effects.h"
 #include "world/world_registry.h"
 
 namespace {
@@ -275,11 +275,11 @@ bool TryExtraHit(CActor* flyer, CActor* other) {
     if (other->IsGuarding()) {
         int sound = flight == REACT_BLOWN ? SOUND3D_BLOWN_CRASH_GUARDED : SOUND3D_SPIN_CRASH_GUARDED;
         PlaySound3D(sound, x, y, z, 0, 0, 0, false);
-        SpawnGuardSpark(x, y, z);
+        WorldEffects().SpawnGuardSpark(x, y, z);
     } else {
         PlaySound3D(flight == REACT_BLOWN ? SOUND3D_BLOWN_CRASH : SOUND3D_SPIN_CRASH, x, y, z, 0, 0, 0,
                     false);
-        SpawnHitSpark(x, y, z, 255, 255, 0);
+        WorldEffects().SpawnHitSpark(x, y, z, 255, 255, 0);
     }
     return true;
 }

@@ -1,11 +1,13 @@
 // What the world asked of its neighbours during a test: 3D sounds, hit-effect
-// spawns, popups and dust. Sounds and dust come from the test versions of
-// the banks and the stage; spawns and popups are read from the effect pool.
+// spawns, popups, dust and panel reports. Sounds and dust come from the test
+// versions of the banks and the stage, spawns and popups from the effect
+// recorder, panel reports from a fighter's panel recorder.
 #pragma once
 
 #include <vector>
 
 #include "world/fighter_panel.h"
+#include "world/world_effects.h"
 
 class CActor;
 
@@ -23,7 +25,7 @@ struct SpawnCall {
     SpawnKind kind;
     float x, y, z;
     int count;      // stars and smoke; 1 for sparks
-    int colour[6];  // spark rgb; star rim then centre; smoke rgb
+    int colour[6];  // hit spark rgb; star rim then centre; smoke rgb
 };
 
 struct PopupCall {
@@ -43,6 +45,21 @@ struct Recorded {
     std::vector<SpawnCall> spawns;
     std::vector<PopupCall> popups;
     std::vector<DustCall> dust;
+};
+
+// Records the world's effect calls into Record() while started.
+class EffectRecorder : public CWorldEffects {
+public:
+    void Start();
+    void Stop();
+
+    void SpawnHitSpark(float x, float y, float z, int r, int g, int b) override;
+    void SpawnGuardSpark(float x, float y, float z) override;
+    void SpawnHitStars(float x, float y, float z, int n, int rimR, int rimG, int rimB, int centerR,
+                       int centerG, int centerB) override;
+    void SpawnHitSmoke(float x, float y, float z, int n, int r, int g, int b) override;
+    void ShowNumber(float x, float y, float z, int value, int color) override;
+    void ShowGuardSign(float x, float y, float z) override;
 };
 
 enum PanelEvent { PANEL_RESET, PANEL_HP, PANEL_MP, PANEL_COMBO, PANEL_WIN_POINT };

@@ -33,6 +33,7 @@ protected:
         stage->Load();
         g_stage = stage.get();
         sounds.Start();
+        effects.Start();
         worldfake::ClearRecord();
         SeedRandom(12345);
     }
@@ -40,6 +41,7 @@ protected:
     void TearDown() override {
         ClearWorld();
         sounds.Stop();
+        effects.Stop();
         g_stage = nullptr;
         ClearForcedRandomResults();
     }
@@ -66,4 +68,5 @@ protected:
 
     std::unique_ptr<CStage> stage;
     worldfake::SoundRecorder sounds;
+    worldfake::EffectRecorder effects;
 };

@@ -1,6 +1,7 @@
 // The battle frame's passes together, and a seeded soak under them.
 #include <set>
 
+#include "battle/battle_effects.h"
 #include "tests/world/world_fixture.h"
 #include "world/attack_object.h"
 #include "world/hold_attack.h"
@@ -75,6 +76,7 @@ TEST_F(WorldFrameTest, PickedUpBottleAndAKnockedOutObstacleLeaveInTheSameFrame) 
 }
 
 TEST_F(WorldFrameTest, PopupsLiveTheirTimeInTheEffectPool) {
+    SetWorldEffects(&BattleEffects());  // the real popup, in place of the recorder
     TestFighter* fighter = AddFighter(0, 1000, 417);
     fighter->OnDamaged(-10, 0);  // a fighter's HP changes only here
     ASSERT_NE(g_effects[0], nullptr);

@@ -1,0 +1,34 @@
+// The battle's world effects (see battle_effects.h).
+#include "battle/battle_effects.h"
+
+#include "battle/damage_popups.h"
+#include "battle/hit_effects.h"
+#include "world/world_registry.h"
+
+void CBattleEffects::SpawnHitSpark(float x, float y, float z, int r, int g, int b) {
+    ::SpawnHitSpark(x, y, z, r, g, b);
+}
+
+void CBattleEffects::SpawnGuardSpark(float x, float y, float z) { ::SpawnGuardSpark(x, y, z); }
+
+void CBattleEffects::SpawnHitStars(float x, float y, float z, int n, int rimR, int rimG, int rimB,
+                                   int centerR, int centerG, int centerB) {
+    ::SpawnHitStars(x, y, z, n, rimR, rimG, rimB, centerR, centerG, centerB);
+}
+
+void CBattleEffects::SpawnHitSmoke(float x, float y, float z, int n, int r, int g, int b) {
+    ::SpawnHitSmoke(x, y, z, n, r, g, b);
+}
+
+void CBattleEffects::ShowNumber(float x, float y, float z, int value, int color) {
+    RegisterObject(new CEffectDamageNum(x, y, z, value, color));
+}
+
+void CBattleEffects::ShowGuardSign(float x, float y, float z) {
+    RegisterObject(new CEffectGuard(x, y, z));
+}
+
+CBattleEffects& BattleEffects() {
+    static CBattleEffects effects;
+    return effects;
+}
