@@ -86,8 +86,8 @@ void BM_BattleFrameEightFighters(benchmark::State& state) {
         DrawGameFrame(scene);
         recorder.Stop();
         const bench::FloorFrame floorFrame = recorder.GetFrame();
-        WriteFrame(device, "battle_stage" + std::to_string(stage + 1));
         device->Present();
+        WriteFrame(device, "battle_stage" + std::to_string(stage + 1));
         bench::FloorRenderer floor;
         if (!floor.Init()) {
             state.SkipWithError("the floor's shader does not build");

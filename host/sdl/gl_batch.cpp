@@ -69,17 +69,19 @@ std::uint32_t GlBatch::MatrixIndex(const D3DMATRIX& m) {
     return static_cast<std::uint32_t>(matrices_.size() - 1);
 }
 
-void GlBatch::Append(const GlDrawState& state, int first, int count) {
+void GlBatch::Append(const GlDrawState& state, int first, int count, float depthLo, float depthHi) {
     if (runs_.empty() || !(runs_.back().state == state))
         runs_.push_back({state, static_cast<int>(firsts_.size()), 0});
     firsts_.push_back(first);
     counts_.push_back(count);
+    depthLo_.push_back(depthLo);
+    depthHi_.push_back(depthHi);
     ++runs_.back().drawCount;
 }
 
 void GlBatch::AddDraw(GlDrawState state, const D3DMATRIX& world, const D3DMATRIX& view,
                       const D3DMATRIX& projection, const unsigned char* vertices, int stride,
-                      D3DPRIMITIVETYPE type, int primitiveCount) {
+                      D3DPRIMITIVETYPE type, int primitiveCount, float depthLo, float depthHi) {
     state.view = MatrixIndex(view);
     state.projection = MatrixIndex(projection);
     state.mode = PrimitiveMode(type);
@@ -94,7 +96,7 @@ void GlBatch::AddDraw(GlDrawState state, const D3DMATRIX& world, const D3DMATRIX
         std::memcpy(v.world, &world.m[0][0], sizeof v.world);
         vertices_.push_back(v);
     }
-    Append(state, first, count);
+    Append(state, first, count, depthLo, depthHi);
 }
 
 void GlBatch::AddQuad(GlDrawState state, const D3DMATRIX& view, const D3DMATRIX& projection, const float xy[4],
@@ -114,13 +116,15 @@ void GlBatch::AddQuad(GlDrawState state, const D3DMATRIX& view, const D3DMATRIX&
         std::memcpy(v.world, IDENTITY, sizeof v.world);
         vertices_.push_back(v);
     }
-    Append(state, first, 4);
+    Append(state, first, 4, 0, 1);
 }
 
 void GlBatch::Clear() {
     vertices_.clear();
     firsts_.clear();
     counts_.clear();
+    depthLo_.clear();
+    depthHi_.clear();
     runs_.clear();
     matrices_.clear();
 }

@@ -8,6 +8,7 @@
 
 #include "host/d3dx_math.h"
 #include "host/letterbox.h"
+#include "host/sdl/gl_depth.h"
 #include "host/sdl/gl_font.h"
 
 namespace host {
@@ -250,22 +251,31 @@ void GlDevice::Apply(const GlDrawState& s) {
     appliedKnown_ = true;
 }
 
-void GlDevice::Submit() {
+void GlDevice::Submit(bool frameEnd) {
     if (batch_.IsEmpty()) return;
     const auto& vertices = batch_.GetVertices();
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GlBatchVertex)),
                  vertices.data(), GL_STREAM_DRAW);
+    const std::vector<bool> needDepth = DrawsNeedingDepth(batch_, &depthFloor_, frameEnd);
     for (const GlRun& run : batch_.GetRuns()) {
-        Apply(run.state);
-        if (!usedProgram_) continue;
-        if (run.drawCount == 1)
-            glDrawArrays(run.state.mode, batch_.GetFirsts()[run.firstDraw], batch_.GetCounts()[run.firstDraw]);
-        else
-            glMultiDrawArrays(run.state.mode, &batch_.GetFirsts()[run.firstDraw], &batch_.GetCounts()[run.firstDraw],
-                              run.drawCount);
-        ++counts_.drawCalls;
+        // A run splits where its draws' need of depth changes.
+        for (int first = run.firstDraw, end = run.firstDraw + run.drawCount; first < end;) {
+            int last = first + 1;
+            while (last < end && needDepth[last] == needDepth[first]) ++last;
+            GlDrawState state = run.state;
+            if (!needDepth[first]) state.depthTest = 0;
+            Apply(state);
+            if (usedProgram_) {
+                if (last - first == 1)
+                    glDrawArrays(state.mode, batch_.GetFirsts()[first], batch_.GetCounts()[first]);
+                else
+                    glMultiDrawArrays(state.mode, &batch_.GetFirsts()[first], &batch_.GetCounts()[first], last - first);
+                ++counts_.drawCalls;
+            }
+            first = last;
+        }
     }
     batch_.Clear();
 }
@@ -436,7 +446,14 @@ void GlDevice::DrawPrimitive(D3DPRIMITIVETYPE type, int startVertex, int primiti
     if (state.texture && nearestMip && baseFilter == state.magFilter && SamplesBaseLevelOnly(vertices, stride_, used))
         state.minFilter = baseFilter;
     DropNeedlessTests(&state, vertices, stride_, used);
-    batch_.AddDraw(state, world_, view_, projection_, vertices, stride_, type, primitives);
+    float depthLo = 0, depthHi = 1;
+    if (state.depthTest) {
+        D3DMATRIX worldView, m;
+        D3DXMatrixMultiply(&worldView, &world_, &view_);
+        D3DXMatrixMultiply(&m, &worldView, &projection_);
+        FragmentDepthRange(m, vertices, stride_, used, &depthLo, &depthHi);
+    }
+    batch_.AddDraw(state, world_, view_, projection_, vertices, stride_, type, primitives, depthLo, depthHi);
 }
 
 Texture* GlDevice::CreateTexture(int width, int height, int levels, D3DFORMAT format) {
@@ -482,6 +499,7 @@ void GlDevice::Clear(std::uint32_t flags, D3DCOLOR color, float z, std::uint32_t
     if (flags & D3DCLEAR_ZBUFFER) {
         glClearDepth(z);
         mask |= GL_DEPTH_BUFFER_BIT;
+        depthFloor_ = std::clamp(z, 0.0f, 1.0f);
     }
     if (flags & D3DCLEAR_STENCIL) {
         glClearStencil(static_cast<GLint>(stencil));
@@ -499,14 +517,11 @@ bool GlDevice::BeginScene() {
     return true;
 }
 
-bool GlDevice::EndScene() {
-    Submit();
-    glFlush();
-    return true;
-}
+// The scene's draws wait for Present, which knows the frame is complete.
+bool GlDevice::EndScene() { return true; }
 
 bool GlDevice::Present() {
-    Submit();
+    Submit(true);
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
     // The frame scaled to fit, keeping its 4:3 shape, bars around it.

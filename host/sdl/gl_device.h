@@ -63,8 +63,11 @@ public:
     void DrawTextQuad(GLuint texture, const float xy[4], const float uv[4], D3DCOLOR color);
 
     // Draws what the batch holds; done before anything reads the frame or
-    // changes a texture the batch may name.
-    void Submit();
+    // changes a texture the batch may name. At the frame's end (Present)
+    // the depth the frame wrote is read no more: draws whose depth cannot
+    // matter then skip it, and the depth buffer is left undefined until the
+    // next frame clears it, as the game's every frame does.
+    void Submit(bool frameEnd = false);
     // Sends every state to GL again, after other GL code ran in the context
     // (a benchmark's reference drawing) or bound textures of its own.
     void ApplyAllStates();
@@ -128,6 +131,8 @@ private:
     int stride_ = GAME_VERTEX_STRIDE;
 
     GlBatch batch_;
+    // A lower bound of every depth in the buffer (0 before the first clear).
+    float depthFloor_ = 0;
     // What GL holds now; nothing is known after foreign GL calls.
     GlDrawState applied_;
     bool appliedKnown_ = false;
