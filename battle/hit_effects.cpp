@@ -15,16 +15,46 @@ namespace {
 constexpr float DEG_TO_RAD = 3.1415927f / 180.0f;
 constexpr int BURST_LIFE = 10;
 
+// The random part of a streak: its half width, its length and where it points.
+struct StreakShape {
+    float width, length, angle, offset;
+};
+
+// Every streak's shape, drawn in the order a burst always draws them.
+void RollStreaks(float length, float width, StreakShape (&shapes)[BURST_STREAKS]) {
+    for (int i = 0; i < BURST_STREAKS; ++i) {
+        float w = RandomRange(4, width);
+        float d = RandomRange(-4, 4);
+        shapes[i].width = w;
+        shapes[i].length = length + d;
+        shapes[i].angle = 18.0f * i + RandomRange(-9, 9);
+        shapes[i].offset = RandomRange(0, 64);
+    }
+}
+
+// A full effect pool drops a new burst. Its draws are still made, so the game
+// goes on the same, but its twenty streaks are not built only to be deleted.
+void SpawnBurst(float x, float y, float z, float length, float width, float reach, int r, int g,
+                int b) {
+    if (g_effectHead == -1) {
+        StreakShape dropped[BURST_STREAKS];
+        RollStreaks(length, width, dropped);
+        return;
+    }
+    RegisterObject(new CEffectBurst(x, y, z, length, width, reach, r, g, b));
+}
+
 }  // namespace
 
 CEffectBurst::CEffectBurst(float x, float y, float z, float length, float width,
                            float reachArg, int r, int g, int b)
     : bend(-reachArg / 100), reach(reachArg), color{r, g, b} {
+    StreakShape shapes[BURST_STREAKS];
+    RollStreaks(length, width, shapes);
     for (int i = 0; i < BURST_STREAKS; ++i) {
-        float w = RandomRange(4, width);
-        float d = RandomRange(-4, 4);
+        const float w = shapes[i].width;
         // A bar lying along +x from the origin, showing the whole picture.
-        CD3Dsprite3D* streak = new CD3Dsprite3D(0, w, length + d, -w);
+        CD3Dsprite3D* streak = new CD3Dsprite3D(0, w, shapes[i].length, -w);
         streak->SetTexture(GetTexture(TEX_CRASH));
         streak->SetRGB(r, g, b);
         streak->drawable->SetZEnable(false);
@@ -33,8 +63,8 @@ CEffectBurst::CEffectBurst(float x, float y, float z, float length, float width,
         streak->SetSmooth(true);
         streak->SetBlendAdd();
         streaks[i] = streak;
-        streakAngles[i] = 18.0f * i + RandomRange(-9, 9);
-        streakOffsets[i] = RandomRange(0, 64);
+        streakAngles[i] = shapes[i].angle;
+        streakOffsets[i] = shapes[i].offset;
     }
     SetPos(x, y, z);
 }
@@ -66,12 +96,10 @@ void CEffectBurst::DrawLate() {
 }
 
 void SpawnHitSpark(float x, float y, float z, int r, int g, int b) {
-    RegisterObject(new CEffectBurst(x, y, z, 192, 32, 256, r, g, b));
+    SpawnBurst(x, y, z, 192, 32, 256, r, g, b);
 }
 
-void SpawnGuardSpark(float x, float y, float z) {
-    RegisterObject(new CEffectBurst(x, y, z, 64, 16, 128, 0, 0, 255));
-}
+void SpawnGuardSpark(float x, float y, float z) { SpawnBurst(x, y, z, 64, 16, 128, 0, 0, 255); }
 
 void SpawnHitStars(float x, float y, float z, int n, int rimR, int rimG, int rimB, int centerR,
                    int centerG, int centerB) {

@@ -111,19 +111,17 @@ bool CActor::CanExtraHit() const { return true; }
 // its quadrant. Edge 0 is left, 1 top, 2 right, 3 bottom.
 float CActor::RotatedBoxEdge(int edge) const {
     if (!bodyBox || angle < 0 || angle >= 360) return 0;
-    auto magnitude = [this](int i) {
-        switch (i % 4) {
-        case 0: return std::fabs(bodyBox->GetLeft());
-        case 1: return std::fabs(bodyBox->GetTop());
-        case 2: return std::fabs(bodyBox->GetRight());
-        default: return std::fabs(bodyBox->GetBottom());
-        }
-    };
+    // Most bodies stand upright: one edge is all it takes then (q and f are 0).
+    if (angle == 0) {
+        float value = bodyBox->GetEdgeMagnitude(edge);
+        return edge == 0 || edge == 3 ? -value : value;
+    }
     int q = std::min(static_cast<int>(angle / 90.0f), 3);
     float f = angle - 90.0f * static_cast<float>(q);
-    float value = magnitude(edge + q);
-    // Most bodies stand upright: one edge is all it takes then.
-    if (f != 0) value = (value * (90.0f - f) + magnitude(edge + q + 1) * f) / 90.0f;
+    float value = bodyBox->GetEdgeMagnitude((edge + q) % 4);
+    if (f != 0) {
+        value = (value * (90.0f - f) + bodyBox->GetEdgeMagnitude((edge + q + 1) % 4) * f) / 90.0f;
+    }
     return edge == 0 || edge == 3 ? -value : value;
 }
 

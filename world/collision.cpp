@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "app/bank_ids.h"
@@ -36,12 +38,15 @@ struct Edges {
     float left, right, top, bottom;
 };
 
+// As GetLeft, GetRight, GetTop and GetBottom, with the position asked once.
 Edges BodyEdges(const CActor* body) {
-    return {body->GetLeft(), body->GetRight(), body->GetTop(), body->GetBottom()};
+    const float x = body->GetX(), y = body->GetY();
+    return {x + body->GetBoxLeft(), x + body->GetBoxRight(), y + body->GetBoxTop(), y + body->GetBoxBottom()};
 }
 
 Edges BoxEdges(const CCollisionBox& box) {
-    return {box.GetWorldLeft(), box.GetWorldRight(), box.GetWorldTop(), box.GetWorldBottom()};
+    const CCollisionBox::WorldEdges e = box.GetWorldEdges();
+    return {e.left, e.right, e.top, e.bottom};
 }
 
 // Touching edges count as overlapping.
@@ -130,19 +135,21 @@ void CollideAttacksBodiesIn(Table bodies, int n) {
     std::vector<Target> targets(static_cast<size_t>(std::max(n, 0)));
     std::vector<Edges> boxEdges;
     TargetColumns columns;
-    auto takeTargets = [&] {
+    // The columns hold the hittable targets by their edges, so they are built
+    // again only when a hit changed one of those.
+    auto takeTargets = [&](bool build) {
         for (int i = 0; i < n; ++i) {
             CActor* body = LiveBody(bodies, i);
             Target& target = targets[static_cast<size_t>(i)];
-            if (!body) {
-                target.hittable = false;
-                continue;
-            }
-            target = {BodyEdges(body), body->GetTeam(), body->bodyBox && body->CanBeHit()};
+            const Target old = target;
+            if (body) target = {BodyEdges(body), body->GetTeam(), body->bodyBox && body->CanBeHit()};
+            else target.hittable = false;
+            build = build || target.hittable != old.hittable ||
+                    (target.hittable && std::memcmp(&target.edges, &old.edges, sizeof old.edges) != 0);
         }
-        columns.Build(targets);
+        if (build) columns.Build(targets);
     };
-    takeTargets();
+    takeTargets(true);
     for (CGameObject* entry : g_attacks) {
         if (!entry || entry->IsDead()) continue;
         auto* attack = static_cast<CAttackObject*>(entry);
@@ -175,7 +182,7 @@ void CollideAttacksBodiesIn(Table bodies, int n) {
             if (!overlaps) continue;
             CActor* body = LiveBody(bodies, i);
             if (body && TryHit(body, attack)) {
-                takeTargets();
+                takeTargets(false);
                 takeBoxEdges(i);
                 team = attack->GetTeam();
             }
@@ -314,13 +321,25 @@ void PickUpItem(CChara* fighter, CActor* item) {
 }
 
 void CollideItems() {
+    // Only a pickup changes anything here, so edges are taken once and
+    // again after every pickup rather than for every pair.
+    Edges itemEdges[ITEM_POOL_SIZE];
+    bool itemKnown[ITEM_POOL_SIZE] = {};
     for (int i = 0; i < FIGHTER_SLOTS; ++i) {
+        Edges bodyEdges{};
+        bool bodyKnown = false;
         for (int j = 0; j < ITEM_POOL_SIZE; ++j) {
             CActor* body = LiveBody(g_fighters, i);
             if (!body || body->knockedOut || !body->CanPickUp()) break;
             CActor* item = LiveBody(g_items, j);
             if (!item || !item->IsSolid()) continue;
-            if (BoxOverlap(body, item)) PickUpItem(g_fighters[i], item);
+            if (!bodyKnown) bodyEdges = BodyEdges(body);
+            if (!itemKnown[j]) itemEdges[j] = BodyEdges(item);
+            bodyKnown = itemKnown[j] = true;
+            if (!EdgesOverlap(bodyEdges, itemEdges[j])) continue;
+            PickUpItem(g_fighters[i], item);
+            bodyKnown = false;
+            std::fill(std::begin(itemKnown), std::end(itemKnown), false);
         }
     }
 }

@@ -34,6 +34,25 @@ float CCollisionBox::GetWorldBottom() const { return owner ? GetBottomAt(owner->
 float CCollisionBox::GetWorldX() const { return owner ? owner->GetX() + GetOffsetX() : 0; }
 float CCollisionBox::GetWorldY() const { return owner ? owner->GetY() + GetOffsetY() : 0; }
 
+CCollisionBox::WorldEdges CCollisionBox::GetWorldEdges() const {
+    if (!IsPlain()) return {GetWorldLeft(), GetWorldRight(), GetWorldTop(), GetWorldBottom()};
+    if (!owner) return {0, 0, 0, 0};
+    const bool mirrored = mirror && owner->GetFacing() == DIR_LEFT;
+    const float offset = mirrored ? -offsetX : offsetX;
+    const float x = owner->GetX(), y = owner->GetY();
+    return {((mirrored ? -right : left) + offset) + x, ((mirrored ? -left : right) + offset) + x,
+            (top + offsetY) + y, (bottom + offsetY) + y};
+}
+
+float CCollisionBox::GetEdgeMagnitudeOfDerived(int edge) const {
+    switch (edge) {
+    case 0: return std::fabs(GetLeft());
+    case 1: return std::fabs(GetTop());
+    case 2: return std::fabs(GetRight());
+    default: return std::fabs(GetBottom());
+    }
+}
+
 void CCollisionBox::Set(const CGameObject* newOwner, float newOffsetX, float newOffsetY,
                         float newLeft, float newTop, float newRight, float newBottom,
                         bool newMirror) {

@@ -1,6 +1,9 @@
 // An axis-aligned box attached to an owner object, mirrored with its facing.
 #pragma once
 
+#include <cmath>
+#include <typeinfo>
+
 class CGameObject;
 
 // Corners are relative to an origin offset from the owner's position; y is up.
@@ -36,6 +39,25 @@ public:
     virtual float GetWorldX() const;
     virtual float GetWorldY() const;
 
+    // The four world edges, as GetWorldLeft, GetWorldRight, GetWorldTop and
+    // GetWorldBottom answer them, with the owner asked once: the hit pass
+    // takes every attack box's edges several times a frame.
+    struct WorldEdges {
+        float left, right, top, bottom;
+    };
+    WorldEdges GetWorldEdges() const;
+    // |GetLeft()|, |GetTop()|, |GetRight()| or |GetBottom()| for edge 0 to 3
+    // (the rotated body box blends them); only left and right ask the owner.
+    float GetEdgeMagnitude(int edge) const {
+        if (!IsPlain()) return GetEdgeMagnitudeOfDerived(edge);
+        switch (edge) {
+        case 0: return std::fabs(Mirrored() ? -right : left);
+        case 1: return std::fabs(top);
+        case 2: return std::fabs(Mirrored() ? -left : right);
+        default: return std::fabs(bottom);
+        }
+    }
+
     // Stores the values and derives the sizes.
     void Set(const CGameObject* owner, float offsetX, float offsetY, float left, float top,
              float right, float bottom, bool mirror);
@@ -55,4 +77,8 @@ public:
 
 private:
     bool Mirrored() const;
+    // A box of a derived type may answer its getters its own way; it is asked
+    // through them. A plain box computes the same values in the same order.
+    bool IsPlain() const { return typeid(*this) == typeid(CCollisionBox); }
+    float GetEdgeMagnitudeOfDerived(int edge) const;
 };

@@ -104,15 +104,16 @@ public:
     float screenPos[3] = {0, 0, 0};  // pos through the battle camera; popups draw here
     unsigned char dead = 0;          // set by Kill, never cleared
     int slot = -1;                   // registry index; -1 until registered
+    int kind = 0;
+    int team = NO_TEAM;
+    CChara* target = nullptr;  // homing target, not owned
+    int homingMode = 0;        // a HomingMode; 0 or any other value homes on both axes
+    // The histories last, so the fields every pass reads share cache lines.
     int histCursor = 0;              // index of the newest history entry
     float histX[HISTORY_LENGTH] = {};
     float histY[HISTORY_LENGTH] = {};
     float histZ[HISTORY_LENGTH] = {};
-    int kind = 0;
-    int team = NO_TEAM;
     int histFacing[HISTORY_LENGTH] = {};
-    CChara* target = nullptr;  // homing target, not owned
-    int homingMode = 0;        // a HomingMode; 0 or any other value homes on both axes
 
 protected:
     // History index n frames back, n clamped to 0..99.
