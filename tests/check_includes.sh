@@ -3,7 +3,8 @@
 # folders below it (host <- platform <- app services <- world <- battle <-
 # characters, frontend). The app root (entry point, application root, scene
 # factory, loading scene) sits above them all and may include anything. The
-# game folders never include host/, SDL, GL or mixer headers.
+# game folders never include host/, SDL, GL or mixer headers. The build links
+# one library per layer in the same order (CMakeLists.txt).
 # include_exceptions.txt lists the upward includes not yet removed, as
 # "file include" lines; it may only shrink, and a line that no longer matches
 # an include fails the check so that it is deleted.
