@@ -20,11 +20,15 @@ void CBattleEffects::SpawnHitSmoke(float x, float y, float z, int n, int r, int 
     ::SpawnHitSmoke(x, y, z, n, r, g, b);
 }
 
+// A full effect pool drops a new popup. Popups draw nothing at random, so
+// one the pool would drop is not built only to be deleted.
 void CBattleEffects::ShowNumber(float x, float y, float z, int value, int color) {
+    if (g_effectHead == -1) return;
     RegisterObject(new CEffectDamageNum(x, y, z, value, color));
 }
 
 void CBattleEffects::ShowGuardSign(float x, float y, float z) {
+    if (g_effectHead == -1) return;
     RegisterObject(new CEffectGuard(x, y, z));
 }
 
