@@ -69,19 +69,18 @@ std::uint32_t GlBatch::MatrixIndex(const D3DMATRIX& m) {
     return static_cast<std::uint32_t>(matrices_.size() - 1);
 }
 
-void GlBatch::Append(const GlDrawState& state, int first, int count, float depthLo, float depthHi) {
+void GlBatch::Append(const GlDrawState& state, int first, int count, const GlDepthBounds& depth) {
     if (runs_.empty() || !(runs_.back().state == state))
         runs_.push_back({state, static_cast<int>(firsts_.size()), 0});
     firsts_.push_back(first);
     counts_.push_back(count);
-    depthLo_.push_back(depthLo);
-    depthHi_.push_back(depthHi);
+    depths_.push_back(depth);
     ++runs_.back().drawCount;
 }
 
 void GlBatch::AddDraw(GlDrawState state, const D3DMATRIX& world, const D3DMATRIX& view,
                       const D3DMATRIX& projection, const unsigned char* vertices, int stride,
-                      D3DPRIMITIVETYPE type, int primitiveCount, float depthLo, float depthHi) {
+                      D3DPRIMITIVETYPE type, int primitiveCount, const GlDepthBounds& depth) {
     state.view = MatrixIndex(view);
     state.projection = MatrixIndex(projection);
     state.mode = PrimitiveMode(type);
@@ -96,7 +95,7 @@ void GlBatch::AddDraw(GlDrawState state, const D3DMATRIX& world, const D3DMATRIX
         std::memcpy(v.world, &world.m[0][0], sizeof v.world);
         vertices_.push_back(v);
     }
-    Append(state, first, count, depthLo, depthHi);
+    Append(state, first, count, depth);
 }
 
 void GlBatch::AddQuad(GlDrawState state, const D3DMATRIX& view, const D3DMATRIX& projection, const float xy[4],
@@ -116,15 +115,14 @@ void GlBatch::AddQuad(GlDrawState state, const D3DMATRIX& view, const D3DMATRIX&
         std::memcpy(v.world, IDENTITY, sizeof v.world);
         vertices_.push_back(v);
     }
-    Append(state, first, 4, 0, 1);
+    Append(state, first, 4, {});
 }
 
 void GlBatch::Clear() {
     vertices_.clear();
     firsts_.clear();
     counts_.clear();
-    depthLo_.clear();
-    depthHi_.clear();
+    depths_.clear();
     runs_.clear();
     matrices_.clear();
 }

@@ -42,6 +42,16 @@ struct GlBatchVertex {
     float world[16];
 };
 
+// What bounds the depth of a draw's fragments: lo..hi (0..1 when unknown).
+// With exact set, every fragment has one depth that the rasteriser computes
+// from key alone (its corners' z and the matrices' z and w terms), so
+// draws with equal keys have equal depths to the last bit.
+struct GlDepthBounds {
+    float lo = 0, hi = 1;
+    bool exact = false;
+    float key[13] = {};
+};
+
 // Draws firstDraw .. firstDraw + drawCount - 1 of the batch's lists.
 struct GlRun {
     GlDrawState state;
@@ -53,10 +63,9 @@ public:
     // Appends one draw of game vertices (stride bytes apart, position at 0,
     // diffuse at 24, u v at 32); view and projection in the state are set
     // here from the matrices.
-    // depthLo..depthHi bounds the depth of its fragments (0..1 when unknown).
     void AddDraw(GlDrawState state, const D3DMATRIX& world, const D3DMATRIX& view, const D3DMATRIX& projection,
                  const unsigned char* vertices, int stride, D3DPRIMITIVETYPE type, int primitiveCount,
-                 float depthLo = 0, float depthHi = 1);
+                 const GlDepthBounds& depth = {});
     // Appends a screen-pixel quad, a strip of the corners left top, right
     // top, left bottom, right bottom, all with the colour.
     void AddQuad(GlDrawState state, const D3DMATRIX& view, const D3DMATRIX& projection, const float xy[4],
@@ -70,19 +79,18 @@ public:
     const std::vector<GLint>& GetFirsts() const { return firsts_; }
     const std::vector<GLsizei>& GetCounts() const { return counts_; }
     // Each draw's bounds of fragment depth.
-    const std::vector<float>& GetDepthLows() const { return depthLo_; }
-    const std::vector<float>& GetDepthHighs() const { return depthHi_; }
+    const std::vector<GlDepthBounds>& GetDepths() const { return depths_; }
     const std::vector<GlRun>& GetRuns() const { return runs_; }
     const std::vector<D3DMATRIX>& GetMatrices() const { return matrices_; }
 
 private:
     std::uint32_t MatrixIndex(const D3DMATRIX& m);
-    void Append(const GlDrawState& state, int first, int count, float depthLo, float depthHi);
+    void Append(const GlDrawState& state, int first, int count, const GlDepthBounds& depth);
 
     std::vector<GlBatchVertex> vertices_;
     std::vector<GLint> firsts_;
     std::vector<GLsizei> counts_;
-    std::vector<float> depthLo_, depthHi_;
+    std::vector<GlDepthBounds> depths_;
     std::vector<GlRun> runs_;
     std::vector<D3DMATRIX> matrices_;
 };

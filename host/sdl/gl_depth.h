@@ -12,10 +12,12 @@
 namespace host {
 
 // Bounds of the window depth (0..1) of a draw's fragments, from its vertices
-// (position at byte 0, stride apart) under the combined matrix; 0..1 when a
-// vertex lies behind the eye or the numbers are not finite.
-void FragmentDepthRange(const D3DMATRIX& worldViewProjection, const unsigned char* vertices, int stride, int count,
-                        float* lo, float* hi);
+// (position at byte 0, stride apart) under the world, view and projection
+// matrices; 0..1 when a vertex lies behind the eye or the numbers are not
+// finite. Exact when no matrix lets x or y reach z or w and the corners
+// share one z.
+GlDepthBounds FragmentDepth(const D3DMATRIX& world, const D3DMATRIX& view, const D3DMATRIX& projection,
+                            const unsigned char* vertices, int stride, int count);
 
 // For each draw of the batch, whether it must draw with its depth test and
 // writes. floor is a lower bound of every depth the buffer holds (as if every

@@ -446,14 +446,9 @@ void GlDevice::DrawPrimitive(D3DPRIMITIVETYPE type, int startVertex, int primiti
     if (state.texture && nearestMip && baseFilter == state.magFilter && SamplesBaseLevelOnly(vertices, stride_, used))
         state.minFilter = baseFilter;
     DropNeedlessTests(&state, vertices, stride_, used);
-    float depthLo = 0, depthHi = 1;
-    if (state.depthTest) {
-        D3DMATRIX worldView, m;
-        D3DXMatrixMultiply(&worldView, &world_, &view_);
-        D3DXMatrixMultiply(&m, &worldView, &projection_);
-        FragmentDepthRange(m, vertices, stride_, used, &depthLo, &depthHi);
-    }
-    batch_.AddDraw(state, world_, view_, projection_, vertices, stride_, type, primitives, depthLo, depthHi);
+    GlDepthBounds depth;
+    if (state.depthTest) depth = FragmentDepth(world_, view_, projection_, vertices, stride_, used);
+    batch_.AddDraw(state, world_, view_, projection_, vertices, stride_, type, primitives, depth);
 }
 
 Texture* GlDevice::CreateTexture(int width, int height, int levels, D3DFORMAT format) {

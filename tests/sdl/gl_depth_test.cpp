@@ -10,6 +10,7 @@ namespace {
 struct Draw {
     float lo, hi;
     GLenum function;  // 0: depth off
+    bool exact = false;  // one depth, the key's first number
 };
 
 std::vector<bool> Needs(const std::vector<Draw>& draws, bool frameEnd, float floor = 1) {
@@ -21,7 +22,12 @@ std::vector<bool> Needs(const std::vector<Draw>& draws, bool frameEnd, float flo
         host::GlDrawState state;
         state.depthTest = d.function != 0;
         state.depthFunc = d.function;
-        batch.AddDraw(state, identity, identity, identity, vertices, 40, D3DPT_TRIANGLELIST, 1, d.lo, d.hi);
+        host::GlDepthBounds depth;
+        depth.lo = d.lo;
+        depth.hi = d.hi;
+        depth.exact = d.exact;
+        depth.key[0] = d.lo;
+        batch.AddDraw(state, identity, identity, identity, vertices, 40, D3DPT_TRIANGLELIST, 1, depth);
     }
     return host::DrawsNeedingDepth(batch, &floor, frameEnd);
 }
@@ -36,6 +42,15 @@ TEST(GlDepthTest, OnlyDrawsWhoseDepthALaterTestCouldReadKeepIt) {
         {"back to front", {{0.5f, 0.5f, GL_LEQUAL}, {0.4f, 0.4f, GL_LESS}, {0, 1, 0}}, true, {false, false, false}},
         {"a draw behind an earlier one", {{0.5f, 0.5f, GL_LEQUAL}, {0.6f, 0.6f, GL_LEQUAL}}, true, {true, true}},
         {"equal depths are compared", {{0.5f, 0.5f, GL_LEQUAL}, {0.5f, 0.5f, GL_LEQUAL}}, true, {true, true}},
+        {"exactly equal depths pass",
+         {{0.5f, 0.5f, GL_LEQUAL, true}, {0.5f, 0.5f, GL_LEQUAL, true}, {0.45f, 0.45f, GL_LEQUAL, true}},
+         true,
+         {false, false, false}},
+        {"not after another depth as near",
+         {{0.5f, 0.5f, GL_LEQUAL, true}, {0.5f, 0.5f, GL_LEQUAL}, {0.5f, 0.5f, GL_LEQUAL, true}},
+         true,
+         {true, true, true}},
+        {"nor with a test of less", {{0.5f, 0.5f, GL_LEQUAL, true}, {0.5f, 0.5f, GL_LESS, true}}, true, {true, true}},
         {"a far layer below a later test's depths",
          {{0.5f, 0.5f, GL_LEQUAL}, {0.4f, 0.4f, GL_LEQUAL}, {0.45f, 0.45f, GL_LEQUAL}},
          true,
@@ -48,18 +63,26 @@ TEST(GlDepthTest, OnlyDrawsWhoseDepthALaterTestCouldReadKeepIt) {
     EXPECT_EQ(Needs({{0.5f, 0.5f, GL_LEQUAL}}, true, 0), std::vector<bool>{true});
 }
 
-TEST(GlDepthTest, FragmentDepthIsBoundedByTheCornersOrUnknownBehindTheEye) {
-    D3DMATRIX m{};
-    for (int i = 0; i < 4; ++i) m.m[i][i] = 1;
+TEST(GlDepthTest, FragmentDepthIsBoundedByTheCornersExactForFlatDrawsAndUnknownBehindTheEye) {
+    D3DMATRIX identity{};
+    for (int i = 0; i < 4; ++i) identity.m[i][i] = 1;
     float vertices[2][10] = {{0, 0, 0.25f}, {1, 1, 0.75f}};
-    float lo, hi;
-    host::FragmentDepthRange(m, reinterpret_cast<const unsigned char*>(vertices), 40, 2, &lo, &hi);
-    EXPECT_FLOAT_EQ(lo, 0.25f);
-    EXPECT_FLOAT_EQ(hi, 0.75f);
-    m.m[3][3] = -1;  // w below zero
-    host::FragmentDepthRange(m, reinterpret_cast<const unsigned char*>(vertices), 40, 2, &lo, &hi);
-    EXPECT_EQ(lo, 0);
-    EXPECT_EQ(hi, 1);
+    auto* bytes = reinterpret_cast<const unsigned char*>(vertices);
+    host::GlDepthBounds d = host::FragmentDepth(identity, identity, identity, bytes, 40, 2);
+    EXPECT_FLOAT_EQ(d.lo, 0.25f);
+    EXPECT_FLOAT_EQ(d.hi, 0.75f);
+    EXPECT_FALSE(d.exact);
+    vertices[1][2] = 0.25f;
+    EXPECT_TRUE(host::FragmentDepth(identity, identity, identity, bytes, 40, 2).exact);
+    D3DMATRIX turned = identity;
+    turned.m[0][2] = 1e-8f;  // x reaches z
+    EXPECT_FALSE(host::FragmentDepth(turned, identity, identity, bytes, 40, 2).exact);
+    D3DMATRIX behind = identity;
+    behind.m[3][3] = -1;  // w below zero
+    d = host::FragmentDepth(identity, identity, behind, bytes, 40, 2);
+    EXPECT_EQ(d.lo, 0);
+    EXPECT_EQ(d.hi, 1);
+    EXPECT_FALSE(d.exact);
 }
 
 }  // namespace
