@@ -64,6 +64,7 @@ CD3Dsprite3D* NewStageObjectQuad(int texture) {
 
 CItemBase::CItemBase() { kind = KIND_ITEM; }
 CItemBase::~CItemBase() = default;
+int CItemBase::GetItemType() const { return itemType; }
 void CItemBase::OnPickedUp() {}
 
 CObstacleBase::CObstacleBase() { kind = KIND_OBSTACLE; }

@@ -27,19 +27,13 @@ public:
 };
 
 // An object of the item pool.
-// What an item is, for the pickup pass.
-enum ItemType {
-    ITEM_NONE = 0,
-    ITEM_BOTTLE = 1,  // a vesk bottle, whose mp holds its size 0..2
-};
-
 class CItemBase : public CStageObject {
 public:
     CItemBase();
     ~CItemBase() override;
 
-    // A fighter picked the item up (after it received the item's MP).
-    virtual void OnPickedUp();
+    int GetItemType() const override;
+    void OnPickedUp() override;
 
     int itemType = ITEM_NONE;  // an ItemType
 };

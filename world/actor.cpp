@@ -97,6 +97,8 @@ void CActor::Move() {
 void CActor::OnKnockout() {}
 bool CActor::IsSolid() const { return true; }
 bool CActor::CanPickUp() const { return true; }
+int CActor::GetItemType() const { return ITEM_NONE; }
+void CActor::OnPickedUp() {}
 bool CActor::UsesFloor() const {
     return !InRange(reaction, REACT_CARRIED, REACT_CARRIED_LIMP_TILTED_BACK);
 }

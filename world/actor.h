@@ -36,6 +36,12 @@ enum ReactionState {
     REACT_PUSH = 18,   // as an argument only: a push that becomes NONE or HIT
 };
 
+// What an item is, for the pickup pass.
+enum ItemType {
+    ITEM_NONE = 0,
+    ITEM_BOTTLE = 1,  // a vesk bottle, whose mp holds its size 0..2
+};
+
 // The walls that hold bodies in (not symmetric about the 2240-unit map).
 constexpr float WALL_LEFT = 128.0f;
 constexpr float WALL_RIGHT = 2111.0f;
@@ -58,6 +64,10 @@ public:
     // Two bodies push apart only when both are solid; items must be solid to be picked up.
     virtual bool IsSolid() const;
     virtual bool CanPickUp() const;
+    // What the body is to the pickup pass: ITEM_NONE unless it is an item.
+    virtual int GetItemType() const;
+    // A fighter picked the item up (after it received the item's MP).
+    virtual void OnPickedUp();
     virtual bool UsesFloor() const;
     virtual bool CanBeHit() const;
     virtual bool UsesWalls() const;

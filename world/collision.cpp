@@ -12,7 +12,6 @@
 #include "app/bank_ids.h"
 #include "app/random.h"
 #include "app/resource_banks.h"
-#include "battle/stage_objects.h"
 #include "world/actor.h"
 #include "world/attack_object.h"
 #include "world/chara.h"
@@ -314,12 +313,11 @@ void CollideBodies(CGameObject* const* listA, CGameObject* const* listB, int n, 
 }
 
 void PickUpItem(CChara* fighter, CActor* item) {
-    auto* bottle = dynamic_cast<CItemBase*>(item);
-    if (!bottle || bottle->itemType != ITEM_BOTTLE) return;
-    fighter->GainMP(bottle->mp);
-    bottle->OnPickedUp();
-    PlaySound3D(SOUND3D_PICKUP, bottle->GetX(), bottle->GetY(), bottle->GetZ(), bottle->GetVX(),
-                bottle->GetVY(), 0, false);
+    if (item->GetItemType() != ITEM_BOTTLE) return;
+    fighter->GainMP(item->mp);
+    item->OnPickedUp();
+    PlaySound3D(SOUND3D_PICKUP, item->GetX(), item->GetY(), item->GetZ(), item->GetVX(),
+                item->GetVY(), 0, false);
 }
 
 void CollideItems() {

@@ -100,7 +100,7 @@ public:
 class TestBottle : public Settable<CItemBase> {
 public:
     explicit TestBottle(int size = 0) {
-        itemType = 1;
+        itemType = ITEM_BOTTLE;
         ++live;
         bottleSize = size;
     }
