@@ -131,10 +131,11 @@ inline PlayerSetupView ReadPlayerSetup(const Picture& p) {
 // The character select's row of the eight faces along the bottom.
 inline bool ShowsCharacterSelect(const Picture& p) { return p.Share({208, 400, 464, 432}, IsBright) > 0.08; }
 
-// The second slot's figure has appeared where the character select showed
-// only the background: the computer players' picks are shown.
+// Figures and names have appeared in the other slots' places, where the
+// character select showed only the background: the computer players' picks
+// are shown. The row of faces tells it from the next screen coming in.
 inline bool ShowsComputerPicks(const Picture& p, const Picture& characterSelect) {
-    return p.ChangedShare(characterSelect, {170, 80, 310, 320}) > 0.1;
+    return ShowsCharacterSelect(p) && p.ChangedShare(characterSelect, {170, 80, 630, 392}) > 0.1;
 }
 
 // The handicap screen's "go on" button, selected in red at the top.
