@@ -175,21 +175,25 @@ protected:
         return names;
     }
 
-    // Captures the window until the picture shows what `shows` looks for, for
-    // at most a minute; the last picture taken is left in *last.
+    // Captures the window until two pictures in a row show what `shows` looks
+    // for (one alone may be caught while the game puts a frame in place), for
+    // at most a minute; the last picture taken is left in *last. When the time
+    // runs out, that picture is kept as "unanswered.png".
     template <class Shows>
     bool WaitFor(const X11WindowProbe& probe, Shows shows, Picture* last = nullptr) {
         const auto deadline = Clock::now() + std::chrono::seconds(60);
         Picture picture;
-        bool shown = false;
-        while (!shown && Clock::now() < deadline) {
+        int inARow = 0;
+        while (inARow < 2 && Clock::now() < deadline) {
             int width = 0, height = 0;
             picture = Picture(probe.Capture(&width, &height));
-            shown = shows(picture);
-            if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            inARow = shows(picture) ? inARow + 1 : 0;
+            if (inARow < 2) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        if (inARow < 2 && WritePngFile("unanswered.png", WIDTH, HEIGHT, picture.Pixels()))
+            std::printf("the last picture waited on: %s\n", fs::absolute("unanswered.png").c_str());
         if (last != nullptr) *last = std::move(picture);
-        return shown;
+        return inARow == 2;
     }
 
     // Holds the key down until the screen answers it, so the game has surely
@@ -361,8 +365,10 @@ TEST_F(GameRunTest, KeyboardPlayerWalksTheMenusIntoABattleAgainstTheComputer) {
     const auto deadline = Clock::now() + std::chrono::seconds(60);
     while (setup.row != 1 || setup.control < 1 || setup.control > 5) {
         ASSERT_LT(Clock::now(), deadline) << "row " << setup.row << ", control " << setup.control;
-        unsigned long key = setup.row < 1 ? XK_Down : setup.row > 1 ? XK_Up : XK_Right;
-        if (key == lastKey_) key = XK_Left;  // from human, left gives a computer too
+        // Rows wrap around, and left from human gives a computer too, so
+        // either direction gets there when the last key was the same.
+        unsigned long key = setup.row == 1 ? XK_Right : setup.row < 1 ? XK_Down : XK_Up;
+        if (key == lastKey_) key = key == XK_Right ? XK_Left : key == XK_Down ? XK_Up : XK_Down;
         const PlayerSetupView before = setup;
         ASSERT_TRUE(HoldUntil(probe, key, [&](const Picture& p) {
             setup = ReadPlayerSetup(p);
@@ -373,11 +379,13 @@ TEST_F(GameRunTest, KeyboardPlayerWalksTheMenusIntoABattleAgainstTheComputer) {
     Picture characterSelect;
     ASSERT_TRUE(HoldUntil(probe, SECOND_CONFIRM, ShowsCharacterSelect, &characterSelect)) << "no character select";
     // The human's pick; the computer players' picks show 300 ms later.
+    // lastMiss: a time before the last picture without them was taken.
     Picture shown;
-    auto lastMiss = Clock::now();
+    auto lastMiss = Clock::now(), lastLook = lastMiss;
     ASSERT_TRUE(HoldUntil(probe, CONFIRM, [&](const Picture& p) {
         if (ShowsComputerPicks(p, characterSelect) || ShowsHandicaps(p)) return true;
-        lastMiss = Clock::now();
+        lastMiss = lastLook;
+        lastLook = Clock::now();
         return false;
     }, &shown)) << "the computer players' picks never showed";
     // The screen goes on by itself two seconds after the picks show; confirm
