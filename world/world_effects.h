@@ -4,7 +4,13 @@
 #pragma once
 
 // Colours of the digits of a number.
-enum NumberColor { NUMBER_WHITE = 0, NUMBER_RED = 1, NUMBER_GREEN = 2, NUMBER_LIGHT_BLUE = 3, NUMBER_YELLOW = 4 };
+enum NumberColor {
+    NUMBER_WHITE = 0,       // damage
+    NUMBER_RED = 1,         // a panel's hit count
+    NUMBER_GREEN = 2,       // healing
+    NUMBER_LIGHT_BLUE = 3,  // MP gained
+    NUMBER_YELLOW = 4,      // a panel's combo damage
+};
 
 // Every call shows nothing here; the battle's effects override them all.
 class CWorldEffects {
