@@ -31,7 +31,7 @@ void AddFighters() {
     for (PlayerSetup& player : g_players) player.control = CONTROL_HUMAN;
     SeedRandom(7);
     for (int slot = 0; slot < FIGHTER_SLOTS; ++slot) {
-        auto* fighter = new worldfake::TestFighter;
+        auto* fighter = new testsupport::TestFighter;
         fighter->Setup(slot, 300 + 220 * static_cast<float>(slot), 417, 24, 60, 100, 100000);
         SetFighter(slot, fighter);
     }
@@ -39,12 +39,12 @@ void AddFighters() {
 
 void FillPools() {
     for (int i = 0; i < ITEM_POOL_SIZE; ++i) {
-        auto* bottle = new worldfake::TestBottle(i % 3);
+        auto* bottle = new testsupport::TestBottle(i % 3);
         bottle->SetupBottle(RandomRange(150, 2100), RandomRange(420, 1200));
         RegisterObject(bottle);
     }
     for (int i = 0; i < OBSTACLE_POOL_SIZE; ++i) {
-        auto* obstacle = new worldfake::TestObstacle;
+        auto* obstacle = new testsupport::TestObstacle;
         obstacle->Setup(NO_TEAM, RandomRange(150, 2100), RandomRange(420, 1200), 31, 31, 200,
                         1000000);
         RegisterObject(obstacle);
@@ -81,7 +81,7 @@ void BM_WorldFrame(benchmark::State& state) {
     }
     // The real stage's gravity and dust, on the tests' fixed map; the stage
     // made last is the world's map. The battle's effects show the hits.
-    worldfake::TestStage map;
+    testsupport::TestStage map;
     map.Load();
     CStage stage;
     std::memcpy(stage.collision, map.collision, sizeof stage.collision);

@@ -42,10 +42,10 @@ protected:
 struct RecordedSounds {
     RecordedSounds() {
         recorder.Start();
-        worldfake::ClearRecord();
+        testsupport::ClearRecord();
     }
     ~RecordedSounds() { recorder.Stop(); }
-    worldfake::SoundRecorder recorder;
+    testsupport::SoundRecorder recorder;
 };
 
 // Random results for a size draw of RandomRange(0, n): 0, the middle, the top.
@@ -110,12 +110,12 @@ TEST_F(StageObjectTest, ABottleBreaksOnlyBelowZeroHpIntoFortyFramesOfPieces) {
     bottle->AddHP(-200);
     EXPECT_FALSE(bottle->IsDead());
     EXPECT_EQ(CountEffects<CEffectShatter>(), 0);
-    EXPECT_TRUE(worldfake::Record().sounds.empty());
+    EXPECT_TRUE(testsupport::Record().sounds.empty());
     bottle->AddHP(-1);
     EXPECT_TRUE(bottle->IsDead());
     // The break sounds once, where the bottle is.
-    const std::vector<worldfake::SoundCall> breaks = worldfake::SoundsWithId(16);
-    EXPECT_EQ(worldfake::Record().sounds.size(), 1u);
+    const std::vector<testsupport::SoundCall> breaks = testsupport::SoundsWithId(16);
+    EXPECT_EQ(testsupport::Record().sounds.size(), 1u);
     EXPECT_EQ(breaks.size(), 1u);
     if (!breaks.empty()) {
         EXPECT_FLOAT_EQ(breaks[0].x, bottle->GetX());
@@ -131,7 +131,7 @@ TEST_F(StageObjectTest, ABottleBreaksOnlyBelowZeroHpIntoFortyFramesOfPieces) {
     EXPECT_EQ(shatter->lifetime, 40);
     bottle->AddHP(-50);  // knocked out once only
     EXPECT_EQ(stage_.bottleCount, 1);
-    EXPECT_EQ(worldfake::Record().sounds.size(), 1u);
+    EXPECT_EQ(testsupport::Record().sounds.size(), 1u);
 }
 
 TEST_F(StageObjectTest, ATakenBottleLeavesAnEmptyBottleThatRisesAndFades) {

@@ -54,7 +54,7 @@ TEST_F(Chara01BattleTest, LoadingTwiceReplacesTheOwnQuadsAndEffects) {
 
 TEST_F(Chara01BattleTest, TheSlamReleasesTheVictimIntoTheImpact) {
     fighter->SetPos(1000, 448, 0);
-    worldfake::TestFighter* enemy = AddEnemy(1, 1080, 448);
+    testsupport::TestFighter* enemy = AddEnemy(1, 1080, 448);
     enemy->hp = enemy->hpMax = 5000;
     fighter->actionState = ACT_SUPER;
     fighter->actionTimer = 0;

@@ -11,8 +11,8 @@
 
 namespace {
 
-using worldfake::SoundsWithId;
-using worldfake::TestFighter;
+using testsupport::SoundsWithId;
+using testsupport::TestFighter;
 
 class Chara01Test : public CharacterTest {
 protected:
@@ -148,7 +148,7 @@ TEST_F(Chara01Test, SuperCatchesCarriesAndSlamsTheVictimIntoSolidGround) {
     };
     for (const Case& c : cases) {
         ClearObjectPools();
-        worldfake::ClearRecord();
+        testsupport::ClearRecord();
         fighter->SetPos(1000, 416, 0);
         fighter->SetVY(0);
         auto* victim = AddChara<TestFighter>(1, 1100, 416);

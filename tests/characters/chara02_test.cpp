@@ -94,7 +94,7 @@ TEST_F(Chara02Test, StrongAttackRisesWithAShortHitAndEndsAtTheTop) {
     EXPECT_EQ(fighter->attackObj->knockMode, KNOCK_UP_FORWARD);
     EXPECT_EQ(fighter->attackObj->reaction, REACT_BLOWN);
     EXPECT_EQ(fighter->attackObj->guardDamage, 5);
-    EXPECT_EQ(worldfake::SoundsWithId(10).size(), 1u);
+    EXPECT_EQ(testsupport::SoundsWithId(10).size(), 1u);
 
     int framesWithHit = 1;
     while (fighter->actionState == ACT_STRONG) {
@@ -159,7 +159,7 @@ TEST_F(Chara02Test, DashesHitEveryOtherFrameAndTheRushSendsRings) {
 
     while (fighter->superPhase != C02_RUSH) WorldStep();
     EXPECT_FLOAT_EQ(fighter->GetVX(), 24);
-    EXPECT_EQ(worldfake::SoundsWithId(11).size(), 1u);
+    EXPECT_EQ(testsupport::SoundsWithId(11).size(), 1u);
     while (fighter->superPhase == C02_RUSH) WorldStep();
     int rings = 0;
     for (CGameObject* effect : g_effects) {
@@ -277,7 +277,7 @@ TEST_F(Chara02Test, ShotLeavesTheFacingSideAndFadesAfterItsFirstHit) {
     EXPECT_FLOAT_EQ(shot->GetY(), AIR_Y - 10);
     EXPECT_LT(shot->GetVX(), 0);
 
-    worldfake::TestFighter* enemy = AddEnemy(1, shot->GetX() - 4, shot->GetY());
+    testsupport::TestFighter* enemy = AddEnemy(1, shot->GetX() - 4, shot->GetY());
     WorldStep();
     EXPECT_EQ(enemy->counts.damaged, 1);
     EXPECT_TRUE(shot->fading);
@@ -353,7 +353,7 @@ TEST_F(Chara02Test, FreeObjectsLiveOutTheirTime) {
 }
 
 TEST_F(Chara02Test, WaveForgetsItsVictimsEveryFiveFrames) {
-    worldfake::TestFighter* enemy = AddEnemy(1, 3000, AIR_Y);
+    testsupport::TestFighter* enemy = AddEnemy(1, 3000, AIR_Y);
     CChara02Wave wave(fighter);
     ASSERT_TRUE(wave.AddVictim(enemy));
     for (int i = 0; i < 4; ++i) wave.Behave();

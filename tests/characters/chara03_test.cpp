@@ -98,7 +98,7 @@ TEST_F(Chara03Test, StrongAttackIsWeakWeakFullTwentyFramesApartAndLastsSixtyFram
         EXPECT_EQ(hits[i].knockMode, expected[i].knockMode) << i;
         EXPECT_EQ(hits[i].reaction, expected[i].reaction) << i;
     }
-    EXPECT_EQ(worldfake::SoundsWithId(9).size(), 3u);
+    EXPECT_EQ(testsupport::SoundsWithId(9).size(), 3u);
 }
 
 TEST_F(Chara03Test, RollLastsChargePlusFiveFramesWithABoxEveryFourthStep) {
@@ -111,14 +111,14 @@ TEST_F(Chara03Test, RollLastsChargePlusFiveFramesWithABoxEveryFourthStep) {
     };
     for (const Case& test : {Case{5, DIR_LEFT, -12.8f, 10, 3}, Case{50, DIR_RIGHT, 20, 55, 14}}) {
         ClearObjectPools();
-        worldfake::ClearRecord();
+        testsupport::ClearRecord();
         sounds.Start();
         Place(1000, AIR_Y, test.facing);
         Release(ACT_SPECIAL, test.c);
         EXPECT_EQ(CurrentAttack(), 8);
         EXPECT_FLOAT_EQ(fighter->GetVX(), test.speed);
         EXPECT_EQ(RunMove(), test.frames) << "c " << test.c;
-        EXPECT_EQ(worldfake::SoundsWithId(19).size(), test.boxes) << "c " << test.c;
+        EXPECT_EQ(testsupport::SoundsWithId(19).size(), test.boxes) << "c " << test.c;
         EXPECT_FLOAT_EQ(fighter->GetY(), AIR_Y);  // no gravity: the roll stays level
         EXPECT_EQ(fighter->moveState, MOVE_SKID);
         EXPECT_EQ(fighter->rollStep, 0);
@@ -130,7 +130,7 @@ TEST_F(Chara03Test, NormalSuperSlamsThroughThePlatformOntoSolidGroundThenNineGro
     const float bottom = fighter->GetBoxBottom();
     Release(ACT_SUPER, 0);
     EXPECT_FLOAT_EQ(fighter->GetBoxBottom(), 2 * bottom);
-    EXPECT_EQ(worldfake::SoundsWithId(23).size(), 1u);
+    EXPECT_EQ(testsupport::SoundsWithId(23).size(), 1u);
 
     int frame = 0;
     while (fighter->superPhase != C03_GROUND_HITS && frame < 500) {
@@ -140,7 +140,7 @@ TEST_F(Chara03Test, NormalSuperSlamsThroughThePlatformOntoSolidGroundThenNineGro
     ASSERT_EQ(fighter->superPhase, C03_GROUND_HITS);
     // x 1000 is over the platform run of row 9; only the ground row stops the fall.
     EXPECT_FLOAT_EQ(fighter->GetY(), GROUND_TOP - 2 * bottom);
-    EXPECT_EQ(worldfake::SoundsWithId(11).size(), 1u);
+    EXPECT_EQ(testsupport::SoundsWithId(11).size(), 1u);
     EXPECT_EQ(fighter->attackObj, nullptr);
 
     std::vector<int> groundHitFrames;
@@ -164,7 +164,7 @@ TEST_F(Chara03Test, NormalSuperSlamsThroughThePlatformOntoSolidGroundThenNineGro
 TEST_F(Chara03Test, FullChargeSuperBouncesByTheChargeAndEndsInRecovery) {
     for (auto [c, landings] : {std::pair{40, 3u}, std::pair{44, 3u}, std::pair{45, 4u}}) {
         ClearObjectPools();
-        worldfake::ClearRecord();
+        testsupport::ClearRecord();
         sounds.Start();
         Place(1000, AIR_Y, DIR_RIGHT);
         Release(ACT_SUPER_MAX, c);
@@ -176,7 +176,7 @@ TEST_F(Chara03Test, FullChargeSuperBouncesByTheChargeAndEndsInRecovery) {
             if (CurrentAttack() == 10) sawLandingHit = true;
             EXPECT_NE(fighter->superPhase, C03_GROUND_HITS);
         }
-        EXPECT_EQ(worldfake::SoundsWithId(11).size(), landings) << "c " << c;
+        EXPECT_EQ(testsupport::SoundsWithId(11).size(), landings) << "c " << c;
         EXPECT_TRUE(sawLandingHit);
         EXPECT_EQ(CurrentAttack(), 10);  // the last landing hit, dropped 2 frames on
         EXPECT_GT(fighter->GetVY(), 30);  // launched at 32, then gravity came back
@@ -185,7 +185,7 @@ TEST_F(Chara03Test, FullChargeSuperBouncesByTheChargeAndEndsInRecovery) {
 }
 
 TEST_F(Chara03Test, GiantLeapHomesOnTheNearestEnemyInXAndTheWallsHoldTheDoubledBox) {
-    worldfake::TestFighter* enemy = AddFighter(1, 1400, GROUND_TOP + 40);
+    testsupport::TestFighter* enemy = AddFighter(1, 1400, GROUND_TOP + 40);
     enemy->introPose = 0;
     Place(1000, AIR_Y, DIR_LEFT);
     Release(ACT_SUPER, 0);

@@ -96,7 +96,7 @@ TEST_F(Chara04Test, StrongAttackIsAWeakThenAFullHitEachLiveTwentyFramesOfEighty)
     EXPECT_EQ(hits[1].knockMode, KNOCK_UP_FORWARD);
     EXPECT_EQ(hits[1].reaction, REACT_BLOWN);
     for (const Hit& hit : hits) EXPECT_EQ(hit.frames, 20) << hit.first;
-    EXPECT_EQ(worldfake::SoundsWithId(10).size(), 2u);
+    EXPECT_EQ(testsupport::SoundsWithId(10).size(), 2u);
 }
 
 TEST_F(Chara04Test, BeamGrowsToItsChargedLengthAndHitsEveryFiveFramesWhilePushedBack) {
@@ -108,7 +108,7 @@ TEST_F(Chara04Test, BeamGrowsToItsChargedLengthAndHitsEveryFiveFramesWhilePushed
     for (const Case& test :
          {Case{5, DIR_LEFT, 57, 128, 1}, Case{50, DIR_RIGHT, 125, 704, 6}}) {
         ClearObjectPools();
-        worldfake::ClearRecord();
+        testsupport::ClearRecord();
         sounds.Start();
         Place(test.facing);
         Release(ACT_SPECIAL, test.c);
@@ -136,7 +136,7 @@ TEST_F(Chara04Test, BeamGrowsToItsChargedLengthAndHitsEveryFiveFramesWhilePushed
         ASSERT_GE(boxFrames.size(), 2u);
         EXPECT_EQ(boxFrames[0], 2);
         EXPECT_EQ(boxFrames[1], 7);
-        EXPECT_EQ(worldfake::SoundsWithId(20).size(), boxFrames.size());
+        EXPECT_EQ(testsupport::SoundsWithId(20).size(), boxFrames.size());
         EXPECT_FLOAT_EQ(fighter->GetY(), AIR_Y);  // no gravity while firing
         EXPECT_EQ(fighter->attackObj, nullptr);
     }
@@ -169,7 +169,7 @@ TEST_F(Chara04Test, NormalSuperQuickensItsRhythmForSixteenRestBeatsThenRisesAndE
     for (size_t i = 0; i < gaps.size(); ++i) {
         EXPECT_EQ(beatFrames[i + 1] - beatFrames[i], gaps[i]) << i;
     }
-    EXPECT_EQ(worldfake::SoundsWithId(10).size(), 15u);
+    EXPECT_EQ(testsupport::SoundsWithId(10).size(), 15u);
 
     // No enemy: the rise only accelerates until 24 upward, then the recovery.
     while (fighter->superPhase == C04_RISE && frame < 1000) {
@@ -247,7 +247,7 @@ TEST_F(Chara04Test, FullChargeSuperDivesRisesAndRaisesARisingPillarThatOutlivesI
 
 TEST_F(Chara04Test, PillarHitsTheSameVictimAgainEveryTenFrames) {
     g_atkData[14]->damage = 1;
-    worldfake::TestFighter* enemy = AddFighter(1, 1000, AIR_Y);
+    testsupport::TestFighter* enemy = AddFighter(1, 1000, AIR_Y);
     auto* pillar = new CChara04Pillar(fighter);
     ASSERT_GE(RegisterObject(pillar), 0);
     pillar->SetVY(0);  // held still so the victim stays inside

@@ -12,8 +12,8 @@
 
 namespace {
 
-using worldfake::SoundsWithId;
-using worldfake::TestFighter;
+using testsupport::SoundsWithId;
+using testsupport::TestFighter;
 
 constexpr int BLAST_ATTACK = 15;
 constexpr int SHOCK_ATTACK = 16;
@@ -79,7 +79,7 @@ TEST_F(Chara05Test, SpecialRaisesARowOfBlastsTheLastOfThemTheRowsEnd) {
     };
     for (Case c : {Case{5, DIR_RIGHT, 1}, Case{50, DIR_LEFT, 6}}) {
         ClearObjectPools();
-        worldfake::ClearRecord();
+        testsupport::ClearRecord();
         fighter->facing = c.facing;
         fighter->actionState = ACT_SPECIAL;
         fighter->actionTimer = 0;
@@ -171,7 +171,7 @@ TEST_F(Chara05Test, SuperSlamsTheCatchOntoSolidGroundAndSoarsOverRisingColumns) 
     };
     for (const Case& c : cases) {
         ClearObjectPools();
-        worldfake::ClearRecord();
+        testsupport::ClearRecord();
         fighter->SetPos(1000, 900, 0);  // above the platform run
         fighter->SetVY(0);
         auto* victim = AddChara<TestFighter>(1, 1100, 900);

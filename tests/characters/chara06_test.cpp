@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(Chara06Test, StrongHopHitsAtTakeOffAndAgainAtItsTop) {
-    worldfake::TestFighter* far = AddEnemy(1, 3000, AIR_Y);
+    testsupport::TestFighter* far = AddEnemy(1, 3000, AIR_Y);
     Place(1000, GROUND_Y, DIR_LEFT);
     Release(ACT_STRONG, 0);
     EXPECT_FLOAT_EQ(fighter->GetVX(), -10);
@@ -142,8 +142,8 @@ TEST_F(Chara06Test, BurstFansForwardTurnedByItsTilt) {
 TEST_F(Chara06Test, ConfettiHitsEveryOverlappedEnemyOnceThenFades) {
     auto* shot = RegisterAndKeep(new CChara06Confetti(fighter, 3, 1, 0));
     ASSERT_NE(shot, nullptr);
-    worldfake::TestFighter* first = AddEnemy(1, shot->GetX() + 4, shot->GetY());
-    worldfake::TestFighter* second = AddEnemy(2, shot->GetX() - 4, shot->GetY());
+    testsupport::TestFighter* first = AddEnemy(1, shot->GetX() + 4, shot->GetY());
+    testsupport::TestFighter* second = AddEnemy(2, shot->GetX() - 4, shot->GetY());
     WorldStep();
     EXPECT_EQ(first->counts.damaged, 1);
     EXPECT_EQ(second->counts.damaged, 1);
@@ -196,7 +196,7 @@ TEST_F(Chara06Test, HoverDropsBombsThatAllGoOffAsItEnds) {
     };
     for (const Case& test : {Case{ACT_SUPER, 0, 31, 7}, Case{ACT_SUPER_MAX, 50, 106, 22}}) {
         ClearObjectPools();
-        worldfake::ClearRecord();
+        testsupport::ClearRecord();
         Place(1000, AIR_Y, DIR_RIGHT);
         Release(test.state, test.c);
         EXPECT_EQ(fighter->moveCounter, test.hover);
@@ -215,7 +215,7 @@ TEST_F(Chara06Test, HoverDropsBombsThatAllGoOffAsItEnds) {
         EXPECT_EQ(fighter->superPhase, C06_AFTERIMAGE);
         EXPECT_TRUE(Pooled<CChara06Bomb>().empty());
         EXPECT_EQ(Pooled<CChara06Blast>().size(), static_cast<size_t>(test.bombs)) << test.c;
-        EXPECT_EQ(worldfake::SoundsWithId(11).size(), static_cast<size_t>(test.bombs));
+        EXPECT_EQ(testsupport::SoundsWithId(11).size(), static_cast<size_t>(test.bombs));
         EXPECT_EQ(fighter->attackObj, nullptr);
         EXPECT_FLOAT_EQ(fighter->GetVY(), 0);
         EXPECT_FLOAT_EQ(fighter->GetVX(), 0);
@@ -245,7 +245,7 @@ TEST_F(Chara06Test, SuperEndsWithAfterimageThenASpinningLeap) {
 }
 
 TEST_F(Chara06Test, PlainBombHangsStillAndHomingBombDriftsToTheEnemy) {
-    worldfake::TestFighter* enemy = AddEnemy(1, 1500, AIR_Y + 300);
+    testsupport::TestFighter* enemy = AddEnemy(1, 1500, AIR_Y + 300);
     fighter->moveCounter = 40;
     fighter->actionTimer = 0;
     for (int state : {ACT_SUPER, ACT_SUPER_MAX}) {
@@ -274,9 +274,9 @@ TEST_F(Chara06Test, PlainBombHangsStillAndHomingBombDriftsToTheEnemy) {
 
 TEST_F(Chara06Test, HomingBombInATeamBattleChasesTheEnemyPastATeammate) {
     g_teamMode = 1;
-    worldfake::TestFighter* mate = AddEnemy(1, 900, AIR_Y);  // nearer, behind
+    testsupport::TestFighter* mate = AddEnemy(1, 900, AIR_Y);  // nearer, behind
     mate->team = fighter->GetTeam();
-    worldfake::TestFighter* enemy = AddEnemy(2, 1500, AIR_Y);
+    testsupport::TestFighter* enemy = AddEnemy(2, 1500, AIR_Y);
     fighter->actionState = ACT_SUPER_MAX;
     fighter->moveCounter = 40;
     fighter->actionTimer = 0;
@@ -294,7 +294,7 @@ TEST_F(Chara06Test, BombHoldsWhatItTouchesHarmlesslyAndFreesItWhenItGoes) {
     fighter->actionState = ACT_SUPER;
     fighter->moveCounter = 3;
     fighter->actionTimer = 0;
-    worldfake::TestFighter* enemy = AddEnemy(1, 1000, AIR_Y);
+    testsupport::TestFighter* enemy = AddEnemy(1, 1000, AIR_Y);
     auto* bomb = RegisterAndKeep(new CChara06Bomb(fighter));
     ASSERT_NE(bomb, nullptr);
     fighter->SetPos(3000, AIR_Y, 0);
@@ -321,11 +321,11 @@ TEST_F(Chara06Test, BombWhoseFighterIsGoneGoesOffWithoutABlast) {
 }
 
 TEST_F(Chara06Test, BlastHitsOnlyTheBodiesInsideInItsThirdFrame) {
-    worldfake::TestFighter* inside = AddEnemy(1, 1100, AIR_Y);
-    worldfake::TestFighter* later = AddEnemy(2, 2000, AIR_Y);
+    testsupport::TestFighter* inside = AddEnemy(1, 1100, AIR_Y);
+    testsupport::TestFighter* later = AddEnemy(2, 2000, AIR_Y);
     auto* blast = RegisterAndKeep(new CChara06Blast(fighter, 1000, AIR_Y));
     ASSERT_NE(blast, nullptr);
-    EXPECT_EQ(worldfake::SoundsWithId(11).size(), 1u);
+    EXPECT_EQ(testsupport::SoundsWithId(11).size(), 1u);
     int frames = 0;
     while (!Pooled<CChara06Blast>().empty() && frames < 100) {
         if (frames == 3) later->SetPos(1000, AIR_Y, 0);

@@ -127,7 +127,7 @@ TEST_F(Chara07Test, FireballBurstsOnSolidGroundAndRingsAtTwentyFrames) {
 }
 
 TEST_F(Chara07Test, FireballHitsTheBodyItTouchesOnce) {
-    worldfake::TestFighter* enemy = AddEnemy(1, 1200, AIR_Y);
+    testsupport::TestFighter* enemy = AddEnemy(1, 1200, AIR_Y);
     auto* ball = RegisterAndKeep(new CChara07Fireball(fighter));
     ball->SetPos(1200, AIR_Y, 0);
     ball->SetVX(0);
@@ -275,7 +275,7 @@ TEST_F(Chara07Test, SuperChainCountAndLengthFollowTheCharge) {
 }
 
 TEST_F(Chara07Test, ChainHoldsDamagesAndDetonatesOnACaughtEnemy) {
-    worldfake::TestFighter* enemy = AddEnemy(1, 1100, AIR_Y);
+    testsupport::TestFighter* enemy = AddEnemy(1, 1100, AIR_Y);
     fighter->charge = 0;
     Release(ACT_SUPER, 0);
     // The chains come out forward; run until one holds the enemy.
@@ -328,7 +328,7 @@ TEST_F(Chara07Test, ChainHoldsDamagesAndDetonatesOnACaughtEnemy) {
 }
 
 TEST_F(Chara07Test, EndingTheSuperReleasesTheHeldEnemyAtOnce) {
-    worldfake::TestFighter* enemy = AddEnemy(1, 1100, AIR_Y);
+    testsupport::TestFighter* enemy = AddEnemy(1, 1100, AIR_Y);
     Release(ACT_SUPER, 0);
     for (int i = 0; i < 60 && !enemy->holder; ++i) WorldStep();
     ASSERT_NE(enemy->holder, nullptr);

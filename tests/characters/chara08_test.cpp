@@ -101,7 +101,7 @@ TEST_F(Chara08Test, StrongAttackThrowsFourWeakBlowsAndAFullOneWhileSliding) {
     EXPECT_EQ(blows[4].guardDamage, 2);
     EXPECT_EQ(dropped, 30);
     EXPECT_EQ(frame, 58);  // the frame the move ended in
-    EXPECT_EQ(worldfake::SoundsWithId(10).size(), 5u);
+    EXPECT_EQ(testsupport::SoundsWithId(10).size(), 5u);
 }
 
 TEST_F(Chara08Test, SpecialThrowsChargePlusTenRocksOneEveryOtherFrame) {
@@ -109,7 +109,7 @@ TEST_F(Chara08Test, SpecialThrowsChargePlusTenRocksOneEveryOtherFrame) {
     for (auto [c, rocks, frames, sounds] :
          {std::tuple{5, 15, 29, 4}, std::tuple{50, 60, 119, 15}}) {
         ClearObjectPools();
-        const size_t soundsBefore = worldfake::SoundsWithId(22).size();
+        const size_t soundsBefore = testsupport::SoundsWithId(22).size();
         Place(1000, 20000, DIR_RIGHT);  // high enough that no rock falls out before the end
         Release(ACT_SPECIAL, c);
         int frame = 1;
@@ -119,7 +119,7 @@ TEST_F(Chara08Test, SpecialThrowsChargePlusTenRocksOneEveryOtherFrame) {
         }
         EXPECT_EQ(frame, frames) << "c " << c;
         EXPECT_EQ(Pooled<CChara08Rock>().size(), static_cast<size_t>(rocks)) << "c " << c;
-        EXPECT_EQ(worldfake::SoundsWithId(22).size() - soundsBefore, static_cast<size_t>(sounds))
+        EXPECT_EQ(testsupport::SoundsWithId(22).size() - soundsBefore, static_cast<size_t>(sounds))
             << "c " << c;
     }
 }
@@ -278,7 +278,7 @@ TEST_F(Chara08Test, RockFliesForwardAndPopsAwayHalfSeenAfterAHit) {
     EXPECT_GT(rock->GetVY(), 0);
     EXPECT_FLOAT_EQ(rock->acc[1], -0.8f);
 
-    worldfake::TestFighter* enemy = AddFighter(1, rock->GetX() + rock->GetVX(), rock->GetY());
+    testsupport::TestFighter* enemy = AddFighter(1, rock->GetX() + rock->GetVX(), rock->GetY());
     enemy->introPose = 0;
     size_t draws = graphics.device->draws.size();
     rock->Draw();

@@ -100,8 +100,8 @@ protected:
 
     // A test body in slot, on its own team, past its intro pose and steered
     // by the pad that holds nothing.
-    worldfake::TestFighter* AddEnemy(int slot, float x, float y) {
-        worldfake::TestFighter* enemy = AddFighter(slot, x, y);
+    testsupport::TestFighter* AddEnemy(int slot, float x, float y) {
+        testsupport::TestFighter* enemy = AddFighter(slot, x, y);
         enemy->controller = &idlePad;
         enemy->introPose = 0;
         return enemy;

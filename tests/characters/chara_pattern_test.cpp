@@ -7,7 +7,7 @@
 
 namespace {
 
-using worldfake::TestFighter;
+using testsupport::TestFighter;
 
 class PatternTest : public CharacterTest {};
 

@@ -7,7 +7,7 @@
 #include "world/attack_object.h"
 #include "world/chara.h"
 
-namespace worldfake {
+namespace testsupport {
 
 // How often and when the move hooks ran.
 struct MoveCalls {
@@ -85,4 +85,4 @@ private:
     }
 };
 
-}  // namespace worldfake
+}  // namespace testsupport

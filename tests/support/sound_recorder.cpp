@@ -13,7 +13,7 @@
 #include "tests/platform/wav_bytes.h"
 #include "tests/support/world_recorders.h"
 
-namespace worldfake {
+namespace testsupport {
 
 namespace {
 
@@ -56,4 +56,4 @@ bool SoundRecorder::Play(int buffer, bool loop, const host::SoundPlacement& plac
     return FakeAudio::Play(buffer, loop, placement);
 }
 
-}  // namespace worldfake
+}  // namespace testsupport

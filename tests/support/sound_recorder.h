@@ -8,7 +8,7 @@
 
 #include "host/fake/fake_audio.h"
 
-namespace worldfake {
+namespace testsupport {
 
 class SoundRecorder : public host::FakeAudio {
 public:
@@ -26,4 +26,4 @@ private:
     std::map<int, int> soundIdOfBuffer;
 };
 
-}  // namespace worldfake
+}  // namespace testsupport

@@ -5,7 +5,7 @@
 #include "battle/stage_objects.h"
 #include "world/chara.h"
 
-namespace worldfake {
+namespace testsupport {
 
 // Hook counters shared by every test body class.
 struct HookCounts {
@@ -119,4 +119,4 @@ public:
     static inline int live = 0;
 };
 
-}  // namespace worldfake
+}  // namespace testsupport

@@ -5,7 +5,7 @@
 
 #include "tests/support/world_recorders.h"
 
-namespace worldfake {
+namespace testsupport {
 
 void TestStage::Load() {
     for (auto& column : collision) std::fill(std::begin(column), std::end(column), CELL_EMPTY);
@@ -18,4 +18,4 @@ void TestStage::Load() {
 void TestStage::SpawnFootDust(CActor* body) { Record().dust.push_back({true, body}); }
 void TestStage::SpawnTrailDust(CActor* body) { Record().dust.push_back({false, body}); }
 
-}  // namespace worldfake
+}  // namespace testsupport

@@ -4,7 +4,7 @@
 
 #include "battle/stage.h"
 
-namespace worldfake {
+namespace testsupport {
 
 // Row 5 solid across (ground top y 384), a platform run on row 9, columns
 // 12..22 (top y 640), and one solid cell at column 23 beside it.
@@ -15,4 +15,4 @@ public:
     void SpawnTrailDust(CActor* body) override;
 };
 
-}  // namespace worldfake
+}  // namespace testsupport

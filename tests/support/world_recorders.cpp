@@ -5,7 +5,7 @@
 
 #include "world/world_registry.h"
 
-namespace worldfake {
+namespace testsupport {
 
 void EffectRecorder::Start() { SetWorldEffects(this); }
 void EffectRecorder::Stop() { SetWorldEffects(nullptr); }
@@ -53,4 +53,4 @@ std::vector<SoundCall> SoundsWithId(int id) {
     return result;
 }
 
-}  // namespace worldfake
+}  // namespace testsupport

@@ -11,7 +11,7 @@
 
 class CActor;
 
-namespace worldfake {
+namespace testsupport {
 
 struct SoundCall {
     int id;
@@ -88,4 +88,4 @@ void ClearRecord();
 // Sounds of one id, in play order.
 std::vector<SoundCall> SoundsWithId(int id);
 
-}  // namespace worldfake
+}  // namespace testsupport

@@ -5,9 +5,9 @@
 
 namespace {
 
-using worldfake::Record;
-using worldfake::SoundsWithId;
-using worldfake::TestActor;
+using testsupport::Record;
+using testsupport::SoundsWithId;
+using testsupport::TestActor;
 
 class ActorTest : public WorldTest {
 protected:

@@ -8,8 +8,8 @@
 
 namespace {
 
-using worldfake::Record;
-using worldfake::TestActor;
+using testsupport::Record;
+using testsupport::TestActor;
 
 class AttackObjectTest : public WorldTest {
 protected:
@@ -185,22 +185,22 @@ TEST_F(AttackObjectTest, HitAndGuardSoundAndEffectsPlayAtTheVictim) {
     EXPECT_EQ(Record().sounds[0].id, 7);
     EXPECT_EQ(Record().sounds[0].x, 1200);
     ASSERT_EQ(Record().spawns.size(), 3u);
-    EXPECT_EQ(Record().spawns[0].kind, worldfake::SPAWN_HIT_SPARK);
+    EXPECT_EQ(Record().spawns[0].kind, testsupport::SPAWN_HIT_SPARK);
     EXPECT_EQ(Record().spawns[0].colour[0], 10);
-    EXPECT_EQ(Record().spawns[1].kind, worldfake::SPAWN_STARS);
+    EXPECT_EQ(Record().spawns[1].kind, testsupport::SPAWN_STARS);
     EXPECT_EQ(Record().spawns[1].count, 3);
     EXPECT_EQ(Record().spawns[1].colour[0], 4);  // rim first
-    EXPECT_EQ(Record().spawns[2].kind, worldfake::SPAWN_SMOKE);
+    EXPECT_EQ(Record().spawns[2].kind, testsupport::SPAWN_SMOKE);
     EXPECT_EQ(Record().spawns[2].count, 2);
     EXPECT_EQ(Record().spawns[2].y, 300);
 
-    worldfake::ClearRecord();
+    testsupport::ClearRecord();
     TestActor guarding;
     guarding.Setup(0, 1200, 300);
     guarding.guarding = 1;
     attack->ApplyHit(&guarding);
     EXPECT_EQ(Record().sounds[0].id, 8);
-    EXPECT_EQ(Record().spawns[0].kind, worldfake::SPAWN_GUARD_SPARK);
+    EXPECT_EQ(Record().spawns[0].kind, testsupport::SPAWN_GUARD_SPARK);
     EXPECT_EQ(guarding.hp, 1000);
     delete attack;
 }
@@ -237,7 +237,7 @@ TEST_F(AttackObjectTest, RecordParametersGrowWithChargeAndTheOwnersAttackFactor)
     record->hitSound = 9;
     AtkRecordSwap swap(49, record.get());
 
-    struct FactorFighter : worldfake::TestFighter {
+    struct FactorFighter : testsupport::TestFighter {
         float GetAttackFactor() const override { return 1.5f; }
     } fighter;
     fighter.Setup(2, 800, 400);
@@ -273,7 +273,7 @@ TEST_F(AttackObjectTest, PlainHitListsVictimsForGood) {
 }
 
 TEST_F(AttackObjectTest, VictimUpkeepDropsTheDeadAndReleasesTheFreed) {
-    worldfake::TestFighter held, freed, gone;
+    testsupport::TestFighter held, freed, gone;
     for (auto* f : {&held, &freed, &gone}) f->Setup(1, 1000, 400);
     CAttackObject hold;
     hold.holdMode = 1;

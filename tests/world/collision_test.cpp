@@ -5,10 +5,10 @@
 
 namespace {
 
-using worldfake::Record;
-using worldfake::SoundsWithId;
-using worldfake::TestActor;
-using worldfake::TestFighter;
+using testsupport::Record;
+using testsupport::SoundsWithId;
+using testsupport::TestActor;
+using testsupport::TestFighter;
 
 class CollisionTest : public WorldTest {
 protected:
@@ -154,7 +154,7 @@ TEST_F(CollisionTest, ExtraHitLaunchesTheOtherLikeTheFlyerAndBothRemember) {
     EXPECT_TRUE(flyer.HasContact(&other));
     ASSERT_EQ(SoundsWithId(4).size(), 1u);
     EXPECT_EQ(SoundsWithId(4)[0].x, 1010);
-    EXPECT_EQ(Record().spawns.back().kind, worldfake::SPAWN_HIT_SPARK);
+    EXPECT_EQ(Record().spawns.back().kind, testsupport::SPAWN_HIT_SPARK);
     EXPECT_EQ(Record().spawns.back().colour[1], 255);
 
     // Known to each other: no second clash until one recovers.
@@ -167,7 +167,7 @@ TEST_F(CollisionTest, ExtraHitLaunchesTheOtherLikeTheFlyerAndBothRemember) {
 
 TEST_F(CollisionTest, GuardedCrashSoundsByFlightAndShowsTheGuardSpark) {
     for (int flight : {REACT_BLOWN, REACT_SPIN}) {
-        worldfake::ClearRecord();
+        testsupport::ClearRecord();
         TestActor flyer, other;
         flyer.Setup(1, 1000, 400);
         other.Setup(2, 1010, 400);
@@ -176,7 +176,7 @@ TEST_F(CollisionTest, GuardedCrashSoundsByFlightAndShowsTheGuardSpark) {
         EXPECT_TRUE(TryExtraHit(&flyer, &other));
         EXPECT_EQ(other.GetVX(), 2.5f);  // the guard halves the push
         EXPECT_EQ(SoundsWithId(flight == REACT_BLOWN ? 6 : 5).size(), 1u);
-        EXPECT_EQ(Record().spawns.back().kind, worldfake::SPAWN_GUARD_SPARK);
+        EXPECT_EQ(Record().spawns.back().kind, testsupport::SPAWN_GUARD_SPARK);
     }
 }
 

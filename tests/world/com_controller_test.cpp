@@ -34,8 +34,8 @@ protected:
     }
 
     // A fighter ready to act: on the ground, free, with the record's timings.
-    worldfake::TestFighter* AddReadyFighter(int slot, float x, int charaId = 0, int mp = 0) {
-        worldfake::TestFighter* f = AddFighter(slot, x, GROUND_Y);
+    testsupport::TestFighter* AddReadyFighter(int slot, float x, int charaId = 0, int mp = 0) {
+        testsupport::TestFighter* f = AddFighter(slot, x, GROUND_Y);
         f->charaId = charaId;
         f->mp = mp;
         f->airborne = 0;
@@ -51,7 +51,7 @@ protected:
 
     // A computer-steered fighter; its controller is returned.
     CComController* AddComFighter(int slot, float x, int level, int charaId = 0, int mp = 0) {
-        worldfake::TestFighter* f = AddReadyFighter(slot, x, charaId, mp);
+        testsupport::TestFighter* f = AddReadyFighter(slot, x, charaId, mp);
         f->SetComControl(level);
         return static_cast<CComController*>(f->controller);
     }
@@ -105,7 +105,7 @@ TEST_F(ComControllerTest, LevelsSetDelaysMashesAndHoldsFromTheRecord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        worldfake::TestFighter* f = AddReadyFighter(0, 500);
+        testsupport::TestFighter* f = AddReadyFighter(0, 500);
         CComController com(f, c.control);
         EXPECT_EQ(com.delay, c.delay);
         EXPECT_EQ(com.specialMash, c.specialMash);
@@ -292,7 +292,7 @@ TEST_F(ComControllerTest, AFullChargeOutsideAZoneItCannotReachIsLetGoAfterAWhile
         f->charge = 36;  // trunc(0.9 x 40): charged enough
         f->actionTimer = waited - 1;  // the fighter's update counts this frame
         Settle(f);
-        worldfake::TestFighter* o = AddReadyFighter(1, 1100);
+        testsupport::TestFighter* o = AddReadyFighter(1, 1100);
         o->pos[1] = GROUND_Y + 700;  // its running-special zone starts 956 above the ground
         Settle(o);
         com->plan = PLAN_SPECIAL;
@@ -335,7 +335,7 @@ TEST_F(ComControllerTest, ThreatZonesByTheOpponentsDelayedAction) {
         SCOPED_TRACE(c.name);
         ClearWorld();
         CComController* com = AddComFighter(0, 500, 4);
-        worldfake::TestFighter* o = AddReadyFighter(1, 2000, c.charaId, c.mp);
+        testsupport::TestFighter* o = AddReadyFighter(1, 2000, c.charaId, c.mp);
         o->facing = c.facing;
         o->actionState = c.action;
         o->charge = c.charge;
@@ -355,15 +355,15 @@ TEST_F(ComControllerTest, ThreatZonesByTheOpponentsDelayedAction) {
 
 TEST_F(ComControllerTest, ThreatZonesSkipTeammatesIdleFightersAndReadTheDelayedPast) {
     CComController* com = AddComFighter(0, 500, 4);
-    worldfake::TestFighter* mate = AddReadyFighter(1, 600);
+    testsupport::TestFighter* mate = AddReadyFighter(1, 600);
     mate->team = com->fighter->team;
     mate->actionState = ACT_STRONG;
     Settle(mate);
     AddReadyFighter(2, 700);  // idle opponent
-    worldfake::TestFighter* late = AddReadyFighter(3, 800);
+    testsupport::TestFighter* late = AddReadyFighter(3, 800);
     late->actionState = ACT_STRONG;  // only now: the delayed past still shows it idle
     late->actionHistory[late->histCursor] = ACT_STRONG;
-    worldfake::TestFighter* other = AddReadyFighter(4, 900);
+    testsupport::TestFighter* other = AddReadyFighter(4, 900);
     other->actionState = ACT_GRAB;
     Settle(other);
 
@@ -377,7 +377,7 @@ TEST_F(ComControllerTest, StrongLevelsGuardAThreatAndWeakLevelsDoNot) {
         SCOPED_TRACE(level);
         ClearWorld();
         CComController* com = AddComFighter(0, 1100, level);
-        worldfake::TestFighter* o = AddReadyFighter(1, 1000);
+        testsupport::TestFighter* o = AddReadyFighter(1, 1000);
         o->actionState = ACT_STRONG;  // facing right, its zone reaches x 1000..1192
         Settle(o);
         com->fighter->Update();
@@ -398,7 +398,7 @@ TEST_F(ComControllerTest, StrongLevelsCounterAWeakChargeWithALightAttack) {
         ClearWorld();
         CComController* com = AddComFighter(0, 1100, level);
         // Behind the fighter, out of its reach: only the counter can attack.
-        worldfake::TestFighter* o = AddReadyFighter(1, 1000, 0, 30);
+        testsupport::TestFighter* o = AddReadyFighter(1, 1000, 0, 30);
         o->actionState = ACT_SPECIAL_CHARGE;
         o->charge = 10;
         Settle(o);
@@ -462,7 +462,7 @@ TEST_F(ComControllerTest, ThreatReleasesARunningChargeAndPressesNothingMore) {
         f->actionState = charging;
         Settle(f);
         com->state = charging == ACT_SPECIAL_CHARGE ? COM_SPECIAL_CHARGE : COM_SUPER_CHARGE;
-        worldfake::TestFighter* o = AddReadyFighter(1, 1000);
+        testsupport::TestFighter* o = AddReadyFighter(1, 1000);
         o->actionState = ACT_STRONG;
         Settle(o);
         for (int frame = 0; frame < 3; ++frame) {
@@ -478,7 +478,7 @@ TEST_F(ComControllerTest, ThreatReleasesARunningChargeAndPressesNothingMore) {
 TEST_F(ComControllerTest, HitFighterMashesJumpUnlessAThreatCoversIt) {
     CComController* com = AddComFighter(0, 1100, 4);  // recover half-period 3
     CChara* f = com->fighter;
-    worldfake::TestFighter* o = AddReadyFighter(1, 1000);
+    testsupport::TestFighter* o = AddReadyFighter(1, 1000);
     o->actionState = ACT_STRONG;
     Settle(o);
 
@@ -502,7 +502,7 @@ TEST_F(ComControllerTest, HitFighterMashesJumpUnlessAThreatCoversIt) {
 TEST_F(ComControllerTest, AStaleEntryOfTypeNoneStillCountsWhereItOverlaps) {
     CComController* com = AddComFighter(0, 1100, 4, 0, 60);
     CChara* f = com->fighter;
-    worldfake::TestFighter* o = AddReadyFighter(1, 3000);  // far away, grabbing
+    testsupport::TestFighter* o = AddReadyFighter(1, 3000);  // far away, grabbing
     o->actionState = ACT_GRAB;
     Settle(o);
     const ComRect stale = {1000, GROUND_Y + 100, 1200, GROUND_Y - 100};  // covers the fighter
@@ -539,14 +539,14 @@ TEST_F(ComControllerTest, AStaleEntryOfTypeNoneStillCountsWhereItOverlaps) {
 
 TEST_F(ComControllerTest, TargetPrefersAWeakOpponentThatIsHardlyFarther) {
     CComController* com = AddComFighter(0, 1000, 4);
-    worldfake::TestFighter* mate = AddReadyFighter(1, 1001);
+    testsupport::TestFighter* mate = AddReadyFighter(1, 1001);
     mate->team = com->fighter->team;
-    worldfake::TestFighter* down = AddReadyFighter(2, 1002);
+    testsupport::TestFighter* down = AddReadyFighter(2, 1002);
     down->knockedOut = 1;
-    worldfake::TestFighter* near = AddReadyFighter(3, 1010);   // 100 squared
-    worldfake::TestFighter* weak = AddReadyFighter(4, 1020);   // 400 squared
+    testsupport::TestFighter* near = AddReadyFighter(3, 1010);   // 100 squared
+    testsupport::TestFighter* weak = AddReadyFighter(4, 1020);   // 400 squared
     weak->hp = 50;
-    worldfake::TestFighter* weaker = AddReadyFighter(5, 1030);  // 900: too far past the nearest
+    testsupport::TestFighter* weaker = AddReadyFighter(5, 1030);  // 900: too far past the nearest
     weaker->hp = 10;
 
     com->ChooseTarget();
@@ -598,7 +598,7 @@ TEST_F(ComControllerTest, ZoneAboveAsksForAJumpThatIsLetGoAfterThirtyFrames) {
     CComController* com = AddComFighter(0, 1000, 4, 0, 95);
     CChara* f = com->fighter;
     AddReadyFighter(1, 1200);
-    worldfake::TestFighter* o = static_cast<worldfake::TestFighter*>(g_fighters[1]);
+    testsupport::TestFighter* o = static_cast<testsupport::TestFighter*>(g_fighters[1]);
     o->pos[1] = GROUND_Y + 800;  // zone bottom 468 above the fighter's top
     Settle(o);
     f->airborne = 1;
@@ -635,7 +635,7 @@ TEST_F(ComControllerTest, WithoutMpOrItemsItStaysButStillAttacksInReach) {
 
 TEST_F(ComControllerTest, ObjectsLeavingTheWorldAreForgottenByTheController) {
     CComController* com = AddComFighter(0, 1000, 4, 0, 0);
-    worldfake::TestFighter* foe = AddReadyFighter(1, 1300);
+    testsupport::TestFighter* foe = AddReadyFighter(1, 1300);
     CGameObject* bottle = AddBottle(1600, GROUND_Y);
     SettleObject(bottle);
     SettleObject(AddObstacle(1100, GROUND_Y));
@@ -681,7 +681,7 @@ TEST_F(ComControllerTest, AttackInReachPicksTheMoveByDistance) {
         SCOPED_TRACE(c.name);
         ClearWorld();
         CComController* com = AddComFighter(0, 1000, 4);
-        worldfake::TestFighter* o = AddReadyFighter(1, 1000 + c.dx);
+        testsupport::TestFighter* o = AddReadyFighter(1, 1000 + c.dx);
         o->pos[1] += c.dy;
         o->guarding = c.guarding;
         Settle(o);

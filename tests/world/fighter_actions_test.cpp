@@ -5,7 +5,7 @@
 
 namespace {
 
-using worldfake::CCharaTest;
+using testsupport::CCharaTest;
 
 class FighterActionTest : public FighterTest {
 protected:
@@ -42,7 +42,7 @@ TEST_F(FighterActionTest, TapGivesALightAttackAsLongAsTheTap) {
     ASSERT_NE(fighter->attackObj, nullptr);
     EXPECT_EQ(fighter->attackObj->knockMode, KNOCK_FORWARD);
     EXPECT_EQ(fighter->attackObj->reaction, REACT_PUSH);
-    EXPECT_EQ(worldfake::SoundsWithId(7).size(), 1u);
+    EXPECT_EQ(testsupport::SoundsWithId(7).size(), 1u);
     Frames(2, {});
     EXPECT_EQ(fighter->actionState, ACT_LIGHT);
     CAttackObject* hit = fighter->attackObj;
@@ -128,7 +128,7 @@ TEST_F(FighterActionTest, UpwardAttacksUseTheUpwardHits) {
     ASSERT_NE(fighter->attackObj, nullptr);
     EXPECT_EQ(fighter->attackObj->reaction, REACT_BLOWN);
     EXPECT_EQ(fighter->attackObj->guardDamage, 5);
-    EXPECT_EQ(worldfake::SoundsWithId(10).size(), 1u);
+    EXPECT_EQ(testsupport::SoundsWithId(10).size(), 1u);
     EXPECT_EQ(fighter->calls.strongStart, 0);
 }
 
@@ -167,7 +167,7 @@ TEST_F(FighterActionTest, GrabCarriesAsLongAsHeldThenThrows) {
     EXPECT_EQ(fighter->actionState, ACT_THROW);
     EXPECT_EQ(fighter->grabObj, nullptr);
     EXPECT_EQ(fighter->calls.throwReleases, 1);
-    EXPECT_EQ(worldfake::SoundsWithId(13).size(), 1u);
+    EXPECT_EQ(testsupport::SoundsWithId(13).size(), 1u);
     Frames(11, {});
     EXPECT_EQ(fighter->actionState, ACT_THROW);
     Frame({});
@@ -398,7 +398,7 @@ TEST_F(FighterActionTest, HoldingDownBrakesASkidHalfAgainAsHard) {
 }
 
 TEST_F(FighterActionTest, SomersaultGetsTwoBoostPeriodsAndSpinsInTheFirst) {
-    worldfake::ClearRecord();
+    testsupport::ClearRecord();
     int boosted = 0;
     int spinning = 0;
     for (int i = 0; i < 30; ++i) {
@@ -408,7 +408,7 @@ TEST_F(FighterActionTest, SomersaultGetsTwoBoostPeriodsAndSpinsInTheFirst) {
     }
     EXPECT_EQ(boosted, 16);
     EXPECT_EQ(spinning, 8);
-    EXPECT_EQ(worldfake::SoundsWithId(0).size(), 1u);
+    EXPECT_EQ(testsupport::SoundsWithId(0).size(), 1u);
 }
 
 TEST_F(FighterActionTest, LettingGoInTheAirEndsTheBoostForGood) {
@@ -501,7 +501,7 @@ TEST_F(FighterActionTest, LightAttackLandsOnAnEnemyInFront) {
     EXPECT_EQ(enemy->hp, hpBefore - 30);  // damage min fraction 1: the full light damage
     EXPECT_EQ(enemy->reaction, REACT_NORMAL);  // an idle fighter is only pushed
     EXPECT_GT(enemy->GetVX(), 0);
-    EXPECT_EQ(worldfake::SoundsWithId(8).size(), 1u);
+    EXPECT_EQ(testsupport::SoundsWithId(8).size(), 1u);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ protected:
         BattleTest::SetUp();
         for (int id : {TEX_GAUGE, TEX_FRAME, TEX_MARKER, TEX_TEAM}) textures[id] = BankTexture(id, 64, 128);
         g_teamMode = 0;
-        fighter = new worldfake::CCharaTest;
+        fighter = new testsupport::CCharaTest;
         SetFighter(2, fighter);
         fighter->CChara::LoadGraphics();
         fighter->hpMax = fighter->hp = 1000;
@@ -47,7 +47,7 @@ protected:
     }
 
     CD3Dtexture* textures[40] = {};
-    worldfake::CCharaTest* fighter = nullptr;
+    testsupport::CCharaTest* fighter = nullptr;
 };
 
 TEST_F(FighterDrawTest, MarkerStaysOnScreenAndHidesWhenKnockedOut) {
@@ -317,7 +317,7 @@ TEST_F(FighterLookTest, IntroPoseShowsItsCellOnceItsTickReachesZero) {
     EXPECT_EQ(fighter->bodyCell, 0);  // standing until the pose begins
     fighter->animTick = 0;
     fighter->PrepareDraw();
-    EXPECT_EQ(fighter->bodyCell, worldfake::CCharaTest::INTRO_CELL);
+    EXPECT_EQ(fighter->bodyCell, testsupport::CCharaTest::INTRO_CELL);
 }
 
 }  // namespace

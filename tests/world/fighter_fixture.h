@@ -61,8 +61,8 @@ protected:
 
     // A test character in slot, on team slot, reset for the round and bound
     // to the scripted pad of that slot.
-    worldfake::CCharaTest* AddChara(int slot) {
-        auto* chara = new worldfake::CCharaTest;
+    testsupport::CCharaTest* AddChara(int slot) {
+        auto* chara = new testsupport::CCharaTest;
         SetFighter(slot, chara);
         chara->charaId = 0;
         chara->SetTeam(slot);
@@ -93,5 +93,5 @@ protected:
     CCharaData record;
     CCharaData* saved = nullptr;
     testsupport::ScriptedPad pads[FIGHTER_SLOTS];
-    worldfake::CCharaTest* fighter = nullptr;
+    testsupport::CCharaTest* fighter = nullptr;
 };

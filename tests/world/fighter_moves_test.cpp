@@ -4,7 +4,7 @@
 
 namespace {
 
-using worldfake::CCharaTest;
+using testsupport::CCharaTest;
 
 class FighterMovesTest : public FighterTest {
 protected:
@@ -92,8 +92,8 @@ TEST_F(FighterMovesTest, ActorAnswersByActionAndReaction) {
 }
 
 TEST_F(FighterMovesTest, HpAndMpChangesReachTheStatusPanel) {
-    using worldfake::PanelCall;
-    auto recorder = std::make_unique<worldfake::PanelRecorder>();
+    using testsupport::PanelCall;
+    auto recorder = std::make_unique<testsupport::PanelRecorder>();
     const std::vector<PanelCall>& calls = recorder->calls;
     fighter->hudPanel = std::move(recorder);
     fighter->hp = 1000;
@@ -113,11 +113,11 @@ TEST_F(FighterMovesTest, HpAndMpChangesReachTheStatusPanel) {
     fighter->AddMP(40);
     EXPECT_EQ(fighter->mp, 100);
     fighter->AddMP(-30);
-    EXPECT_EQ(calls, (std::vector<PanelCall>{{worldfake::PANEL_HP, -100, 30},
-                                             {worldfake::PANEL_COMBO, -100},
-                                             {worldfake::PANEL_HP, 100, 0},
-                                             {worldfake::PANEL_MP, 10},
-                                             {worldfake::PANEL_MP, -30}}));
+    EXPECT_EQ(calls, (std::vector<PanelCall>{{testsupport::PANEL_HP, -100, 30},
+                                             {testsupport::PANEL_COMBO, -100},
+                                             {testsupport::PANEL_HP, 100, 0},
+                                             {testsupport::PANEL_MP, 10},
+                                             {testsupport::PANEL_MP, -30}}));
 }
 
 TEST_F(FighterMovesTest, BottlesGiveMpByTheGainRowAndShowThePose) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-using worldfake::CCharaTest;
+using testsupport::CCharaTest;
 
 TEST_F(FighterTest, BodyBoxTakesItsRightEdgeFromTheHeight) {
     record.bodyX = 10;

@@ -5,7 +5,7 @@
 
 namespace {
 
-using worldfake::TestActor;
+using testsupport::TestActor;
 
 class GameObjectTest : public WorldTest {};
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-using worldfake::TestFighter;
+using testsupport::TestFighter;
 
 class HoldAttackTest : public WorldTest {
 protected:

@@ -4,7 +4,7 @@
 
 namespace {
 
-using worldfake::TestFighter;
+using testsupport::TestFighter;
 
 class TeamsTest : public WorldTest {
 protected:

@@ -29,12 +29,12 @@ protected:
         g_teamMode = 0;
         g_winPointsNeeded = 1;
         g_lastPlayerSlot = 7;
-        stage = std::make_unique<worldfake::TestStage>();
+        stage = std::make_unique<testsupport::TestStage>();
         stage->Load();
         g_stage = stage.get();
         sounds.Start();
         effects.Start();
-        worldfake::ClearRecord();
+        testsupport::ClearRecord();
         SeedRandom(12345);
     }
 
@@ -47,26 +47,26 @@ protected:
     }
 
     // A fighter in its slot, on its own team unless told otherwise.
-    worldfake::TestFighter* AddFighter(int slot, float x, float y, int team = -1) {
-        auto* fighter = new worldfake::TestFighter;
+    testsupport::TestFighter* AddFighter(int slot, float x, float y, int team = -1) {
+        auto* fighter = new testsupport::TestFighter;
         fighter->Setup(team < 0 ? slot : team, x, y);
         SetFighter(slot, fighter);
         return fighter;
     }
 
-    worldfake::TestObstacle* AddObstacle(float x, float y) {
-        auto* obstacle = new worldfake::TestObstacle;
+    testsupport::TestObstacle* AddObstacle(float x, float y) {
+        auto* obstacle = new testsupport::TestObstacle;
         obstacle->Setup(NO_TEAM, x, y);
         return RegisterAndKeep(obstacle);
     }
 
-    worldfake::TestBottle* AddBottle(float x, float y, int size = 0) {
-        auto* bottle = new worldfake::TestBottle(size);
+    testsupport::TestBottle* AddBottle(float x, float y, int size = 0) {
+        auto* bottle = new testsupport::TestBottle(size);
         bottle->SetupBottle(x, y);
         return RegisterAndKeep(bottle);
     }
 
     std::unique_ptr<CStage> stage;
-    worldfake::SoundRecorder sounds;
-    worldfake::EffectRecorder effects;
+    testsupport::SoundRecorder sounds;
+    testsupport::EffectRecorder effects;
 };

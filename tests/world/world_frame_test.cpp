@@ -10,10 +10,10 @@
 
 namespace {
 
-using worldfake::TestActor;
-using worldfake::TestBottle;
-using worldfake::TestFighter;
-using worldfake::TestObstacle;
+using testsupport::TestActor;
+using testsupport::TestBottle;
+using testsupport::TestFighter;
+using testsupport::TestObstacle;
 
 class WorldFrameTest : public WorldTest {};
 

@@ -4,8 +4,8 @@
 
 namespace {
 
-using worldfake::TestActor;
-using worldfake::TestFighter;
+using testsupport::TestActor;
+using testsupport::TestFighter;
 
 // An effect that counts how many of its kind are alive.
 class CountedEffect : public CEffectObject {

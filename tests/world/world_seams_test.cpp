@@ -6,8 +6,8 @@
 
 namespace {
 
-using worldfake::Record;
-using worldfake::TestActor;
+using testsupport::Record;
+using testsupport::TestActor;
 
 class WorldSeamsTest : public WorldTest {};
 
