@@ -251,31 +251,75 @@ void GlDevice::Apply(const GlDrawState& s) {
     appliedKnown_ = true;
 }
 
+namespace {
+
+// Settings a draw's others make meaningless take the values of the state
+// before, so that GL is not asked to change them.
+void KeepUnusedSettings(const GlDrawState& before, GlDrawState* s) {
+    if (!s->depthTest) s->depthFunc = before.depthFunc;
+    if (!s->blend) {
+        s->srcBlend = before.srcBlend;
+        s->destBlend = before.destBlend;
+    }
+    if (!s->texture) {
+        s->minFilter = before.minFilter;
+        s->magFilter = before.magFilter;
+    }
+}
+
+}  // namespace
+
 void GlDevice::Submit(bool frameEnd) {
+    flushedEarly_ = false;
     if (batch_.IsEmpty()) return;
     const auto& vertices = batch_.GetVertices();
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GlBatchVertex)),
-                 vertices.data(), GL_STREAM_DRAW);
+    // New storage of the same size as before would be the old one written
+    // over, which waits for the rasteriser to finish draws that read it; one
+    // vertex more makes it fresh memory.
+    auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(GlBatchVertex));
+    const GLsizeiptr storage = bytes == uploadedBytes_ ? bytes + sizeof(GlBatchVertex) : bytes;
+    glBufferData(GL_ARRAY_BUFFER, storage, storage == bytes ? vertices.data() : nullptr, GL_STREAM_DRAW);
+    if (storage != bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+    uploadedBytes_ = storage;
     const std::vector<bool> needDepth = DrawsNeedingDepth(batch_, &depthFloor_, frameEnd);
-    for (const GlRun& run : batch_.GetRuns()) {
-        // A run splits where its draws' need of depth changes.
-        for (int first = run.firstDraw, end = run.firstDraw + run.drawCount; first < end;) {
-            int last = first + 1;
-            while (last < end && needDepth[last] == needDepth[first]) ++last;
-            GlDrawState state = run.state;
-            if (!needDepth[first]) state.depthTest = 0;
-            Apply(state);
-            if (usedProgram_) {
-                if (last - first == 1)
-                    glDrawArrays(state.mode, batch_.GetFirsts()[first], batch_.GetCounts()[first]);
-                else
-                    glMultiDrawArrays(state.mode, &batch_.GetFirsts()[first], &batch_.GetCounts()[first], last - first);
-                ++counts_.drawCalls;
-            }
-            first = last;
+    // Each draw's state as GL draws it: without depth where it needs none,
+    // and settings that cannot matter (the depth function with depth off,
+    // blend factors unblended, filters untextured) left as GL has them.
+    // Neighbours whose states end up equal share a call even when the game
+    // made them in different states.
+    const auto& runs = batch_.GetRuns();
+    std::size_t run = 0;
+    GlDrawState previous = applied_;
+    bool previousKnown = appliedKnown_;
+    auto stateOf = [&](int draw) {
+        while (draw >= runs[run].firstDraw + runs[run].drawCount) ++run;
+        GlDrawState s = runs[run].state;
+        if (!needDepth[draw]) s.depthTest = 0;
+        return s;
+    };
+    const int drawCount = static_cast<int>(batch_.GetCounts().size());
+    for (int first = 0; first < drawCount;) {
+        GlDrawState state = stateOf(first);
+        if (previousKnown) KeepUnusedSettings(previous, &state);
+        int last = first + 1;
+        for (; last < drawCount; ++last) {
+            GlDrawState next = stateOf(last);
+            KeepUnusedSettings(state, &next);
+            if (!(next == state)) break;
         }
+        Apply(state);
+        previous = state;
+        previousKnown = true;
+        if (usedProgram_) {
+            if (last - first == 1)
+                glDrawArrays(state.mode, batch_.GetFirsts()[first], batch_.GetCounts()[first]);
+            else
+                glMultiDrawArrays(state.mode, &batch_.GetFirsts()[first], &batch_.GetCounts()[first], last - first);
+            ++counts_.drawCalls;
+        }
+        first = last;
     }
     batch_.Clear();
 }
@@ -449,6 +493,16 @@ void GlDevice::DrawPrimitive(D3DPRIMITIVETYPE type, int startVertex, int primiti
     GlDepthBounds depth;
     if (state.depthTest) depth = FragmentDepth(world_, view_, projection_, vertices, stride_, used);
     batch_.AddDraw(state, world_, view_, projection_, vertices, stride_, type, primitives, depth);
+    // The rasteriser threads wait until GL is flushed, and a frame is sent
+    // whole at its end; sending its first draws early (a stage's layers,
+    // which cover the most pixels) lets them rasterise while the rest of the
+    // frame is made and binned. Once between other sends: a flush more
+    // costs more than it overlaps.
+    if (!flushedEarly_ && static_cast<int>(batch_.GetCounts().size()) >= EARLY_FLUSH_DRAWS) {
+        Submit();
+        glFlush();
+        flushedEarly_ = true;
+    }
 }
 
 Texture* GlDevice::CreateTexture(int width, int height, int levels, D3DFORMAT format) {
