@@ -68,6 +68,7 @@ GlDevice::~GlDevice() {
     glDeleteRenderbuffers(1, &colourBuffer_);
     glDeleteRenderbuffers(1, &depthBuffer_);
     glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteFramebuffers(1, &copyFramebuffer_);
     SDL_GL_MakeCurrent(window_, nullptr);
     SDL_GL_DeleteContext(context_);
 }
@@ -95,6 +96,8 @@ bool GlDevice::Init(const PresentParameters& params) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, depthBuffer_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE || glGetError() != GL_NO_ERROR)
         return false;
+    SetTarget(WindowTakesFrames(depthAttachment, depthInternal) ? 0 : framebuffer_);
+    while (glGetError() != GL_NO_ERROR) {}
     // The program every sprite of the game's start states uses, built now so
     // a driver without shaders fails here.
     if (!GetProgram(true, D3DCMP_GREATEREQUAL) || !GetProgram(true, 0)) return false;
@@ -130,6 +133,62 @@ bool GlDevice::Init(const PresentParameters& params) {
     return glGetError() == GL_NO_ERROR;
 }
 
+namespace {
+
+// Bits per channel of the window's own buffers.
+GLint WindowBits(GLenum attachment, GLenum parameter) {
+    GLint bits = -1;
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, attachment, parameter, &bits);
+    return bits;
+}
+
+// The back buffer's pixel at the window's centre, as BGRA bytes.
+std::uint32_t WindowCentre(int width, int height) {
+    std::uint32_t pixel = 0;
+    glReadBuffer(GL_BACK);
+    glReadPixels(width / 2, height / 2, 1, 1, GL_BGRA, GL_UNSIGNED_BYTE, &pixel);
+    return pixel;
+}
+
+}  // namespace
+
+bool GlDevice::WindowTakesFrames(GLenum depthAttachment, GLenum depthInternal) {
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
+    if (drawableWidth != width_ || drawableHeight != height_) return false;
+    // The window's rows run bottom-up; drawing them top-down as the
+    // offscreen frame is drawn needs the clip origin at the upper left.
+    if (!SDL_GL_ExtensionSupported("GL_ARB_clip_control")) return false;
+    clipControl_ = reinterpret_cast<PFNGLCLIPCONTROLPROC>(SDL_GL_GetProcAddress("glClipControl"));
+    if (!clipControl_) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const GLint depthBits = depthInternal == GL_DEPTH_COMPONENT16 ? 16 : depthInternal == GL_DEPTH_COMPONENT32 ? 32 : 24;
+    const GLint stencilBits = depthAttachment == GL_DEPTH_STENCIL_ATTACHMENT ? 8 : 0;
+    if (WindowBits(GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE) != 0 ||
+        WindowBits(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE) != depthBits ||
+        WindowBits(GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE) != stencilBits || glGetError() != GL_NO_ERROR)
+        return false;
+    // Two nearly black frames: the second must still be in the back buffer
+    // after its swap. Drivers that hand out a fresh buffer per swap fail.
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    std::uint32_t seen[2] = {};
+    for (int frame = 0; frame < 2; ++frame) {
+        glClearColor(0, 0, (frame + 1) / 255.0f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window_);
+        seen[frame] = WindowCentre(width_, height_) & 0xFFFFFF;
+    }
+    return glGetError() == GL_NO_ERROR && seen[0] == 1 && seen[1] == 2;
+}
+
+void GlDevice::SetTarget(GLuint framebuffer) {
+    target_ = framebuffer;
+    if (clipControl_) clipControl_(target_ == 0 ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
+    glViewport(0, 0, width_, height_);
+}
+
 GlDevice::ProgramSlot* GlDevice::GetProgram(bool textured, std::uint32_t alphaFunc) {
     if (alphaFunc >= 8) alphaFunc = 0;
     ProgramSlot& slot = programs_[textured ? 1 : 0][alphaFunc];
@@ -161,7 +220,7 @@ GLuint GlDevice::GetSampler(GLint minFilter, GLint magFilter) {
 void GlDevice::ApplyAllStates() {
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
@@ -522,11 +581,25 @@ bool GlDevice::CopyBackBuffer(Texture* target) {
     if (!texture || !texture->name()) return false;
     Submit();
     while (glGetError() != GL_NO_ERROR) {}
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindTexture(GL_TEXTURE_2D, texture->name());
-    ForgetTextureBinding();
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, std::min(width_, texture->GetWidth()),
-                        std::min(height_, texture->GetHeight()));
+    const int w = std::min(width_, texture->GetWidth()), h = std::min(height_, texture->GetHeight());
+    if (target_ == 0) {
+        // The window's rows run bottom-up: a blit turns them into the
+        // texture's top-down rows. After Present the back buffer still
+        // holds the frame presented (checked when the device was made).
+        if (!copyFramebuffer_) glGenFramebuffers(1, &copyFramebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFramebuffer_);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name(), 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glBlitFramebuffer(0, height_ - h, w, height_, 0, h, w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, target_);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+        glBindTexture(GL_TEXTURE_2D, texture->name());
+        ForgetTextureBinding();
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
+    }
     texture->MarkCopied();
     return glGetError() == GL_NO_ERROR;
 }
@@ -561,7 +634,7 @@ void GlDevice::Clear(std::uint32_t flags, D3DCOLOR color, float z, std::uint32_t
 }
 
 bool GlDevice::BeginScene() {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
     glViewport(0, 0, width_, height_);
     return true;
 }
@@ -573,6 +646,12 @@ bool GlDevice::Present() {
     Submit(true);
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
+    if (target_ == 0) {
+        SDL_GL_SwapWindow(window_);
+        // A window that changed size takes its frames scaled from now on.
+        if (drawableWidth != width_ || drawableHeight != height_) SetTarget(framebuffer_);
+        return true;
+    }
     // The frame scaled to fit, keeping its 4:3 shape, bars around it.
     RECT fit = LetterboxRect(drawableWidth, drawableHeight, width_, height_);
     int x = fit.left, y = fit.top, w = fit.right - fit.left, h = fit.bottom - fit.top;
@@ -596,9 +675,15 @@ bool GlDevice::Present() {
 bool GlDevice::ReadFrame(std::vector<std::uint32_t>* argb) {
     Submit();
     argb->assign(static_cast<std::size_t>(width_) * height_, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_);
+    if (target_ == 0) glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, argb->data());
+    // The window's rows come bottom-up.
+    if (target_ == 0)
+        for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(argb->begin() + top * width_, argb->begin() + (top + 1) * width_,
+                             argb->begin() + bottom * width_);
     return glGetError() == GL_NO_ERROR;
 }
 

@@ -1,7 +1,8 @@
 // The drawing device on OpenGL 3.3 core: it keeps the game's device states,
 // collects the draws with the states they were made in (gl_batch.h), and
-// renders every frame into a 640 x 480 offscreen framebuffer that Present
-// shows in the window.
+// renders every frame straight into the window when the window can hold it
+// as the game expects, or else into a 640 x 480 offscreen framebuffer that
+// Present scales into the window.
 #pragma once
 
 #include <SDL.h>
@@ -54,8 +55,12 @@ public:
     bool EndScene() override;
     bool Present() override;
 
-    // The frame as drawn so far, ARGB rows from the top (tests, pictures).
+    // The frame as drawn so far, ARGB rows from the top (tests, pictures);
+    // after Present, the frame presented.
     bool ReadFrame(std::vector<std::uint32_t>* argb);
+    // Frames go straight into the window rather than through the offscreen
+    // framebuffer.
+    bool DrawsIntoWindow() const { return target_ == 0; }
 
     // Text: a quad of screen pixels xy (left, top, right, bottom) showing
     // the texture's uv rectangle of coverage in the colour, blended over the
@@ -104,6 +109,12 @@ private:
     };
 
     void MakeCurrent() const;
+    // The window can take the frames itself: same size, no alpha, the depth
+    // and stencil asked for, rows flippable, and its back buffer kept across
+    // a swap (the screenshot copies the frame after it was presented).
+    bool WindowTakesFrames(GLenum depthAttachment, GLenum depthInternal);
+    // Draws go to the window (0) or the offscreen framebuffer from now on.
+    void SetTarget(GLuint framebuffer);
     GlDrawState CurrentState() const;
     ProgramSlot* GetProgram(bool textured, std::uint32_t alphaFunc);
     GLuint GetSampler(GLint minFilter, GLint magFilter);
@@ -114,6 +125,11 @@ private:
     SDL_GLContext context_;
     int width_ = 0, height_ = 0;
     GLuint framebuffer_ = 0, colourBuffer_ = 0, depthBuffer_ = 0;
+    // Where the frame is drawn: 0 for the window itself, or framebuffer_.
+    GLuint target_ = 0;
+    // Receives the screenshot's flipped copy when frames are in the window.
+    GLuint copyFramebuffer_ = 0;
+    PFNGLCLIPCONTROLPROC clipControl_ = nullptr;
     GLuint vertexArray_ = 0, vertexBuffer_ = 0;
     ProgramSlot programs_[2][8];
     struct Sampler {

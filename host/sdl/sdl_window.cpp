@@ -62,8 +62,17 @@ Window* SdlWindowSystem::CreateWindow(const WindowDesc& desc) {
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_OPENGL | (desc.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Depth and stencil of the drawing device's usual format, so frames can be
+    // drawn into the window itself rather than copied into it.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_Window* window = SDL_CreateWindow(desc.title ? desc.title : "", SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, desc.clientWidth, desc.clientHeight, flags);
+    if (!window) {
+        SDL_GL_ResetAttributes();
+        window = SDL_CreateWindow(desc.title ? desc.title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  desc.clientWidth, desc.clientHeight, flags);
+    }
     if (!window) {
         // No OpenGL window to be had: a plain one still opens, and the
         // graphics object then runs without a device and logs why.
