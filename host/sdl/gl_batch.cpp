@@ -69,12 +69,14 @@ std::uint32_t GlBatch::MatrixIndex(const D3DMATRIX& m) {
     return static_cast<std::uint32_t>(matrices_.size() - 1);
 }
 
-void GlBatch::Append(const GlDrawState& state, int first, int count, const GlDepthBounds& depth) {
+void GlBatch::Append(const GlDrawState& state, int first, int count, const GlDepthBounds& depth,
+                     const GlScreenBox& box) {
     if (runs_.empty() || !(runs_.back().state == state))
         runs_.push_back({state, static_cast<int>(firsts_.size()), 0});
     firsts_.push_back(first);
     counts_.push_back(count);
     depths_.push_back(depth);
+    boxes_.push_back(box);
     ++runs_.back().drawCount;
 }
 
@@ -95,7 +97,7 @@ void GlBatch::AddDraw(GlDrawState state, const D3DMATRIX& world, const D3DMATRIX
         std::memcpy(v.world, &world.m[0][0], sizeof v.world);
         vertices_.push_back(v);
     }
-    Append(state, first, count, depth);
+    Append(state, first, count, depth, ScreenBox(world, view, projection, vertices, stride, count));
 }
 
 void GlBatch::AddQuad(GlDrawState state, const D3DMATRIX& view, const D3DMATRIX& projection, const float xy[4],
@@ -115,7 +117,10 @@ void GlBatch::AddQuad(GlDrawState state, const D3DMATRIX& view, const D3DMATRIX&
         std::memcpy(v.world, IDENTITY, sizeof v.world);
         vertices_.push_back(v);
     }
-    Append(state, first, 4, {});
+    D3DMATRIX identity;
+    std::memcpy(&identity.m[0][0], IDENTITY, sizeof IDENTITY);
+    const auto* corners = reinterpret_cast<const unsigned char*>(&vertices_[first]);
+    Append(state, first, 4, {}, ScreenBox(identity, view, projection, corners, sizeof(GlBatchVertex), 4));
 }
 
 void GlBatch::Clear() {
@@ -123,6 +128,7 @@ void GlBatch::Clear() {
     firsts_.clear();
     counts_.clear();
     depths_.clear();
+    boxes_.clear();
     runs_.clear();
     matrices_.clear();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/d3d_types.h"
+#include "host/sdl/gl_draw_order.h"
 #include "host/sdl/gl_shader.h"
 
 namespace host {
@@ -80,17 +81,20 @@ public:
     const std::vector<GLsizei>& GetCounts() const { return counts_; }
     // Each draw's bounds of fragment depth.
     const std::vector<GlDepthBounds>& GetDepths() const { return depths_; }
+    // Where each draw may touch the target.
+    const std::vector<GlScreenBox>& GetBoxes() const { return boxes_; }
     const std::vector<GlRun>& GetRuns() const { return runs_; }
     const std::vector<D3DMATRIX>& GetMatrices() const { return matrices_; }
 
 private:
     std::uint32_t MatrixIndex(const D3DMATRIX& m);
-    void Append(const GlDrawState& state, int first, int count, const GlDepthBounds& depth);
+    void Append(const GlDrawState& state, int first, int count, const GlDepthBounds& depth, const GlScreenBox& box);
 
     std::vector<GlBatchVertex> vertices_;
     std::vector<GLint> firsts_;
     std::vector<GLsizei> counts_;
     std::vector<GlDepthBounds> depths_;
+    std::vector<GlScreenBox> boxes_;
     std::vector<GlRun> runs_;
     std::vector<D3DMATRIX> matrices_;
 };

@@ -9,6 +9,7 @@
 #include "host/d3dx_math.h"
 #include "host/letterbox.h"
 #include "host/sdl/gl_depth.h"
+#include "host/sdl/gl_draw_order.h"
 #include "host/sdl/gl_font.h"
 
 namespace host {
@@ -343,39 +344,47 @@ void GlDevice::Submit(bool frameEnd) {
     if (storage != bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
     uploadedBytes_ = storage;
     const std::vector<bool> needDepth = DrawsNeedingDepth(batch_, &depthFloor_, frameEnd);
-    // Each draw's state as GL draws it: without depth where it needs none,
-    // and settings that cannot matter (the depth function with depth off,
-    // blend factors unblended, filters untextured) left as GL has them.
-    // Neighbours whose states end up equal share a call even when the game
-    // made them in different states.
+    // Each draw's state as GL draws it: without depth where it needs none.
+    // Settings that cannot matter (the depth function with depth off, blend
+    // factors unblended, filters untextured) take no part in telling states
+    // apart and are left as GL has them, so neighbours share a call even
+    // when the game made them in different states.
     const auto& runs = batch_.GetRuns();
-    std::size_t run = 0;
-    GlDrawState previous = applied_;
-    bool previousKnown = appliedKnown_;
-    auto stateOf = [&](int draw) {
-        while (draw >= runs[run].firstDraw + runs[run].drawCount) ++run;
-        GlDrawState s = runs[run].state;
-        if (!needDepth[draw]) s.depthTest = 0;
-        return s;
-    };
     const int drawCount = static_cast<int>(batch_.GetCounts().size());
-    for (int first = 0; first < drawCount;) {
-        GlDrawState state = stateOf(first);
-        if (previousKnown) KeepUnusedSettings(previous, &state);
-        int last = first + 1;
-        for (; last < drawCount; ++last) {
-            GlDrawState next = stateOf(last);
-            KeepUnusedSettings(state, &next);
-            if (!(next == state)) break;
+    std::vector<GlDrawState> drawn;
+    drawn.reserve(drawCount);
+    for (const GlRun& run : runs)
+        for (int i = run.firstDraw; i < run.firstDraw + run.drawCount; ++i) {
+            drawn.push_back(run.state);
+            if (!needDepth[i]) drawn.back().depthTest = 0;
         }
+    std::vector<GlDrawState> distinct;
+    std::vector<int> kinds(drawCount);
+    for (int i = 0; i < drawCount; ++i) {
+        GlDrawState key = drawn[i];
+        KeepUnusedSettings(GlDrawState{}, &key);
+        auto found = std::find(distinct.begin(), distinct.end(), key);
+        kinds[i] = static_cast<int>(found - distinct.begin());
+        if (found == distinct.end()) distinct.push_back(key);
+    }
+    const std::vector<int> order = DrawOrder(kinds, batch_.GetBoxes());
+    std::vector<GLint> firsts(drawCount);
+    std::vector<GLsizei> counts(drawCount);
+    for (int i = 0; i < drawCount; ++i) {
+        firsts[i] = batch_.GetFirsts()[order[i]];
+        counts[i] = batch_.GetCounts()[order[i]];
+    }
+    for (int first = 0; first < drawCount;) {
+        GlDrawState state = drawn[order[first]];
+        if (appliedKnown_) KeepUnusedSettings(applied_, &state);
+        int last = first + 1;
+        while (last < drawCount && kinds[order[last]] == kinds[order[first]]) ++last;
         Apply(state);
-        previous = state;
-        previousKnown = true;
         if (usedProgram_) {
             if (last - first == 1)
-                glDrawArrays(state.mode, batch_.GetFirsts()[first], batch_.GetCounts()[first]);
+                glDrawArrays(state.mode, firsts[first], counts[first]);
             else
-                glMultiDrawArrays(state.mode, &batch_.GetFirsts()[first], &batch_.GetCounts()[first], last - first);
+                glMultiDrawArrays(state.mode, &firsts[first], &counts[first], last - first);
             ++counts_.drawCalls;
         }
         first = last;
