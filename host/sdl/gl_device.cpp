@@ -330,19 +330,12 @@ void KeepUnusedSettings(const GlDrawState& before, GlDrawState* s) {
 }  // namespace
 
 void GlDevice::Submit(bool frameEnd) {
-    flushedEarly_ = false;
     if (batch_.IsEmpty()) return;
     const auto& vertices = batch_.GetVertices();
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    // New storage of the same size as before would be the old one written
-    // over, which waits for the rasteriser to finish draws that read it; one
-    // vertex more makes it fresh memory.
-    auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(GlBatchVertex));
-    const GLsizeiptr storage = bytes == uploadedBytes_ ? bytes + sizeof(GlBatchVertex) : bytes;
-    glBufferData(GL_ARRAY_BUFFER, storage, storage == bytes ? vertices.data() : nullptr, GL_STREAM_DRAW);
-    if (storage != bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
-    uploadedBytes_ = storage;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GlBatchVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
     const std::vector<bool> needDepth = DrawsNeedingDepth(batch_, &depthFloor_, frameEnd);
     // Each draw's state as GL draws it: without depth where it needs none.
     // Settings that cannot matter (the depth function with depth off, blend
@@ -561,16 +554,6 @@ void GlDevice::DrawPrimitive(D3DPRIMITIVETYPE type, int startVertex, int primiti
     GlDepthBounds depth;
     if (state.depthTest) depth = FragmentDepth(world_, view_, projection_, vertices, stride_, used);
     batch_.AddDraw(state, world_, view_, projection_, vertices, stride_, type, primitives, depth);
-    // The rasteriser threads wait until GL is flushed, and a frame is sent
-    // whole at its end; sending its first draws early (a stage's layers,
-    // which cover the most pixels) lets them rasterise while the rest of the
-    // frame is made and binned. Once between other sends: a flush more
-    // costs more than it overlaps.
-    if (!flushedEarly_ && static_cast<int>(batch_.GetCounts().size()) >= EARLY_FLUSH_DRAWS) {
-        Submit();
-        glFlush();
-        flushedEarly_ = true;
-    }
 }
 
 Texture* GlDevice::CreateTexture(int width, int height, int levels, D3DFORMAT format) {

@@ -68,8 +68,7 @@ public:
     void DrawTextQuad(GLuint texture, const float xy[4], const float uv[4], D3DCOLOR color);
 
     // Draws what the batch holds; done before anything reads the frame or
-    // changes a texture the batch may name, and once early in a frame with
-    // many draws, so the rasteriser starts on them. At the frame's end (Present)
+    // changes a texture the batch may name. At the frame's end (Present)
     // the depth the frame wrote is read no more: draws whose depth cannot
     // matter then skip it, and the depth buffer is left undefined until the
     // next frame clears it, as the game's every frame does.
@@ -148,10 +147,6 @@ private:
     int stride_ = GAME_VERTEX_STRIDE;
 
     GlBatch batch_;
-    // Draws collected before the first of them are sent to GL and flushed.
-    static constexpr int EARLY_FLUSH_DRAWS = 32;
-    bool flushedEarly_ = false;  // since the last send of another kind
-    GLsizeiptr uploadedBytes_ = 0;  // the vertex buffer's storage
     // A lower bound of every depth in the buffer (0 before the first clear).
     float depthFloor_ = 0;
     // What GL holds now; nothing is known after foreign GL calls.

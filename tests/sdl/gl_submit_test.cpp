@@ -1,6 +1,5 @@
 // How the device hands its collected draws to GL: neighbours that GL draws
-// alike share one call, and a frame's first draws sent ahead of the rest
-// keep every depth a later draw tests.
+// alike share one call.
 #include <cstring>
 #include <memory>
 
@@ -12,7 +11,7 @@ using SubmitTest = RealGraphicsTest;
 
 host::GlDevice* Gl() { return static_cast<host::GlDevice*>(g_direct3d->device); }
 
-constexpr D3DCOLOR RED = 0xFFFF0000, BLUE = 0xFF0000FF, GREEN = 0xFF00FF00;
+constexpr D3DCOLOR RED = 0xFFFF0000, GREEN = 0xFF00FF00;
 
 // Untextured quads under identity matrices: x, y from -1 to 1 with y up,
 // z the depth. The states the tests change go back to the ones the
@@ -72,17 +71,6 @@ TEST_F(SubmitTest, DrawsMadeInStatesThatDrawAlikeShareOneCall) {
     EXPECT_EQ(At(frame, 256, 240), GREEN);
     EXPECT_EQ(At(frame, 420, 240), 0xFF000000u);
     EXPECT_EQ(Device()->GetCounts().drawCalls, 1);
-}
-
-TEST_F(SubmitTest, NearDrawsSentAheadOfTheFrameKeepTheirDepthForLaterTests) {
-    Quads quads;
-    BeginFrame(0xFF000000);
-    // More near draws than are collected before the first are sent.
-    for (int i = 0; i < 40; ++i) quads.Draw(-0.5f, -0.5f, 0.5f, 0.5f, 0.25f, RED);
-    quads.Draw(-1, -1, 1, 1, 0.75f, BLUE);
-    std::vector<std::uint32_t> frame = EndFrame();
-    EXPECT_EQ(At(frame, 320, 240), RED);
-    EXPECT_EQ(At(frame, 20, 20), BLUE);
 }
 
 }  // namespace
