@@ -18,15 +18,15 @@ namespace {
 // touching: rounding and the rasteriser's rules at edges stay inside it.
 constexpr float NEAR = 1.0f / 64;
 
-// Batches longer than this keep their order: the pairs to compare grow
-// with the square of the draws.
-constexpr int MOST_REORDERED = 512;
+// Draws are ordered in windows of this many, each on its own: the pairs to
+// compare grow with the square of the draws.
+constexpr int WINDOW = 256;
 
 bool Near(const GlScreenBox& a, const GlScreenBox& b) {
     return !(a.x1 + NEAR < b.x0 || b.x1 + NEAR < a.x0 || a.y1 + NEAR < b.y0 || b.y1 + NEAR < a.y0);
 }
 
-int StateChanges(const std::vector<int>& states, const std::vector<int>& order) {
+int StateChanges(const int* states, const std::vector<int>& order) {
     int changes = 0;
     for (std::size_t i = 1; i < order.size(); ++i) changes += states[order[i]] != states[order[i - 1]];
     return changes;
@@ -56,11 +56,14 @@ GlScreenBox ScreenBox(const D3DMATRIX& world, const D3DMATRIX& view, const D3DMA
     return count > 0 ? box : GlScreenBox{};
 }
 
-std::vector<int> DrawOrder(const std::vector<int>& states, const std::vector<GlScreenBox>& boxes) {
-    const int n = static_cast<int>(states.size());
+namespace {
+
+// The order of draws begin .. begin + n - 1 (see DrawOrder), states and
+// boxes starting at draw begin.
+std::vector<int> WindowOrder(const int* states, const GlScreenBox* boxes, int begin, int n) {
     std::vector<int> made(n);
     std::iota(made.begin(), made.end(), 0);
-    if (n < 3 || n > MOST_REORDERED) return made;
+    if (n < 3) return made;
     // Each draw waits for the earlier draws near it.
     std::vector<int> waiting(n, 0);
     std::vector<std::vector<int>> after(n);
@@ -70,7 +73,7 @@ std::vector<int> DrawOrder(const std::vector<int>& states, const std::vector<GlS
                 after[i].push_back(j);
                 ++waiting[j];
             }
-    const int stateCount = *std::max_element(states.begin(), states.end()) + 1;
+    const int stateCount = *std::max_element(states, states + n) + 1;
     using Ready = std::priority_queue<int, std::vector<int>, std::greater<int>>;
     std::vector<Ready> ready(stateCount);
     std::vector<int> left(stateCount, 0);
@@ -106,7 +109,23 @@ std::vector<int> DrawOrder(const std::vector<int>& states, const std::vector<GlS
         for (int next : after[draw])
             if (--waiting[next] == 0) ready[states[next]].push(next);
     }
-    return StateChanges(states, order) < StateChanges(states, made) ? order : made;
+    std::vector<int>& chosen = StateChanges(states, order) < StateChanges(states, made) ? order : made;
+    for (int& draw : chosen) draw += begin;
+    return chosen;
+}
+
+}  // namespace
+
+std::vector<int> DrawOrder(const std::vector<int>& states, const std::vector<GlScreenBox>& boxes) {
+    const int n = static_cast<int>(states.size());
+    std::vector<int> order;
+    order.reserve(n);
+    for (int begin = 0; begin < n; begin += WINDOW) {
+        const int count = std::min(WINDOW, n - begin);
+        const std::vector<int> window = WindowOrder(&states[begin], &boxes[begin], begin, count);
+        order.insert(order.end(), window.begin(), window.end());
+    }
+    return order;
 }
 
 }  // namespace host
