@@ -61,24 +61,23 @@ Window* SdlWindowSystem::CreateWindow(const WindowDesc& desc) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    Uint32 flags = SDL_WINDOW_OPENGL | (desc.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Uint32 flags = SDL_WINDOW_OPENGL | (desc.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    auto create = [&desc](Uint32 withFlags) {
+        return SDL_CreateWindow(desc.title ? desc.title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                desc.clientWidth, desc.clientHeight, withFlags);
+    };
     // Depth and stencil of the drawing device's usual format, so frames can be
     // drawn into the window itself rather than copied into it.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_Window* window = SDL_CreateWindow(desc.title ? desc.title : "", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, desc.clientWidth, desc.clientHeight, flags);
+    SDL_Window* window = create(flags);
     if (!window) {
         SDL_GL_ResetAttributes();
-        window = SDL_CreateWindow(desc.title ? desc.title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  desc.clientWidth, desc.clientHeight, flags);
+        window = create(flags);
     }
-    if (!window) {
-        // No OpenGL window to be had: a plain one still opens, and the
-        // graphics object then runs without a device and logs why.
-        window = SDL_CreateWindow(desc.title ? desc.title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  desc.clientWidth, desc.clientHeight, flags & ~SDL_WINDOW_OPENGL);
-    }
+    // No OpenGL window to be had: a plain one still opens, and the graphics
+    // object then runs without a device and logs why.
+    if (!window) window = create(flags & ~SDL_WINDOW_OPENGL);
     if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
