@@ -70,19 +70,21 @@ std::uint32_t GlBatch::MatrixIndex(const D3DMATRIX& m) {
 }
 
 void GlBatch::Append(const GlDrawState& state, int first, int count, const GlDepthBounds& depth,
-                     const GlScreenBox& box) {
+                     const GlScreenBox& box, const GlCoverage& coverage) {
     if (runs_.empty() || !(runs_.back().state == state))
         runs_.push_back({state, static_cast<int>(firsts_.size()), 0});
     firsts_.push_back(first);
     counts_.push_back(count);
     depths_.push_back(depth);
     boxes_.push_back(box);
+    coverage_.push_back(coverage);
     ++runs_.back().drawCount;
 }
 
 void GlBatch::AddDraw(GlDrawState state, const D3DMATRIX& world, const D3DMATRIX& view,
                       const D3DMATRIX& projection, const unsigned char* vertices, int stride,
-                      D3DPRIMITIVETYPE type, int primitiveCount, const GlDepthBounds& depth) {
+                      D3DPRIMITIVETYPE type, int primitiveCount, const GlDepthBounds& depth,
+                      const GlCoverage& coverage) {
     state.view = MatrixIndex(view);
     state.projection = MatrixIndex(projection);
     state.mode = PrimitiveMode(type);
@@ -97,7 +99,7 @@ void GlBatch::AddDraw(GlDrawState state, const D3DMATRIX& world, const D3DMATRIX
         std::memcpy(v.world, &world.m[0][0], sizeof v.world);
         vertices_.push_back(v);
     }
-    Append(state, first, count, depth, ScreenBox(world, view, projection, vertices, stride, count));
+    Append(state, first, count, depth, ScreenBox(world, view, projection, vertices, stride, count), coverage);
 }
 
 void GlBatch::AddQuad(GlDrawState state, const D3DMATRIX& view, const D3DMATRIX& projection, const float xy[4],
@@ -120,7 +122,7 @@ void GlBatch::AddQuad(GlDrawState state, const D3DMATRIX& view, const D3DMATRIX&
     D3DMATRIX identity;
     std::memcpy(&identity.m[0][0], IDENTITY, sizeof IDENTITY);
     const auto* corners = reinterpret_cast<const unsigned char*>(&vertices_[first]);
-    Append(state, first, 4, {}, ScreenBox(identity, view, projection, corners, sizeof(GlBatchVertex), 4));
+    Append(state, first, 4, {}, ScreenBox(identity, view, projection, corners, sizeof(GlBatchVertex), 4), {});
 }
 
 void GlBatch::Clear() {
@@ -129,6 +131,7 @@ void GlBatch::Clear() {
     counts_.clear();
     depths_.clear();
     boxes_.clear();
+    coverage_.clear();
     runs_.clear();
     matrices_.clear();
 }

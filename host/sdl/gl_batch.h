@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/d3d_types.h"
+#include "host/sdl/gl_coverage.h"
 #include "host/sdl/gl_draw_order.h"
 #include "host/sdl/gl_shader.h"
 
@@ -66,7 +67,7 @@ public:
     // here from the matrices.
     void AddDraw(GlDrawState state, const D3DMATRIX& world, const D3DMATRIX& view, const D3DMATRIX& projection,
                  const unsigned char* vertices, int stride, D3DPRIMITIVETYPE type, int primitiveCount,
-                 const GlDepthBounds& depth = {});
+                 const GlDepthBounds& depth = {}, const GlCoverage& coverage = {});
     // Appends a screen-pixel quad, a strip of the corners left top, right
     // top, left bottom, right bottom, all with the colour.
     void AddQuad(GlDrawState state, const D3DMATRIX& view, const D3DMATRIX& projection, const float xy[4],
@@ -83,18 +84,22 @@ public:
     const std::vector<GlDepthBounds>& GetDepths() const { return depths_; }
     // Where each draw may touch the target.
     const std::vector<GlScreenBox>& GetBoxes() const { return boxes_; }
+    // Which pixels each draw changes and paints over.
+    const std::vector<GlCoverage>& GetCoverage() const { return coverage_; }
     const std::vector<GlRun>& GetRuns() const { return runs_; }
     const std::vector<D3DMATRIX>& GetMatrices() const { return matrices_; }
 
 private:
     std::uint32_t MatrixIndex(const D3DMATRIX& m);
-    void Append(const GlDrawState& state, int first, int count, const GlDepthBounds& depth, const GlScreenBox& box);
+    void Append(const GlDrawState& state, int first, int count, const GlDepthBounds& depth, const GlScreenBox& box,
+                const GlCoverage& coverage);
 
     std::vector<GlBatchVertex> vertices_;
     std::vector<GLint> firsts_;
     std::vector<GLsizei> counts_;
     std::vector<GlDepthBounds> depths_;
     std::vector<GlScreenBox> boxes_;
+    std::vector<GlCoverage> coverage_;
     std::vector<GlRun> runs_;
     std::vector<D3DMATRIX> matrices_;
 };

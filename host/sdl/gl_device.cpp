@@ -8,6 +8,7 @@
 
 #include "host/d3dx_math.h"
 #include "host/letterbox.h"
+#include "host/sdl/gl_coverage.h"
 #include "host/sdl/gl_depth.h"
 #include "host/sdl/gl_draw_order.h"
 #include "host/sdl/gl_font.h"
@@ -218,12 +219,28 @@ GLuint GlDevice::GetSampler(GLint minFilter, GLint magFilter) {
     return s.name;
 }
 
+void GlDevice::ApplyScissor(const GlRect& rect) {
+    if (rect.IsEmpty()) {
+        if (scissorOn_) glDisable(GL_SCISSOR_TEST);
+        scissorOn_ = false;
+        return;
+    }
+    if (!scissorOn_) glEnable(GL_SCISSOR_TEST);
+    scissorOn_ = true;
+    if (rect == scissor_) return;
+    scissor_ = rect;
+    // GL counts rows from the bottom; the window's frame is upside down to it.
+    const int y = target_ == 0 ? height_ - rect.y1 : rect.y0;
+    glScissor(rect.x0, y, rect.x1 - rect.x0, rect.y1 - rect.y0);
+}
+
 void GlDevice::ApplyAllStates() {
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, target_);
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
+    scissorOn_ = false;
     glActiveTexture(GL_TEXTURE0);
     appliedKnown_ = false;
     boundTexture_ = UNKNOWN_NAME;
@@ -351,28 +368,49 @@ void GlDevice::Submit(bool frameEnd) {
             drawn.push_back(run.state);
             if (!needDepth[i]) drawn.back().depthTest = 0;
         }
-    std::vector<GlDrawState> distinct;
-    std::vector<int> kinds(drawCount);
-    for (int i = 0; i < drawCount; ++i) {
-        GlDrawState key = drawn[i];
-        KeepUnusedSettings(GlDrawState{}, &key);
+    // The part of each draw that changes the frame: none of one whose texels
+    // there are all clear, or that later draws paint over.
+    std::vector<bool> free(drawCount);
+    for (int i = 0; i < drawCount; ++i) free[i] = !drawn[i].depthTest;
+    const std::vector<GlVisiblePart> parts =
+        VisibleParts(batch_.GetCoverage(), free, {0, 0, width_, height_}, MIN_SCISSOR_SAVING);
+    std::vector<int> kept;
+    kept.reserve(drawCount);
+    for (int i = 0; i < drawCount; ++i)
+        if (!parts[i].skip) kept.push_back(i);
+    struct Kind {
+        GlDrawState state;
+        GlRect scissor;  // empty: none
+        bool operator==(const Kind& other) const { return state == other.state && scissor == other.scissor; }
+    };
+    std::vector<Kind> distinct;
+    std::vector<int> kinds(kept.size());
+    std::vector<GlScreenBox> boxes(kept.size());
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const int i = kept[k];
+        Kind key{drawn[i], parts[i].scissor ? parts[i].rect : GlRect{}};
+        KeepUnusedSettings(GlDrawState{}, &key.state);
         auto found = std::find(distinct.begin(), distinct.end(), key);
-        kinds[i] = static_cast<int>(found - distinct.begin());
+        kinds[k] = static_cast<int>(found - distinct.begin());
         if (found == distinct.end()) distinct.push_back(key);
+        boxes[k] = batch_.GetBoxes()[i];
     }
-    const std::vector<int> order = DrawOrder(kinds, batch_.GetBoxes());
-    std::vector<GLint> firsts(drawCount);
-    std::vector<GLsizei> counts(drawCount);
-    for (int i = 0; i < drawCount; ++i) {
-        firsts[i] = batch_.GetFirsts()[order[i]];
-        counts[i] = batch_.GetCounts()[order[i]];
+    const std::vector<int> order = DrawOrder(kinds, boxes);
+    const int keptCount = static_cast<int>(kept.size());
+    std::vector<GLint> firsts(keptCount);
+    std::vector<GLsizei> counts(keptCount);
+    for (int j = 0; j < keptCount; ++j) {
+        firsts[j] = batch_.GetFirsts()[kept[order[j]]];
+        counts[j] = batch_.GetCounts()[kept[order[j]]];
     }
-    for (int first = 0; first < drawCount;) {
-        GlDrawState state = drawn[order[first]];
+    for (int first = 0; first < keptCount;) {
+        const Kind& kind = distinct[kinds[order[first]]];
+        GlDrawState state = drawn[kept[order[first]]];
         if (appliedKnown_) KeepUnusedSettings(applied_, &state);
         int last = first + 1;
-        while (last < drawCount && kinds[order[last]] == kinds[order[first]]) ++last;
+        while (last < keptCount && kinds[order[last]] == kinds[order[first]]) ++last;
         Apply(state);
+        ApplyScissor(kind.scissor);
         if (usedProgram_) {
             if (last - first == 1)
                 glDrawArrays(state.mode, firsts[first], counts[first]);
@@ -382,6 +420,8 @@ void GlDevice::Submit(bool frameEnd) {
         }
         first = last;
     }
+    // Clears and copies of the frame take no scissor.
+    ApplyScissor({});
     batch_.Clear();
 }
 
@@ -484,20 +524,6 @@ bool GlDevice::SamplesBaseLevelOnly(const unsigned char* vertices, int stride, i
 
 namespace {
 
-// The alpha test with the function and reference passes every fragment alpha
-// from lo to hi (alphas as the test rounds them, 0 to 255).
-bool AlphaTestPassesAll(std::uint32_t function, std::uint32_t ref, std::uint32_t lo, std::uint32_t hi) {
-    switch (function) {
-    case D3DCMP_LESS: return hi < ref;
-    case D3DCMP_EQUAL: return lo == ref && hi == ref;
-    case D3DCMP_LESSEQUAL: return hi <= ref;
-    case D3DCMP_GREATER: return lo > ref;
-    case D3DCMP_NOTEQUAL: return ref < lo || ref > hi;
-    case D3DCMP_GREATEREQUAL: return lo >= ref;
-    default: return false;
-    }
-}
-
 bool SamplesMips(std::uint32_t minFilter) { return minFilter != GL_NEAREST && minFilter != GL_LINEAR; }
 
 }  // namespace
@@ -535,6 +561,26 @@ void GlDevice::DropNeedlessTests(GlDrawState* s, const unsigned char* vertices, 
     }
 }
 
+GlCoverage GlDevice::Coverage(const GlDrawState& s, const unsigned char* vertices, D3DPRIMITIVETYPE type,
+                              int count) const {
+    GlCoverageStates states;
+    states.width = width_;
+    states.height = height_;
+    auto* texture = static_cast<GlTexture*>(textures_[0]);
+    if (s.texture && texture) {
+        states.opacity = &texture->GetOpacity();
+        states.textureWidth = texture->GetWidth();
+        states.textureHeight = texture->GetHeight();
+        states.baseLevelOnly = !SamplesMips(s.minFilter);
+        states.linear = s.minFilter != GL_NEAREST || s.magFilter != GL_NEAREST;
+    }
+    states.blend = s.blend != 0;
+    states.blendOver = s.blend && s.srcBlend == GL_SRC_ALPHA && s.destBlend == GL_ONE_MINUS_SRC_ALPHA;
+    states.alphaFunc = s.alphaFunc;
+    states.alphaRef = s.alphaRef;
+    return DrawCoverage(states, world_, view_, projection_, vertices, stride_, type, count);
+}
+
 void GlDevice::DrawPrimitive(D3DPRIMITIVETYPE type, int startVertex, int primitiveCount) {
     if (!stream_ || stride_ < 40 || startVertex < 0 || primitiveCount <= 0) return;
     int available = stream_->GetSize() / stride_ - startVertex;
@@ -551,9 +597,17 @@ void GlDevice::DrawPrimitive(D3DPRIMITIVETYPE type, int startVertex, int primiti
     if (state.texture && nearestMip && baseFilter == state.magFilter && SamplesBaseLevelOnly(vertices, stride_, used))
         state.minFilter = baseFilter;
     DropNeedlessTests(&state, vertices, stride_, used);
+    GlCoverage coverage = Coverage(state, vertices, type, used);
+    // Every pixel the draw can touch takes full alpha and passes the test.
+    if ((state.blend || state.alphaFunc) && !coverage.box.IsEmpty() && coverage.cover.Contains(coverage.box)) {
+        state.blend = 0;
+        state.alphaFunc = 0;
+        state.alphaRef = 0;
+        coverage.reach = coverage.box;
+    }
     GlDepthBounds depth;
     if (state.depthTest) depth = FragmentDepth(world_, view_, projection_, vertices, stride_, used);
-    batch_.AddDraw(state, world_, view_, projection_, vertices, stride_, type, primitives, depth);
+    batch_.AddDraw(state, world_, view_, projection_, vertices, stride_, type, primitives, depth, coverage);
 }
 
 Texture* GlDevice::CreateTexture(int width, int height, int levels, D3DFORMAT format) {

@@ -91,11 +91,16 @@ public:
 
 private:
     static constexpr GLuint UNKNOWN_NAME = ~0u;
+    // A draw is cut to the part of it that shows only when that spares at
+    // least this many pixels: the cut costs a change of state.
+    static constexpr long MIN_SCISSOR_SAVING = 4096;
 
     // Drops the blending and the alpha test of a draw where they cannot
     // change a pixel: what it samples is opaque and its vertex alphas let
     // every fragment through.
     void DropNeedlessTests(GlDrawState* s, const unsigned char* vertices, int stride, int count) const;
+    // Which pixels a draw in the state changes and paints over.
+    GlCoverage Coverage(const GlDrawState& s, const unsigned char* vertices, D3DPRIMITIVETYPE type, int count) const;
     // The draw samples only the first mip level whatever its filter says.
     bool SamplesBaseLevelOnly(const unsigned char* vertices, int stride, int count) const;
 
@@ -119,6 +124,9 @@ private:
     GLuint GetSampler(GLint minFilter, GLint magFilter);
     // Sets what differs between the state GL has and the run's.
     void Apply(const GlDrawState& state);
+    // Draws from now on change only the pixels of the rectangle (rows from
+    // the top), or any pixel when it is empty.
+    void ApplyScissor(const GlRect& rect);
 
     SDL_Window* window_;
     SDL_GLContext context_;
@@ -153,6 +161,8 @@ private:
     GlDrawState applied_;
     bool appliedKnown_ = false;
     GLuint boundTexture_ = UNKNOWN_NAME, boundSampler_ = UNKNOWN_NAME;
+    bool scissorOn_ = false;
+    GlRect scissor_;
     const ProgramSlot* usedProgram_ = nullptr;
 
     GlCounts counts_;

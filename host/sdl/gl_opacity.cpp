@@ -28,8 +28,9 @@ bool BlockSpan(long first, long last, int side, std::vector<int>* out) {
 GlOpacity::GlOpacity(int width, int height, int levels, bool alpha) : alpha_(alpha) {
     int w = width, h = height;
     for (int i = 0; i < levels; ++i) {
-        Level level{w, h, (w + BLOCK - 1) / BLOCK, (h + BLOCK - 1) / BLOCK, {}, !alpha};
+        Level level{w, h, (w + BLOCK - 1) / BLOCK, (h + BLOCK - 1) / BLOCK, {}, {}, !alpha};
         level.opaqueBlocks.assign(static_cast<std::size_t>(level.columns) * level.rows, alpha ? 0 : 1);
+        level.clearBlocks.assign(level.opaqueBlocks.size(), 0);
         levels_.push_back(std::move(level));
         w = w > 1 ? w / 2 : 1;
         h = h > 1 ? h / 2 : 1;
@@ -40,13 +41,18 @@ void GlOpacity::Write(int index, const std::uint32_t* argb) {
     if (!alpha_ || index < 0 || index >= static_cast<int>(levels_.size())) return;
     Level& level = levels_[index];
     std::fill(level.opaqueBlocks.begin(), level.opaqueBlocks.end(), 1);
+    std::fill(level.clearBlocks.begin(), level.clearBlocks.end(), 1);
     bool opaque = true;
     for (int y = 0; y < level.height; ++y)
-        for (int x = 0; x < level.width; ++x)
-            if ((argb[static_cast<std::size_t>(y) * level.width + x] >> 24) != 0xFF) {
-                level.opaqueBlocks[static_cast<std::size_t>(y / BLOCK) * level.columns + x / BLOCK] = 0;
+        for (int x = 0; x < level.width; ++x) {
+            const std::uint32_t alpha = argb[static_cast<std::size_t>(y) * level.width + x] >> 24;
+            const std::size_t block = static_cast<std::size_t>(y / BLOCK) * level.columns + x / BLOCK;
+            if (alpha != 0xFF) {
+                level.opaqueBlocks[block] = 0;
                 opaque = false;
             }
+            if (alpha != 0) level.clearBlocks[block] = 0;
+        }
     level.opaque = opaque;
 }
 
@@ -54,6 +60,7 @@ void GlOpacity::Forget() {
     if (!alpha_) return;
     for (Level& level : levels_) {
         std::fill(level.opaqueBlocks.begin(), level.opaqueBlocks.end(), 0);
+        std::fill(level.clearBlocks.begin(), level.clearBlocks.end(), 0);
         level.opaque = false;
     }
 }
@@ -85,6 +92,63 @@ bool GlOpacity::IsOpaqueIn(double u0, double v0, double u1, double v1, bool allL
     for (std::size_t i = 0; i < count; ++i)
         if (!LevelOpaqueIn(levels_[i], u0, v0, u1, v1)) return false;
     return true;
+}
+
+bool GlOpacity::BlocksOf(const GlRect& texels, GlRect* blocks) const {
+    if (levels_.empty() || texels.IsEmpty()) return false;
+    const Level& level = levels_[0];
+    if (!GlRect{0, 0, level.width, level.height}.Contains(texels)) return false;
+    *blocks = {texels.x0 / BLOCK, texels.y0 / BLOCK, (texels.x1 + BLOCK - 1) / BLOCK, (texels.y1 + BLOCK - 1) / BLOCK};
+    return true;
+}
+
+GlRect GlOpacity::UnclearPart(const GlRect& texels) const {
+    GlRect blocks;
+    if (!BlocksOf(texels, &blocks)) return texels.IsEmpty() ? GlRect{} : texels;
+    const Level& level = levels_[0];
+    GlRect found{blocks.x1, blocks.y1, blocks.x0, blocks.y0};
+    for (int row = blocks.y0; row < blocks.y1; ++row)
+        for (int column = blocks.x0; column < blocks.x1; ++column)
+            if (!level.clearBlocks[static_cast<std::size_t>(row) * level.columns + column]) {
+                found.x0 = std::min(found.x0, column);
+                found.y0 = std::min(found.y0, row);
+                found.x1 = std::max(found.x1, column + 1);
+                found.y1 = std::max(found.y1, row + 1);
+            }
+    if (found.IsEmpty()) return {};
+    return GlRect{found.x0 * BLOCK, found.y0 * BLOCK, found.x1 * BLOCK, found.y1 * BLOCK}.Intersect(texels);
+}
+
+GlRect GlOpacity::OpaquePart(const GlRect& texels) const {
+    GlRect blocks;
+    if (!BlocksOf(texels, &blocks)) return {};
+    const Level& level = levels_[0];
+    if (level.opaque) return texels;
+    // The largest rectangle of opaque blocks: for each row, the heights of
+    // the opaque columns ending there; a stack of rising heights finds the
+    // widest span at each.
+    const int columns = blocks.x1 - blocks.x0;
+    std::vector<int> heights(static_cast<std::size_t>(columns) + 1, 0), stack;
+    GlRect best;
+    for (int row = blocks.y0; row < blocks.y1; ++row) {
+        for (int c = 0; c < columns; ++c) {
+            const bool opaque = level.opaqueBlocks[static_cast<std::size_t>(row) * level.columns + blocks.x0 + c];
+            heights[c] = opaque ? heights[c] + 1 : 0;
+        }
+        stack.clear();
+        for (int c = 0; c <= columns; ++c) {
+            while (!stack.empty() && heights[stack.back()] >= heights[c]) {
+                const int height = heights[stack.back()];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                const GlRect r{blocks.x0 + left, row + 1 - height, blocks.x0 + c, row + 1};
+                if (r.Area() > best.Area()) best = r;
+            }
+            stack.push_back(c);
+        }
+    }
+    if (best.IsEmpty()) return {};
+    return GlRect{best.x0 * BLOCK, best.y0 * BLOCK, best.x1 * BLOCK, best.y1 * BLOCK}.Intersect(texels);
 }
 
 }  // namespace host

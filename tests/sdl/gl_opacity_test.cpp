@@ -53,4 +53,44 @@ TEST(GlOpacityTest, MipsCountOnlyWhenSampledAndPicturesWithoutAlphaOrAfterACopy)
     EXPECT_FALSE(opacity.IsOpaqueIn(0, 0, 1, 1, false));
 }
 
+// A 64 x 32 picture: clear but for an opaque 24 x 16 texel block at
+// (16, 8), with one half-transparent texel at (20, 12) inside it.
+host::GlOpacity PictureWithOpaquePatch() {
+    host::GlOpacity opacity(64, 32, 1, true);
+    std::vector<std::uint32_t> texels(64 * 32, 0x00FFFFFFu);
+    for (int y = 8; y < 24; ++y)
+        for (int x = 16; x < 40; ++x) texels[static_cast<std::size_t>(y) * 64 + x] = 0xFF102030u;
+    texels[12 * 64 + 20] = 0x80102030u;
+    opacity.Write(0, texels.data());
+    return opacity;
+}
+
+TEST(GlOpacityTest, UnclearAndOpaquePartsOfARectangleOfTexels) {
+    const host::GlOpacity opacity = PictureWithOpaquePatch();
+    using host::GlRect;
+    struct Case {
+        GlRect texels, unclear, opaque;
+    } cases[] = {
+        {{0, 0, 64, 32}, {16, 8, 40, 24}, {24, 8, 40, 24}},  // the hole's block is not opaque
+        {{0, 16, 64, 32}, {16, 16, 40, 24}, {16, 16, 40, 24}},  // below the hole's block
+        {{18, 18, 30, 22}, {18, 18, 30, 22}, {18, 18, 30, 22}},  // cut to the rectangle asked
+        {{0, 0, 16, 32}, {}, {}},                             // all clear
+        {{48, 0, 64, 8}, {}, {}},
+        {{0, 0, 65, 32}, {0, 0, 65, 32}, {}},                 // leaves the picture: nothing known
+        {{4, 4, 4, 9}, {}, {}},                               // empty
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(opacity.UnclearPart(c.texels), c.unclear) << c.texels.x0 << "," << c.texels.y0;
+        EXPECT_EQ(opacity.OpaquePart(c.texels), c.opaque) << c.texels.x0 << "," << c.texels.y0;
+    }
+    // Nothing is known of a picture not yet written or copied from the frame.
+    host::GlOpacity unwritten(64, 32, 1, true), copied = PictureWithOpaquePatch();
+    copied.Forget();
+    for (const host::GlOpacity* o : {&unwritten, &copied}) {
+        EXPECT_EQ(o->UnclearPart({0, 0, 16, 32}), (GlRect{0, 0, 16, 32}));
+        EXPECT_TRUE(o->OpaquePart({16, 8, 40, 24}).IsEmpty());
+    }
+    EXPECT_EQ(host::GlOpacity(64, 32, 1, false).OpaquePart({3, 5, 61, 30}), (GlRect{3, 5, 61, 30}));
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "graphics_fixture.h"
+#include "platform/sprite.h"
+#include "platform/texture.h"
 
 namespace {
 
@@ -71,6 +73,65 @@ TEST_F(SubmitTest, DrawsMadeInStatesThatDrawAlikeShareOneCall) {
     EXPECT_EQ(At(frame, 256, 240), GREEN);
     EXPECT_EQ(At(frame, 420, 240), 0xFF000000u);
     EXPECT_EQ(Device()->GetCounts().drawCalls, 1);
+}
+
+// A 64 x 64 picture of texels colour(x, y), clear where the colour's alpha is 0.
+std::unique_ptr<CD3Dtexture> Picture(std::uint32_t (*colour)(int x, int y)) {
+    host::Texture* texture = Gl()->CreateTexture(64, 64, 1, D3DFMT_A8R8G8B8);
+    std::vector<std::uint32_t> texels(64 * 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) texels[y * 64 + x] = colour(x, y);
+    texture->WriteLevel(0, texels.data());
+    auto picture = std::make_unique<CD3Dtexture>();
+    picture->Attach(texture);
+    return picture;
+}
+
+// Scenery in layers, as on the first stage: a sky, a layer clear above and
+// opaque below, a veil on its lower half and a band painting over the veil.
+// Hidden parts and clear texels are left out, and the frame is the one the
+// same draws make when each reaches GL on its own.
+TEST_F(SubmitTest, PartsPaintedOverOrClearAreLeftOutAndTheFrameStaysTheSame) {
+    auto sky = Picture([](int x, int y) { return 0xFF000000u | (x * 4) << 16 | (y * 4) << 8 | 0x80; });
+    auto layer = Picture([](int x, int y) { return y < 32 ? 0x00FF00FFu : 0xFF000000u | (x * 3) << 8 | y; });
+    auto band = Picture([](int x, int y) { return 0xFF000000u | (x ^ y) << 18 | 0x3000; });
+    auto white = Picture([](int, int) { return 0xFFFFFFFFu; });
+    CD3Dsprite2D skySprite(0, 0, 640, 480), layerSprite(0, 0, 640, 480), veil(0, 0, 640, 240), bandSprite(-4, -4, 644, 240);
+    skySprite.SetTexture(sky.get());
+    skySprite.SetUV(0, 0, 64, 64);
+    layerSprite.SetTexture(layer.get());
+    layerSprite.SetUV(4, 4, 60, 60);
+    veil.SetTexture(white.get());
+    veil.SetUV(4, 4, 60, 60);
+    veil.SetColor(255, 0, 0, 128);
+    bandSprite.SetTexture(band.get());
+    bandSprite.SetUV(4, 4, 60, 60);
+    for (CD3Dsprite2D* sprite : {&skySprite, &layerSprite, &bandSprite}) sprite->SetSmooth(true);
+
+    // Scenery is drawn without depth, as the stage draws it.
+    g_direct3d->SetZEnable(false);
+    auto drawFrame = [&](bool eachOnItsOwn) {
+        BeginFrame(0xFF000000);
+        Device()->ResetCounts();
+        std::vector<std::uint32_t> ignored;
+        auto draw = [&](CD3Dsprite2D& sprite, float y) {
+            sprite.Draw(0, y, 0);
+            if (eachOnItsOwn) Device()->ReadFrame(&ignored);
+        };
+        draw(skySprite, 0);
+        draw(layerSprite, 0);
+        draw(veil, 240);
+        draw(bandSprite, 240);
+        return EndFrame();
+    };
+    const std::vector<std::uint32_t> alone = drawFrame(true), batched = drawFrame(false);
+    EXPECT_EQ(Device()->GetCounts().drawCalls, 3);  // the veil is painted over whole
+    EXPECT_TRUE(batched == alone);
+    // The layer's clear half leaves the sky; the band hides the veil.
+    EXPECT_EQ(At(batched, 320, 40) & 0xFF, 0x80u);
+    EXPECT_EQ(At(batched, 300, 400) & 0xFFFF, 0x3000u);
+    g_direct3d->SetZEnable(true);
+    for (auto* picture : {sky.get(), layer.get(), band.get(), white.get()}) ReleaseDeviceTexture(picture->GetTexture());
 }
 
 }  // namespace
