@@ -265,22 +265,23 @@ cairo_surface_t* MakeBefore1() {
             double near = 156 - 12 * Noise2(x / 30.0, 2.5, 43) - 6 * std::sin(x / 21.0);
             // Tree crowns along each ridge.
             double crowns = 5 * std::fabs(std::sin(x * 0.45 + 2 * Noise2(x / 6.0, 3.5, 44)));
-            Rgba c{0, 0, 0, 0};
             if (y > far - crowns * 0.6) {
                 double t = Noise2(x / 3.0, y / 3.0, 45);
-                c = Mix({0.3, 0.45, 0.45, 1}, {0.38, 0.55, 0.5, 1}, t);
+                Rgba c = Mix({0.3, 0.45, 0.45, 1}, {0.38, 0.55, 0.5, 1}, t);
                 c = Mix(c, {0.75, 0.85, 0.95, 1}, 0.25);  // aerial haze
-                double edge = SmoothStep(far - crowns * 0.6 - 1.2, far - crowns * 0.6 + 0.4, y);
-                c.a = edge;
+                c.a = SmoothStep(far - crowns * 0.6 - 1.2, far - crowns * 0.6 + 0.4, y);
+                if (c.a > 0.02) PutPixel(s, x, y, c);
             }
+            // The near ridge over the far one: its soft top edge shows the
+            // far trees behind it, not the sky.
             if (y > near - crowns) {
                 double t = Noise2(x / 2.5, y / 2.5, 46);
                 double lit = SmoothStep(near - crowns + 6, near - crowns, y);
-                c = Mix({0.12, 0.3, 0.14, 1}, {0.22, 0.46, 0.2, 1}, t);
+                Rgba c = Mix({0.12, 0.3, 0.14, 1}, {0.22, 0.46, 0.2, 1}, t);
                 c = Mix(c, {0.45, 0.7, 0.3, 1}, lit * 0.6);
                 c.a = SmoothStep(near - crowns - 1.2, near - crowns + 0.4, y);
+                if (c.a > 0.02) BlendPixel(s, x, y, c);
             }
-            if (c.a > 0.02) PutPixel(s, x, y, c);
         }
     }
     return s;
