@@ -36,6 +36,30 @@ out vec4 fragment;
 void main() { fragment = colour * texture(picture, texel); }
 )";
 
+const char* ARRAY_FRAGMENT = R"(#version 330 core
+in vec4 colour;
+in vec2 texel;
+uniform sampler2DArray picture;
+uniform float layer;
+out vec4 fragment;
+void main() { fragment = colour * texture(picture, vec3(texel, layer)); }
+)";
+
+GLuint Link(const char* fragmentSource) {
+    GLuint vertex = Compile(GL_VERTEX_SHADER, VERTEX), fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return program;
+    glDeleteProgram(program);
+    return 0;
+}
+
 }  // namespace
 
 FloorRecorder::FloorRecorder(host::GraphicsDevice* inner) : inner_(inner) {
@@ -135,6 +159,7 @@ void FloorRecorder::DrawPrimitive(D3DPRIMITIVETYPE type, int startVertex, int pr
     FloorState state = state_;
     auto* texture = static_cast<host::GlTexture*>(texture_);
     state.texture = texture && colourOp_ != D3DTOP_DISABLE ? texture->name() : 0;
+    state.layer = state.texture && texture->IsLayer() ? texture->GetLayer() : -1;
     if (frame_.runs.empty() || !(frame_.runs.back().state == state))
         frame_.runs.push_back({state, static_cast<int>(frame_.vertices.size()), 0});
     int before = static_cast<int>(frame_.vertices.size());
@@ -170,8 +195,9 @@ bool FloorRecorder::EndScene() { return inner_->EndScene(); }
 bool FloorRecorder::Present() { return inner_->Present(); }
 
 FloorRenderer::~FloorRenderer() {
-    if (!program_) return;
+    if (!vertexArray_) return;
     glDeleteProgram(program_);
+    glDeleteProgram(arrayProgram_);
     glDeleteVertexArrays(1, &vertexArray_);
     glDeleteBuffers(1, &buffer_);
     glDeleteSamplers(1, &sampler_);
@@ -179,15 +205,10 @@ FloorRenderer::~FloorRenderer() {
 }
 
 bool FloorRenderer::Init() {
-    GLuint vertex = Compile(GL_VERTEX_SHADER, VERTEX), fragment = Compile(GL_FRAGMENT_SHADER, FRAGMENT);
-    program_ = glCreateProgram();
-    glAttachShader(program_, vertex);
-    glAttachShader(program_, fragment);
-    glLinkProgram(program_);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    program_ = Link(FRAGMENT);
+    arrayProgram_ = Link(ARRAY_FRAGMENT);
+    const bool linked = program_ && arrayProgram_;
+    if (linked) layer_ = glGetUniformLocation(arrayProgram_, "layer");
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &buffer_);
     glGenSamplers(1, &sampler_);
@@ -206,11 +227,10 @@ bool FloorRenderer::Init() {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(FloorVertex), reinterpret_cast<void*>(20));
     glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    return linked != 0 && glGetError() == GL_NO_ERROR;
+    return linked && glGetError() == GL_NO_ERROR;
 }
 
 void FloorRenderer::Draw(const FloorFrame& frame) {
-    glUseProgram(program_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.vertices.size() * sizeof(FloorVertex)),
@@ -222,7 +242,15 @@ void FloorRenderer::Draw(const FloorFrame& frame) {
     const FloorState* last = nullptr;
     for (const FloorRun& run : frame.runs) {
         const FloorState& s = run.state;
-        if (!last || s.texture != last->texture) glBindTexture(GL_TEXTURE_2D, s.texture ? s.texture : white_);
+        if (!last || s.texture != last->texture || s.layer != last->layer) {
+            if (!last || (s.layer < 0) != (last->layer < 0)) glUseProgram(s.layer < 0 ? program_ : arrayProgram_);
+            if (s.layer < 0) {
+                glBindTexture(GL_TEXTURE_2D, s.texture ? s.texture : white_);
+            } else {
+                glBindTexture(GL_TEXTURE_2D_ARRAY, s.texture);
+                glUniform1f(layer_, static_cast<float>(s.layer));
+            }
+        }
         if (!last || s.blend != last->blend) (s.blend ? glEnable : glDisable)(GL_BLEND);
         if (!last || s.srcBlend != last->srcBlend || s.destBlend != last->destBlend)
             glBlendFunc(host::GlBlendFactor(s.srcBlend), host::GlBlendFactor(s.destBlend));

@@ -16,6 +16,7 @@ namespace bench {
 // The states a recorded run of triangles was drawn with.
 struct FloorState {
     GLuint texture = 0;  // 0: untextured
+    int layer = -1;      // of a 2D array texture; -1: a 2D texture
     bool blend = true, depthTest = true;
     std::uint32_t srcBlend = 5, destBlend = 6, depthFunc = 4;
     std::uint32_t minFilter = 1, magFilter = 1, mipFilter = 1;
@@ -93,7 +94,9 @@ public:
     int GetDrawCalls() const { return drawCalls_; }
 
 private:
-    GLuint program_ = 0, vertexArray_ = 0, buffer_ = 0, sampler_ = 0, white_ = 0;
+    // Programs sampling a 2D texture and a layer of a 2D array.
+    GLuint program_ = 0, arrayProgram_ = 0, vertexArray_ = 0, buffer_ = 0, sampler_ = 0, white_ = 0;
+    GLint layer_ = -1;  // arrayProgram_'s layer
     int drawCalls_ = 0;
 };
 

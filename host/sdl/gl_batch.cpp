@@ -84,7 +84,7 @@ void GlBatch::Append(const GlDrawState& state, int first, int count, const GlDep
 void GlBatch::AddDraw(GlDrawState state, const D3DMATRIX& world, const D3DMATRIX& view,
                       const D3DMATRIX& projection, const unsigned char* vertices, int stride,
                       D3DPRIMITIVETYPE type, int primitiveCount, const GlDepthBounds& depth,
-                      const GlCoverage& coverage) {
+                      const GlCoverage& coverage, int layer) {
     state.view = MatrixIndex(view);
     state.projection = MatrixIndex(projection);
     state.mode = PrimitiveMode(type);
@@ -96,6 +96,7 @@ void GlBatch::AddDraw(GlDrawState state, const D3DMATRIX& world, const D3DMATRIX
         std::memcpy(&v.x, source, 12);
         std::memcpy(&v.diffuse, source + 24, 4);
         std::memcpy(&v.u, source + 32, 8);
+        v.layer = static_cast<float>(layer);
         std::memcpy(v.world, &world.m[0][0], sizeof v.world);
         vertices_.push_back(v);
     }
@@ -116,6 +117,7 @@ void GlBatch::AddQuad(GlDrawState state, const D3DMATRIX& view, const D3DMATRIX&
         v.diffuse = colour;
         v.u = uv[i % 2 == 0 ? 0 : 2];
         v.v = uv[i < 2 ? 1 : 3];
+        v.layer = 0;
         std::memcpy(v.world, IDENTITY, sizeof v.world);
         vertices_.push_back(v);
     }

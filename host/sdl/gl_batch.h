@@ -26,6 +26,7 @@ GLint GlMagFilter(std::uint32_t magFilter);
 struct GlDrawState {
     std::uint32_t mode = 0;     // the GL primitive type
     std::uint32_t texture = 0;  // GL name; 0 draws vertex colour alone
+    std::uint32_t arrayTexture = 0;  // 1: texture is a 2D array, each vertex names its layer
     std::uint32_t blend = 0, srcBlend = 0, destBlend = 0;
     std::uint32_t depthTest = 0, depthFunc = 0;
     std::uint32_t cull = 0;     // 0 none, else the face GL culls
@@ -41,6 +42,7 @@ struct GlBatchVertex {
     float x, y, z;
     std::uint32_t diffuse;
     float u, v;
+    float layer;  // of an array texture
     float world[16];
 };
 
@@ -63,11 +65,11 @@ struct GlRun {
 class GlBatch {
 public:
     // Appends one draw of game vertices (stride bytes apart, position at 0,
-    // diffuse at 24, u v at 32); view and projection in the state are set
-    // here from the matrices.
+    // diffuse at 24, u v at 32), sampling the layer of an array texture;
+    // view and projection in the state are set here from the matrices.
     void AddDraw(GlDrawState state, const D3DMATRIX& world, const D3DMATRIX& view, const D3DMATRIX& projection,
                  const unsigned char* vertices, int stride, D3DPRIMITIVETYPE type, int primitiveCount,
-                 const GlDepthBounds& depth = {}, const GlCoverage& coverage = {});
+                 const GlDepthBounds& depth = {}, const GlCoverage& coverage = {}, int layer = 0);
     // Appends a screen-pixel quad, a strip of the corners left top, right
     // top, left bottom, right bottom, all with the colour.
     void AddQuad(GlDrawState state, const D3DMATRIX& view, const D3DMATRIX& projection, const float xy[4],

@@ -56,9 +56,10 @@ GlDevice::~GlDevice() {
     MakeCurrent();
     for (GlTexture* t : textureSet_) {
         GLuint name = t->name();
-        glDeleteTextures(1, &name);
+        if (!t->IsLayer()) glDeleteTextures(1, &name);
         t->Orphan();
     }
+    pool_.DeleteAll();
     for (GlVertexBuffer* b : bufferSet_) b->Orphan();
     for (GlFont* f : fontSet_) f->Orphan();
     for (auto& row : programs_)
@@ -102,7 +103,8 @@ bool GlDevice::Init(const PresentParameters& params) {
     while (glGetError() != GL_NO_ERROR) {}
     // The program every sprite of the game's start states uses, built now so
     // a driver without shaders fails here.
-    if (!GetProgram(true, D3DCMP_GREATEREQUAL) || !GetProgram(true, 0)) return false;
+    for (GlSamplerKind sampler : {SAMPLER_2D, SAMPLER_ARRAY})
+        if (!GetProgram(sampler, D3DCMP_GREATEREQUAL) || !GetProgram(sampler, 0)) return false;
 
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
@@ -119,6 +121,9 @@ bool GlDevice::Init(const PresentParameters& params) {
     glEnableVertexAttribArray(ATTRIBUTE_UV);
     glVertexAttribPointer(ATTRIBUTE_UV, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(GlBatchVertex, u)));
+    glEnableVertexAttribArray(ATTRIBUTE_LAYER);
+    glVertexAttribPointer(ATTRIBUTE_LAYER, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(GlBatchVertex, layer)));
     for (GLuint column = 0; column < 4; ++column) {
         glEnableVertexAttribArray(ATTRIBUTE_WORLD + column);
         glVertexAttribPointer(ATTRIBUTE_WORLD + column, 4, GL_FLOAT, GL_FALSE, stride,
@@ -191,12 +196,12 @@ void GlDevice::SetTarget(GLuint framebuffer) {
     glViewport(0, 0, width_, height_);
 }
 
-GlDevice::ProgramSlot* GlDevice::GetProgram(bool textured, std::uint32_t alphaFunc) {
+GlDevice::ProgramSlot* GlDevice::GetProgram(GlSamplerKind sampler, std::uint32_t alphaFunc) {
     if (alphaFunc >= 8) alphaFunc = 0;
-    ProgramSlot& slot = programs_[textured ? 1 : 0][alphaFunc];
+    ProgramSlot& slot = programs_[sampler][alphaFunc];
     if (!slot.built) {
         slot.built = true;
-        if (BuildGlProgram(textured, alphaFunc, &slot.program)) {
+        if (BuildGlProgram(sampler, alphaFunc, &slot.program)) {
             glUseProgram(slot.program.program);
             glUniform1i(slot.program.sampler, 0);
             glUniform2f(slot.program.pixelShift, 1.0f / width_, 1.0f / height_);
@@ -244,6 +249,7 @@ void GlDevice::ApplyAllStates() {
     glActiveTexture(GL_TEXTURE0);
     appliedKnown_ = false;
     boundTexture_ = UNKNOWN_NAME;
+    boundArray_ = UNKNOWN_NAME;
     boundSampler_ = UNKNOWN_NAME;
     usedProgram_ = nullptr;
 }
@@ -252,6 +258,7 @@ GlDrawState GlDevice::CurrentState() const {
     GlDrawState s;
     auto* texture = static_cast<GlTexture*>(textures_[0]);
     s.texture = texture && colourOp_ != D3DTOP_DISABLE ? texture->name() : 0;
+    s.arrayTexture = s.texture && texture->IsLayer() ? 1 : 0;
     s.blend = blendEnable_ ? 1 : 0;
     s.srcBlend = GlBlendFactor(srcBlend_);
     s.destBlend = GlBlendFactor(destBlend_);
@@ -289,9 +296,10 @@ void GlDevice::Apply(const GlDrawState& s) {
         }
     }
     if (s.texture) {
-        if (s.texture != boundTexture_) {
-            glBindTexture(GL_TEXTURE_2D, s.texture);
-            boundTexture_ = s.texture;
+        GLuint& bound = s.arrayTexture ? boundArray_ : boundTexture_;
+        if (s.texture != bound) {
+            glBindTexture(s.arrayTexture ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D, s.texture);
+            bound = s.texture;
             ++counts_.textureBinds;
         }
         GLuint sampler = GetSampler(static_cast<GLint>(s.minFilter), static_cast<GLint>(s.magFilter));
@@ -300,7 +308,8 @@ void GlDevice::Apply(const GlDrawState& s) {
             boundSampler_ = sampler;
         }
     }
-    ProgramSlot* slot = GetProgram(s.texture != 0, s.alphaFunc);
+    const GlSamplerKind sampler = !s.texture ? SAMPLER_NONE : s.arrayTexture ? SAMPLER_ARRAY : SAMPLER_2D;
+    ProgramSlot* slot = GetProgram(sampler, s.alphaFunc);
     if (slot && slot != usedProgram_) {
         glUseProgram(slot->program.program);
         usedProgram_ = slot;
@@ -339,6 +348,7 @@ void KeepUnusedSettings(const GlDrawState& before, GlDrawState* s) {
         s->destBlend = before.destBlend;
     }
     if (!s->texture) {
+        s->arrayTexture = before.arrayTexture;
         s->minFilter = before.minFilter;
         s->magFilter = before.magFilter;
     }
@@ -607,12 +617,20 @@ void GlDevice::DrawPrimitive(D3DPRIMITIVETYPE type, int startVertex, int primiti
     }
     GlDepthBounds depth;
     if (state.depthTest) depth = FragmentDepth(world_, view_, projection_, vertices, stride_, used);
-    batch_.AddDraw(state, world_, view_, projection_, vertices, stride_, type, primitives, depth, coverage);
+    auto* texture = static_cast<GlTexture*>(textures_[0]);
+    const int layer = state.arrayTexture ? texture->GetLayer() : 0;
+    batch_.AddDraw(state, world_, view_, projection_, vertices, stride_, type, primitives, depth, coverage, layer);
 }
 
 Texture* GlDevice::CreateTexture(int width, int height, int levels, D3DFORMAT format) {
     if (width <= 0 || height <= 0 || levels <= 0) return nullptr;
-    auto* texture = new GlTexture(this, width, height, levels, format != D3DFMT_X8R8G8B8);
+    const bool alpha = format != D3DFMT_X8R8G8B8;
+    GlTextureLayer layer;
+    GlTexture* texture = nullptr;
+    if (pooling_ && GlTexturePool::Takes(width, height) && pool_.Acquire(width, height, levels, alpha, &layer))
+        texture = new GlTexture(this, width, height, levels, alpha, layer);
+    else
+        texture = new GlTexture(this, width, height, levels, alpha);
     ForgetTextureBinding();
     if (!texture->name()) {
         delete texture;
@@ -634,7 +652,10 @@ bool GlDevice::CopyBackBuffer(Texture* target) {
         // holds the frame presented (checked when the device was made).
         if (!copyFramebuffer_) glGenFramebuffers(1, &copyFramebuffer_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFramebuffer_);
-        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name(), 0);
+        if (texture->IsLayer())
+            glFramebufferTextureLayer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, texture->name(), 0, texture->GetLayer());
+        else
+            glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name(), 0);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         glReadBuffer(GL_BACK);
         glBlitFramebuffer(0, height_ - h, w, height_, 0, h, w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -642,9 +663,14 @@ bool GlDevice::CopyBackBuffer(Texture* target) {
         glBindFramebuffer(GL_FRAMEBUFFER, target_);
     } else {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-        glBindTexture(GL_TEXTURE_2D, texture->name());
         ForgetTextureBinding();
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
+        if (texture->IsLayer()) {
+            glBindTexture(GL_TEXTURE_2D_ARRAY, texture->name());
+            glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, texture->GetLayer(), 0, 0, w, h);
+        } else {
+            glBindTexture(GL_TEXTURE_2D, texture->name());
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
+        }
     }
     texture->MarkCopied();
     return glGetError() == GL_NO_ERROR;
@@ -753,7 +779,12 @@ void GlDevice::Forget(GlTexture* texture) {
     textureSet_.erase(texture);
     for (Texture*& t : textures_)
         if (t == texture) t = nullptr;
-    if (boundTexture_ == texture->name()) boundTexture_ = UNKNOWN_NAME;
+    // A layer goes back to the pool; the array may go with it.
+    if (texture->IsLayer()) {
+        if (pool_.Release({texture->name(), texture->GetLayer()})) boundArray_ = UNKNOWN_NAME;
+    } else if (boundTexture_ == texture->name()) {
+        boundTexture_ = UNKNOWN_NAME;
+    }
 }
 
 void GlDevice::Forget(GlVertexBuffer* buffer) {
@@ -769,28 +800,17 @@ void GlDevice::Forget(GlFont* font) {
 
 GlTexture::GlTexture(GlDevice* device, int width, int height, int levels, bool alpha)
     : device_(device), width_(width), height_(height), levels_(levels), opacity_(width, height, levels, alpha) {
-    while (glGetError() != GL_NO_ERROR) {}
-    glGenTextures(1, &name_);
-    glBindTexture(GL_TEXTURE_2D, name_);
-    int w = width, h = height;
-    for (int level = 0; level < levels; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, alpha ? GL_RGBA8 : GL_RGB8, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-        w = w > 1 ? w / 2 : 1;
-        h = h > 1 ? h / 2 : 1;
-    }
-    // Complete with exactly the levels made.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-    if (glGetError() != GL_NO_ERROR) {
-        glDeleteTextures(1, &name_);
-        name_ = 0;
-    }
+    name_ = GlMakeTexture(width, height, levels, alpha, 0);
 }
+
+GlTexture::GlTexture(GlDevice* device, int width, int height, int levels, bool alpha, const GlTextureLayer& layer)
+    : device_(device), name_(layer.array), isLayer_(true), layer_(layer.layer), width_(width), height_(height),
+      levels_(levels), opacity_(width, height, levels, alpha) {}
 
 GlTexture::~GlTexture() {
     if (!device_) return;
     device_->Forget(this);
-    glDeleteTextures(1, &name_);
+    if (!isLayer_) glDeleteTextures(1, &name_);
 }
 
 bool GlTexture::WriteLevel(int level, const std::uint32_t* argb) {
@@ -798,10 +818,15 @@ bool GlTexture::WriteLevel(int level, const std::uint32_t* argb) {
     // Draws waiting in the batch show what the texture held before.
     device_->Submit();
     int w = std::max(1, width_ >> level), h = std::max(1, height_ >> level);
-    glBindTexture(GL_TEXTURE_2D, name_);
     device_->ForgetTextureBinding();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, argb);
+    if (isLayer_) {
+        glBindTexture(GL_TEXTURE_2D_ARRAY, name_);
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer_, w, h, 1, GL_BGRA, GL_UNSIGNED_BYTE, argb);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, name_);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, argb);
+    }
     opacity_.Write(level, argb);
     return true;
 }

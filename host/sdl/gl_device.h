@@ -15,6 +15,7 @@
 #include "host/sdl/gl_batch.h"
 #include "host/sdl/gl_opacity.h"
 #include "host/sdl/gl_shader.h"
+#include "host/sdl/gl_texture_pool.h"
 
 namespace host {
 
@@ -79,12 +80,17 @@ public:
     // Something else bound a texture of its own on unit 0.
     void ForgetTextureBinding() {
         boundTexture_ = UNKNOWN_NAME;
+        boundArray_ = UNKNOWN_NAME;
         ++counts_.textureBinds;
     }
     // Resources tell the device they are going, so no binding names them.
     void Forget(GlTexture* texture);
     void Forget(GlVertexBuffer* buffer);
     void Forget(GlFont* font);
+
+    // Small pictures made from now on share array textures (on at the
+    // start), or each gets a 2D texture of its own as large ones do.
+    void SetTexturePooling(bool on) { pooling_ = on; }
 
     const GlCounts& GetCounts() const { return counts_; }
     void ResetCounts() { counts_ = {}; }
@@ -120,7 +126,7 @@ private:
     // Draws go to the window (0) or the offscreen framebuffer from now on.
     void SetTarget(GLuint framebuffer);
     GlDrawState CurrentState() const;
-    ProgramSlot* GetProgram(bool textured, std::uint32_t alphaFunc);
+    ProgramSlot* GetProgram(GlSamplerKind sampler, std::uint32_t alphaFunc);
     GLuint GetSampler(GLint minFilter, GLint magFilter);
     // Sets what differs between the state GL has and the run's.
     void Apply(const GlDrawState& state);
@@ -138,7 +144,7 @@ private:
     GLuint copyFramebuffer_ = 0;
     PFNGLCLIPCONTROLPROC clipControl_ = nullptr;
     GLuint vertexArray_ = 0, vertexBuffer_ = 0;
-    ProgramSlot programs_[2][8];
+    ProgramSlot programs_[SAMPLER_KINDS][8];
     struct Sampler {
         GLint minFilter, magFilter;
         GLuint name;
@@ -160,7 +166,8 @@ private:
     // What GL holds now; nothing is known after foreign GL calls.
     GlDrawState applied_;
     bool appliedKnown_ = false;
-    GLuint boundTexture_ = UNKNOWN_NAME, boundSampler_ = UNKNOWN_NAME;
+    // Unit 0's 2D and 2D array textures, and its sampler.
+    GLuint boundTexture_ = UNKNOWN_NAME, boundArray_ = UNKNOWN_NAME, boundSampler_ = UNKNOWN_NAME;
     bool scissorOn_ = false;
     GlRect scissor_;
     const ProgramSlot* usedProgram_ = nullptr;
@@ -169,18 +176,26 @@ private:
     std::set<GlTexture*> textureSet_;
     std::set<GlVertexBuffer*> bufferSet_;
     std::set<GlFont*> fontSet_;
+    GlTexturePool pool_;
+    bool pooling_ = true;
 };
 
 class GlTexture : public Texture {
 public:
+    // A picture in a 2D texture of its own.
     GlTexture(GlDevice* device, int width, int height, int levels, bool alpha);
+    // A picture in a layer of an array texture the pool gave it.
+    GlTexture(GlDevice* device, int width, int height, int levels, bool alpha, const GlTextureLayer& layer);
     ~GlTexture() override;
     int GetWidth() const override { return width_; }
     int GetHeight() const override { return height_; }
     int GetLevelCount() const override { return levels_; }
     bool WriteLevel(int level, const std::uint32_t* argb) override;
 
+    // The GL texture its texels are in: its own, or its layer's array.
     GLuint name() const { return name_; }
+    bool IsLayer() const { return isLayer_; }
+    int GetLayer() const { return layer_; }
     void Orphan() { device_ = nullptr; name_ = 0; }
     // Where its levels have full alpha.
     const GlOpacity& GetOpacity() const { return opacity_; }
@@ -190,6 +205,8 @@ public:
 private:
     GlDevice* device_;
     GLuint name_ = 0;
+    bool isLayer_ = false;
+    int layer_ = 0;
     int width_, height_, levels_;
     GlOpacity opacity_;
 };

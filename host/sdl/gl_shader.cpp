@@ -9,17 +9,21 @@ namespace {
 
 // Matrices arrive as the row-vector matrices of the game, read column-major,
 // i.e. transposed: P * V * W * p is then the game's p * W * V * P. The world
-// matrix comes with each vertex, so draws with their own moves share a call.
+// matrix comes with each vertex, so draws with their own moves share a call,
+// and so does the layer of an array texture, so draws of different pictures
+// in one array do too.
 const char* VERTEX_SOURCE = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 diffuse;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in mat4 world;
+layout(location = 7) in float layer;
 uniform mat4 view;
 uniform mat4 projection;
 uniform vec2 pixelShift;
 out vec4 colour;
 out vec2 texel;
+flat out float texelLayer;
 void main() {
     vec4 clip = projection * view * world * vec4(position, 1.0);
     // Depth 0..1 as the game's projections make it, into OpenGL's -1..1.
@@ -32,19 +36,28 @@ void main() {
     gl_Position = clip;
     colour = diffuse;
     texel = uv;
+    texelLayer = layer;
 }
 )";
 
-// TEXTURED and ALPHA_TEST (a D3DCMP function, 0 for none) are defined ahead.
+// TEXTURED (a GlSamplerKind) and ALPHA_TEST (a D3DCMP function, 0 for
+// none) are defined ahead.
 const char* FRAGMENT_SOURCE = R"(
 in vec4 colour;
 in vec2 texel;
+#if TEXTURED == 2
+flat in float texelLayer;
+uniform sampler2DArray picture;
+#else
 uniform sampler2D picture;
+#endif
 uniform float alphaRef;
 out vec4 fragment;
 void main() {
     vec4 c = colour;
-#if TEXTURED
+#if TEXTURED == 2
+    c *= texture(picture, vec3(texel, texelLayer));
+#elif TEXTURED
     c *= texture(picture, texel);
 #endif
 #if ALPHA_TEST == 1
@@ -84,8 +97,8 @@ GLuint Compile(GLenum type, const char* source) {
 
 }  // namespace
 
-bool BuildGlProgram(bool textured, std::uint32_t alphaFunc, GlProgram* out) {
-    std::string fragmentSource = "#version 330 core\n#define TEXTURED " + std::to_string(textured ? 1 : 0) +
+bool BuildGlProgram(GlSamplerKind sampler, std::uint32_t alphaFunc, GlProgram* out) {
+    std::string fragmentSource = "#version 330 core\n#define TEXTURED " + std::to_string(sampler) +
                                  "\n#define ALPHA_TEST " + std::to_string(alphaFunc) + "\n" + FRAGMENT_SOURCE;
     GLuint vertex = Compile(GL_VERTEX_SHADER, VERTEX_SOURCE);
     GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource.c_str());
