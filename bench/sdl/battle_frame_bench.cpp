@@ -105,6 +105,7 @@ void BM_BattleFrameEightFighters(benchmark::State& state) {
             draws += device->GetCounts().drawCalls;
             binds += device->GetCounts().textureBinds;
             device->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL, 0xFF000000, 1.0f, 0);
+            device->Submit();  // the clear reaches GL before the floor's own drawing
             floor.Draw(floorFrame);
             device->ApplyAllStates();
             device->Present();

@@ -103,6 +103,7 @@ void DrawSpriteFrames(benchmark::State& state) {
         double w1 = bench::WallMs(), c1 = bench::CpuMs();
         draws += device->GetCounts().drawCalls;
         device->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL, 0xFF000000, 1.0f, 0);
+        device->Submit();  // the clear reaches GL before the floor's own drawing
         floor.Draw(floorFrame);
         device->ApplyAllStates();
         device->Present();

@@ -357,7 +357,10 @@ void KeepUnusedSettings(const GlDrawState& before, GlDrawState* s) {
 }  // namespace
 
 void GlDevice::Submit(bool frameEnd) {
-    if (batch_.IsEmpty()) return;
+    if (batch_.IsEmpty()) {
+        IssueClear(~GLbitfield{0});
+        return;
+    }
     const auto& vertices = batch_.GetVertices();
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -388,6 +391,17 @@ void GlDevice::Submit(bool frameEnd) {
     kept.reserve(drawCount);
     for (int i = 0; i < drawCount; ++i)
         if (!parts[i].skip) kept.push_back(i);
+    // A clear waiting for these draws is needless where they leave nothing
+    // of it to see: the colour under a draw painting over the whole frame,
+    // the depth when the frame's last draws neither test nor write it (the
+    // next frame clears it again before it is read).
+    GLbitfield clearMask = ~GLbitfield{0};
+    const GlRect screen{0, 0, width_, height_};
+    for (int i = 0; i < drawCount; ++i)
+        if (free[i] && batch_.GetCoverage()[i].cover.Contains(screen)) clearMask &= ~GLbitfield{GL_COLOR_BUFFER_BIT};
+    if (frameEnd && std::none_of(needDepth.begin(), needDepth.end(), [](bool b) { return b; }))
+        clearMask &= ~GLbitfield{GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT};
+    IssueClear(clearMask);
     struct Kind {
         GlDrawState state;
         GlRect scissor;  // empty: none
@@ -684,21 +698,31 @@ Font* GlDevice::CreateFont(const FontDesc& desc) {
 
 void GlDevice::Clear(std::uint32_t flags, D3DCOLOR color, float z, std::uint32_t stencil) {
     Submit();
-    GLbitfield mask = 0;
+    PendingClear& c = pendingClear_;
     if (flags & D3DCLEAR_TARGET) {
-        glClearColor(((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
-                     (color >> 24) / 255.0f);
-        mask |= GL_COLOR_BUFFER_BIT;
+        c.mask |= GL_COLOR_BUFFER_BIT;
+        c.colour = color;
     }
     if (flags & D3DCLEAR_ZBUFFER) {
-        glClearDepth(z);
-        mask |= GL_DEPTH_BUFFER_BIT;
+        c.mask |= GL_DEPTH_BUFFER_BIT;
+        c.depth = z;
         depthFloor_ = std::clamp(z, 0.0f, 1.0f);
     }
     if (flags & D3DCLEAR_STENCIL) {
-        glClearStencil(static_cast<GLint>(stencil));
-        mask |= GL_STENCIL_BUFFER_BIT;
+        c.mask |= GL_STENCIL_BUFFER_BIT;
+        c.stencil = static_cast<GLint>(stencil);
     }
+}
+
+void GlDevice::IssueClear(GLbitfield mask) {
+    const PendingClear c = pendingClear_;
+    pendingClear_.mask = 0;
+    mask &= c.mask;
+    if (!mask) return;
+    glClearColor(((c.colour >> 16) & 0xFF) / 255.0f, ((c.colour >> 8) & 0xFF) / 255.0f, (c.colour & 0xFF) / 255.0f,
+                 (c.colour >> 24) / 255.0f);
+    glClearDepth(c.depth);
+    glClearStencil(c.stencil);
     glDepthMask(GL_TRUE);
     glClear(mask);
     // The depth mask is set again by the next run.

@@ -68,11 +68,13 @@ public:
     // frame with states of its own; the device's states stay as they are.
     void DrawTextQuad(GLuint texture, const float xy[4], const float uv[4], D3DCOLOR color);
 
-    // Draws what the batch holds; done before anything reads the frame or
-    // changes a texture the batch may name. At the frame's end (Present)
-    // the depth the frame wrote is read no more: draws whose depth cannot
-    // matter then skip it, and the depth buffer is left undefined until the
-    // next frame clears it, as the game's every frame does.
+    // Draws what the batch holds, after the clear made before it; done
+    // before anything reads the frame or changes a texture the batch may
+    // name, and before other code draws with GL of its own. At the frame's
+    // end (Present) the depth the frame wrote is read no more: draws whose
+    // depth cannot matter then skip it, and the depth buffer is left
+    // undefined until the next frame clears it, as the game's every frame
+    // does. Clears that the draws leave nothing of are not made.
     void Submit(bool frameEnd = false);
     // Sends every state to GL again, after other GL code ran in the context
     // (a benchmark's reference drawing) or bound textures of its own.
@@ -130,6 +132,8 @@ private:
     GLuint GetSampler(GLint minFilter, GLint magFilter);
     // Sets what differs between the state GL has and the run's.
     void Apply(const GlDrawState& state);
+    // Carries out the waiting clear, as far as the mask keeps of it.
+    void IssueClear(GLbitfield mask);
     // Draws from now on change only the pixels of the rectangle (rows from
     // the top), or any pixel when it is empty.
     void ApplyScissor(const GlRect& rect);
@@ -161,6 +165,13 @@ private:
     int stride_ = GAME_VERTEX_STRIDE;
 
     GlBatch batch_;
+    // The clear the game asked for, made when the draws after it reach GL.
+    struct PendingClear {
+        GLbitfield mask = 0;
+        D3DCOLOR colour = 0;
+        float depth = 1;
+        GLint stencil = 0;
+    } pendingClear_;
     // A lower bound of every depth in the buffer (0 before the first clear).
     float depthFloor_ = 0;
     // What GL holds now; nothing is known after foreign GL calls.

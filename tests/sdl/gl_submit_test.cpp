@@ -134,4 +134,39 @@ TEST_F(SubmitTest, PartsPaintedOverOrClearAreLeftOutAndTheFrameStaysTheSame) {
     for (auto* picture : {sky.get(), layer.get(), band.get(), white.get()}) ReleaseDeviceTexture(picture->GetTexture());
 }
 
+// A clear is left out only where the frame's draws leave nothing of it:
+// its colour shows wherever no draw paints, and its depth is made whenever
+// the draws test depth, even after frames that skipped it.
+TEST_F(SubmitTest, ClearsAreLeftOutOnlyWhereNothingOfThemWouldShow) {
+    constexpr D3DCOLOR BLUE = 0xFF0000FF, YELLOW = 0xFFFFFF00;
+    Quads quads;
+    Device()->SetRenderState(D3DRS_ALPHABLENDENABLE, 0);
+    g_direct3d->SetZFunc(D3DCMP_LESSEQUAL);
+    // Depth near the eye everywhere.
+    BeginFrame(0xFF000000);
+    quads.Draw(-1, -1, 1, 1, 0.1f, RED);
+    quads.Draw(-1, -1, 1, 1, 0.2f, RED);
+    EndFrame();
+    Device()->Present();
+    // Without depth, green on the left: the right half keeps the clear.
+    g_direct3d->SetZEnable(false);
+    BeginFrame(0xFF000000);
+    quads.Draw(-1, -1, 0, 1, 0.5f, GREEN);
+    std::vector<std::uint32_t> frame = EndFrame();
+    Device()->Present();
+    EXPECT_EQ(At(frame, 100, 240), GREEN);
+    EXPECT_EQ(At(frame, 500, 240), 0xFF000000u);
+    // With depth again: the nearer blue hides the yellow behind it, and
+    // nothing of the first frame's depth is left to hide either.
+    g_direct3d->SetZEnable(true);
+    BeginFrame(0xFF000000);
+    quads.Draw(-1, -1, 0.5f, 1, 0.5f, BLUE);
+    quads.Draw(-0.5f, -1, 1, 1, 0.7f, YELLOW);
+    frame = EndFrame();
+    Device()->Present();
+    EXPECT_EQ(At(frame, 100, 240), BLUE);
+    EXPECT_EQ(At(frame, 400, 240), BLUE);
+    EXPECT_EQ(At(frame, 600, 240), YELLOW);
+}
+
 }  // namespace
