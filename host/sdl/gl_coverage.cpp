@@ -46,16 +46,19 @@ bool AlphaTestRejectsAll(std::uint32_t function, std::uint32_t ref, std::uint32_
 bool TexelSpan(const AxisMap& map, int first, int last, double reach, int side, int* t0, int* t1) {
     const double a = map.At(first), b = map.At(last);
     const double lo = std::min(a, b) - reach - TEXEL_SLACK, hi = std::max(a, b) + reach + TEXEL_SLACK;
-    if (!std::isfinite(lo) || !std::isfinite(hi)) return false;
+    if (!(lo >= 0) || !(hi < side)) return false;
     *t0 = static_cast<int>(std::floor(lo));
     *t1 = static_cast<int>(std::floor(hi)) + 1;
-    return *t0 >= 0 && *t1 <= side;
+    return true;
 }
 
 // The pixels on one axis whose texel coordinate lies within lo..hi: all
 // that may (grow) or only those that surely do.
 void PixelSpan(const AxisMap& map, double lo, double hi, bool grow, int* p0, int* p1) {
-    double a = (lo - map.at0) / map.perPixel, b = (hi - map.at0) / map.perPixel;
+    // Far outside the screen is as good as infinitely far.
+    const double far = 1e7;
+    double a = std::clamp((lo - map.at0) / map.perPixel, -far, far);
+    double b = std::clamp((hi - map.at0) / map.perPixel, -far, far);
     if (a > b) std::swap(a, b);
     if (grow) {
         *p0 = static_cast<int>(std::floor(a)) - 1;
@@ -81,7 +84,7 @@ bool AlignedMap(const std::vector<Corner>& corners, AxisMap* u, AxisMap* v) {
     for (const Corner& p : corners) {
         if (p.w != a.w) return false;  // perspective: not affine on the screen
         const double pu = a.u + dudx * (p.x - a.x), pv = a.v + dvdy * (p.y - a.y);
-        if (std::fabs(pu - p.u) > 1e-3 || std::fabs(pv - p.v) > 1e-3) return false;
+        if (!(std::fabs(pu - p.u) <= 1e-3) || !(std::fabs(pv - p.v) <= 1e-3)) return false;
     }
     *u = {a.u - dudx * a.x, dudx};
     *v = {a.v - dvdy * a.y, dvdy};

@@ -111,6 +111,8 @@ TEST(GlCoverageTest, ClearTexelsNarrowTheReachAndOpaqueOnesCoverWhereTheStatesAl
         {"clear texels alone", over, Quad(64, 64, 320, 192, 2, 2, 40, 30), NONE, NONE},
         {"untextured", untextured, quad, BOX, WHOLE},
         {"untextured half transparent", untextured, Quad(64, 64, 320, 192, 0, 0, 1, 1, 0x80FFFFFFu), BOX, NONE},
+        {"texels far beyond the picture", over, Quad(64, 64, 320, 192, 32, 16, 3e9, 48), BOX, NONE},
+        {"texels not numbers", over, Quad(64, 64, 320, 192, 32, 16, 96, NAN), BOX, NONE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
