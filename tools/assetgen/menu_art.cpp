@@ -168,8 +168,11 @@ cairo_surface_t* MakeTitleIndex() {
 cairo_surface_t* MakeBackdrop(int pictureW, int pictureH, int w, int h, const Rgba& from,
                               const Rgba& to, const Rgba& lattice) {
     cairo_surface_t* s = NewCanvas(pictureW, pictureH);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
+    // One texel past the region on the right and at the bottom: the screen
+    // shows the region magnified twice with the sprites' half-texel offset,
+    // so its last column and row of pixels read that far.
+    for (int y = 0; y < std::min(h + 1, pictureH); ++y) {
+        for (int x = 0; x < std::min(w + 1, pictureW); ++x) {
             Rgba c = Mix(from, to, SmoothStep(0, 1, (x / double(w) + y / double(h)) / 2));
             const double u = std::fmod(x + y + 1000.0, 24) - 12, v = std::fmod(x - y + 1000.0, 24) - 12;
             const double line = 1 - SmoothStep(0.3, 1.4, std::min(std::abs(u), std::abs(v)));
