@@ -69,6 +69,22 @@ void PixelSpan(const AxisMap& map, double lo, double hi, bool grow, int* p0, int
     }
 }
 
+// The alphas of the texels a draw reads for the pixels of box.
+enum class TexelAlphas { UNKNOWN, OPAQUE, OPAQUE_OR_CLEAR };
+
+TexelAlphas AlphasRead(const GlCoverageStates& states, const AxisMap& u, const AxisMap& v, const GlRect& box,
+                       double reach) {
+    GlRect texels;
+    if (!TexelSpan(u, box.x0, box.x1 - 1, reach, states.textureWidth, &texels.x0, &texels.x1) ||
+        !TexelSpan(v, box.y0, box.y1 - 1, reach, states.textureHeight, &texels.y0, &texels.y1))
+        return TexelAlphas::UNKNOWN;
+    const GlRect opaque = states.opacity->OpaquePart(texels);
+    if (opaque == texels) return TexelAlphas::OPAQUE;
+    // Beyond the opaque rectangle every texel is clear.
+    if (opaque.Contains(states.opacity->UnclearPart(texels))) return TexelAlphas::OPAQUE_OR_CLEAR;
+    return TexelAlphas::UNKNOWN;
+}
+
 // One affine map from pixels to texels that every corner obeys, with u
 // depending on x alone and v on y alone; false otherwise.
 bool AlignedMap(const std::vector<Corner>& corners, AxisMap* u, AxisMap* v) {
@@ -221,6 +237,22 @@ GlCoverage DrawCoverage(const GlCoverageStates& states, const D3DMATRIX& world, 
     const double inside = reach + TEXEL_SLACK;
     const bool textured = states.opacity != nullptr;
     const bool mapped = textured && states.baseLevelOnly && AlignedMap(corners, &u, &v);
+
+    // Blending and the alpha test matter only where the draw may touch: every
+    // pixel of the box, those its edges run through too, whatever the fill
+    // rule does with them.
+    if ((!states.blend || states.blendOver) && alphaLo == 255 &&
+        (!states.alphaFunc || AlphaTestPassesAll(states.alphaFunc, states.alphaRef, 255, 255))) {
+        TexelAlphas alphas = TexelAlphas::OPAQUE;
+        if (textured) alphas = mapped ? AlphasRead(states, u, v, coverage.box, reach) : TexelAlphas::UNKNOWN;
+        coverage.opaqueWhereTouched = alphas == TexelAlphas::OPAQUE;
+        // A nearest filter reads one texel for a pixel, so takes its alpha
+        // as it is; a linear one mixes opaque and clear texels.
+        coverage.opaqueWherePassing =
+            coverage.opaqueWhereTouched ||
+            (alphas == TexelAlphas::OPAQUE_OR_CLEAR && !states.linear &&
+             AlphaTestRejectsAll(states.alphaFunc, states.alphaRef, 0));
+    }
 
     // Texels of alpha zero blended by alpha, or failing the alpha test,
     // leave the frame as it was.

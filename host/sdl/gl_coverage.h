@@ -19,10 +19,18 @@ class GlOpacity;
 // pixel its primitives may touch; outside reach the draw leaves every pixel
 // as it was; inside cover it writes every pixel with a colour that does not
 // depend on the one there before. Unknown: everywhere, everywhere, nowhere.
+// The two flags speak of every pixel of box, edges and all, and are set only
+// for a draw unblended or blended by source alpha over the frame.
 struct GlCoverage {
     GlRect box{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
     GlRect reach = box;
     GlRect cover;
+    // Each takes full alpha, which the alpha test passes: neither blending
+    // nor the test changes what the draw writes.
+    bool opaqueWhereTouched = false;
+    // Each takes full alpha or an alpha the test rejects: blending changes
+    // nothing the test lets through.
+    bool opaqueWherePassing = false;
 };
 
 // The draw's states that decide its coverage, besides its vertices.

@@ -629,11 +629,16 @@ void GlDevice::DrawPrimitive(D3DPRIMITIVETYPE type, int startVertex, int primiti
     DropNeedlessTests(&state, vertices, stride_, used);
     GlCoverage coverage = Coverage(state, vertices, type, used);
     // Every pixel the draw can touch takes full alpha and passes the test.
-    if ((state.blend || state.alphaFunc) && !coverage.box.IsEmpty() && coverage.cover.Contains(coverage.box)) {
+    const bool paintsBox = !coverage.box.IsEmpty() && coverage.cover.Contains(coverage.box);
+    if ((state.blend || state.alphaFunc) && (coverage.opaqueWhereTouched || paintsBox)) {
         state.blend = 0;
         state.alphaFunc = 0;
         state.alphaRef = 0;
         coverage.reach = coverage.box;
+    } else if (state.blend && coverage.opaqueWherePassing) {
+        // Every pixel the test lets through takes full alpha: blending
+        // would write its colour as it is.
+        state.blend = 0;
     }
     GlDepthBounds depth;
     if (state.depthTest) depth = FragmentDepth(world_, view_, projection_, vertices, stride_, used);

@@ -66,6 +66,20 @@ GlCoverage CoverageOf(const GlCoverageStates& states, const std::vector<unsigned
                               D3DPT_TRIANGLESTRIP, 4);
 }
 
+// The states of a draw of the picture on the 640 x 480 screen, blended by
+// alpha over the frame and sampling level 0 alone.
+GlCoverageStates BlendedOver(const host::GlOpacity& picture) {
+    GlCoverageStates states;
+    states.width = 640;
+    states.height = 480;
+    states.opacity = &picture;
+    states.textureWidth = 128;
+    states.textureHeight = 64;
+    states.baseLevelOnly = true;
+    states.blend = states.blendOver = true;
+    return states;
+}
+
 // At four pixels a texel, texels 32..96 by 16..48 fill pixels 64..320 by
 // 64..192; the opaque patch then fills pixels 128..256 by 128..192.
 constexpr GlRect QUAD{64, 64, 320, 192}, PATCH{128, 128, 256, 192};
@@ -75,14 +89,7 @@ GlRect Grown(const GlRect& r, int by) { return {r.x0 - by, r.y0 - by, r.x1 + by,
 
 TEST(GlCoverageTest, ClearTexelsNarrowTheReachAndOpaqueOnesCoverWhereTheStatesAllow) {
     const host::GlOpacity picture = PatchPicture();
-    GlCoverageStates over;
-    over.width = 640;
-    over.height = 480;
-    over.opacity = &picture;
-    over.textureWidth = 128;
-    over.textureHeight = 64;
-    over.baseLevelOnly = true;
-    over.blend = over.blendOver = true;
+    GlCoverageStates over = BlendedOver(picture);
     GlCoverageStates additive = over, tested = over, unblended = over, mipmapped = over, untextured = over;
     additive.blendOver = false;
     tested.blend = tested.blendOver = false;
@@ -134,6 +141,58 @@ TEST(GlCoverageTest, ClearTexelsNarrowTheReachAndOpaqueOnesCoverWhereTheStatesAl
         case BOX: break;
         }
     }
+}
+
+TEST(GlCoverageTest, BlendingAndTheAlphaTestAreNeedlessOnlyWhereEveryPixelTheDrawMayTouchIsOpaque) {
+    const host::GlOpacity picture = PatchPicture();
+    GlCoverageStates over = BlendedOver(picture);
+    over.linear = false;
+    GlCoverageStates overTested = over, tested = over, additive = over, linear = over, linearTested = over;
+    GlCoverageStates rejectsOpaque = over;
+    overTested.alphaFunc = tested.alphaFunc = linearTested.alphaFunc = D3DCMP_GREATEREQUAL;
+    overTested.alphaRef = tested.alphaRef = linearTested.alphaRef = 8;
+    tested.blend = tested.blendOver = false;
+    additive.blendOver = false;
+    linear.linear = linearTested.linear = true;
+    rejectsOpaque.alphaFunc = D3DCMP_LESS;
+    rejectsOpaque.alphaRef = 128;
+    // A texel a pixel, the edges through pixel centres: pixels 100..131 by
+    // 200..215 read the middle of the opaque texels 48..79 by 32..47; one
+    // pixel further each way, the clear texels beyond them.
+    const auto opaque = Quad(100, 200, 131, 215, 48.5, 32.5, 79.5, 47.5);
+    const auto pastOpaque = Quad(100, 200, 132, 216, 48.5, 32.5, 80.5, 48.5);
+    const auto halfTransparent = Quad(100, 200, 131, 215, 48.5, 32.5, 79.5, 47.5, 0x80FFFFFFu);
+
+    struct Case {
+        const char* name;
+        GlCoverageStates states;
+        std::vector<unsigned char> vertices;
+        bool opaqueWhereTouched, opaqueWherePassing;
+    } cases[] = {
+        {"opaque to its edges, blended", over, opaque, true, true},
+        {"opaque to its edges, alpha tested", tested, opaque, true, true},
+        {"opaque to its edges, half transparent vertices", over, halfTransparent, false, false},
+        {"opaque to its edges, added", additive, opaque, false, false},
+        {"opaque to its edges, the test rejecting full alpha", rejectsOpaque, opaque, false, false},
+        {"opaque to its edges, filtered linearly past them", linear, opaque, false, false},
+        {"edges reading clear texels, blended", over, pastOpaque, false, false},
+        {"edges reading clear texels, blended and alpha tested", overTested, pastOpaque, false, true},
+        {"edges reading clear texels, alpha tested", tested, pastOpaque, false, true},
+        {"edges reading clear texels, alpha tested, filtered linearly", linearTested, pastOpaque, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GlCoverage coverage = CoverageOf(c.states, c.vertices);
+        EXPECT_EQ(coverage.opaqueWhereTouched, c.opaqueWhereTouched);
+        EXPECT_EQ(coverage.opaqueWherePassing, c.opaqueWherePassing);
+        // The fill rule may leave the pixels on the edges unpainted: they are
+        // in the box but never in the cover.
+        EXPECT_TRUE(coverage.box.Contains(coverage.cover));
+        EXPECT_FALSE(coverage.cover.Contains(coverage.box));
+    }
+    const GlCoverage painted = CoverageOf(over, opaque);
+    EXPECT_EQ(painted.box, (GlRect{100, 200, 132, 216}));
+    EXPECT_EQ(painted.cover, (GlRect{101, 201, 131, 215}));
 }
 
 TEST(GlCoverageTest, DrawsAreCutWherePaintedOverOnlyWhenFreeOfDepthAndWorthIt) {
