@@ -109,6 +109,20 @@ int CGameApp::TimeUntilNextFrame() const {
     return since >= period ? 0 : static_cast<int>(period - since);
 }
 
+void CGameApp::IdleUntilFrameDue() const {
+    host::Clock* clock = host::GetClock();
+    if (clock == nullptr || TimeUntilNextFrame() <= 0) {
+        return;
+    }
+    if (host::GraphicsDevice* device = Device()) {
+        device->FinishPresent();
+    }
+    int wait = TimeUntilNextFrame();
+    if (wait > 0) {
+        clock->SleepUntil(clock->GetTicks() + static_cast<std::uint32_t>(wait));
+    }
+}
+
 int CGameApp::Update() {
     std::uint32_t now = Now();
     if (now - g_lastFrameTime >= CurrentFramePeriod()) {

@@ -6,7 +6,6 @@
 #include "app/game_app.h"
 #include "app/game_log.h"
 #include "app/random.h"
-#include "host/clock.h"
 #include "host/image.h"
 #include "host/resources.h"
 #include "host/window.h"
@@ -49,19 +48,6 @@ host::Window* CreateMainWindow(bool fullScreen) {
         desc.iconHeight = icon.height;
     }
     return windows->CreateWindow(desc);
-}
-
-// Sleeps until the next frame is due instead of polling the clock flat out;
-// events that come meanwhile wait in the queue for the next turn of the loop.
-void IdleUntilFrameDue() {
-    host::Clock* clock = host::GetClock();
-    if (clock == nullptr || g_app == nullptr) {
-        return;
-    }
-    int wait = g_app->TimeUntilNextFrame();
-    if (wait > 0) {
-        clock->SleepUntil(clock->GetTicks() + static_cast<std::uint32_t>(wait));
-    }
 }
 
 // Forwards a key press to the root once; a latch stays set while the key
@@ -168,7 +154,7 @@ int GameMain() {
         if (g_app->Update() == 0) {
             break;
         }
-        IdleUntilFrameDue();
+        g_app->IdleUntilFrameDue();
     }
     // When the root asked to end, this closes the window; after a close
     // request the window is already gone and this does nothing.

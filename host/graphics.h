@@ -103,7 +103,14 @@ public:
     virtual void Clear(std::uint32_t flags, D3DCOLOR color, float z, std::uint32_t stencil) = 0;
     virtual bool BeginScene() = 0;
     virtual bool EndScene() = 0;
+    // May return with the frame still on its way to the window, so that
+    // the next frame's work overlaps its drawing; the device finishes it
+    // before it draws or reads a frame again.
     virtual bool Present() = 0;
+    // Makes the frame presented last reach the window now (the loop calls it
+    // before it sleeps). Devices that show each frame in Present have
+    // nothing to finish.
+    virtual void FinishPresent() {}
 };
 
 class Graphics {

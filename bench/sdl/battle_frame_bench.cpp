@@ -1,8 +1,9 @@
 // A battle frame of eight computer fighters mid-fight on each stage, drawn
 // and presented through the OpenGL backend, next to its floor: the same
-// frame's triangles drawn by the shortest GL path (frame_floor.h). Counters:
-// wall and process CPU milliseconds per frame of both, their ratio, and the
-// draw calls and texture binds one frame sends to GL.
+// frame's triangles drawn by the shortest GL path (frame_floor.h), each timed
+// in blocks of frames of its own (bench_display.h). Counters: wall and
+// process CPU milliseconds per frame of both, their ratio, and the draw calls
+// and texture binds one frame sends to GL.
 // Run: xvfb-run -a -s "-screen 0 1024x768x24" build/<type>/bench/qx_sdl_bench --benchmark_filter=Battle
 // With QX_BENCH_FRAMES=<dir> each stage's frame is written there as a PNG.
 #include <benchmark/benchmark.h>
@@ -98,25 +99,17 @@ void BM_BattleFrameEightFighters(benchmark::State& state) {
         long draws = 0, binds = 0;
         for (auto _ : state) {
             device->ResetCounts();
-            double w0 = bench::WallMs(), c0 = bench::CpuMs();
-            DrawGameFrame(scene);
-            device->Present();
-            double w1 = bench::WallMs(), c1 = bench::CpuMs();
+            const bench::BlockTime game = bench::TimeFrameBlock(device, [&] { DrawGameFrame(scene); });
             draws += device->GetCounts().drawCalls;
             binds += device->GetCounts().textureBinds;
-            device->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL, 0xFF000000, 1.0f, 0);
-            device->Submit();  // the clear reaches GL before the floor's own drawing
-            floor.Draw(floorFrame);
-            device->ApplyAllStates();
-            device->Present();
-            double w2 = bench::WallMs(), c2 = bench::CpuMs();
-            wall += w1 - w0;
-            cpu += c1 - c0;
-            floorWall += w2 - w1;
-            floorCpu += c2 - c1;
-            state.SetIterationTime((w1 - w0) / 1e3);
+            const bench::BlockTime bare = bench::TimeFrameBlock(device, [&] { floor.DrawFrame(device, floorFrame); });
+            wall += game.wallMs;
+            cpu += game.cpuMs;
+            floorWall += bare.wallMs;
+            floorCpu += bare.cpuMs;
+            state.SetIterationTime(game.wallMs / bench::BLOCK_FRAMES / 1e3);
         }
-        const double n = static_cast<double>(state.iterations());
+        const double n = static_cast<double>(state.iterations()) * bench::BLOCK_FRAMES;
         state.counters["wall_ms"] = wall / n;
         state.counters["cpu_ms"] = cpu / n;
         state.counters["floor_wall_ms"] = floorWall / n;
@@ -136,6 +129,6 @@ BENCHMARK(BM_BattleFrameEightFighters)
     ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->MinTime(2.0);
+    ->MinTime(2.0 / bench::BLOCK_FRAMES);
 
 }  // namespace

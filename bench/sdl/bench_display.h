@@ -32,4 +32,26 @@ host::GlDevice* OpenBenchScene(benchmark::State& state);
 double WallMs();
 double CpuMs();
 
+// Frames are timed in blocks drawn and presented back to back, as the game
+// runs at its fastest speed: each frame's work overlaps the rasterising of
+// the one before, and the block ends when its last frame is in the window.
+constexpr int BLOCK_FRAMES = 8;
+
+struct BlockTime {
+    double wallMs = 0, cpuMs = 0;
+};
+
+// Draws BLOCK_FRAMES frames (drawFrame, then Present), finishes the last
+// present, and gives the block's wall and CPU time.
+template <class DrawFrame>
+BlockTime TimeFrameBlock(host::GraphicsDevice* device, DrawFrame&& drawFrame) {
+    const double w0 = WallMs(), c0 = CpuMs();
+    for (int i = 0; i < BLOCK_FRAMES; ++i) {
+        drawFrame();
+        device->Present();
+    }
+    device->FinishPresent();
+    return {WallMs() - w0, CpuMs() - c0};
+}
+
 }  // namespace bench

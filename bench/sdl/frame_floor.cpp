@@ -193,6 +193,7 @@ void FloorRecorder::Clear(std::uint32_t flags, D3DCOLOR color, float z, std::uin
 bool FloorRecorder::BeginScene() { return inner_->BeginScene(); }
 bool FloorRecorder::EndScene() { return inner_->EndScene(); }
 bool FloorRecorder::Present() { return inner_->Present(); }
+void FloorRecorder::FinishPresent() { inner_->FinishPresent(); }
 
 FloorRenderer::~FloorRenderer() {
     if (!vertexArray_) return;
@@ -267,6 +268,15 @@ void FloorRenderer::Draw(const FloorFrame& frame) {
         ++drawCalls_;
         last = &s;
     }
+}
+
+void FloorRenderer::DrawFrame(host::GlDevice* device, const FloorFrame& frame) {
+    device->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL, 0xFF000000, 1.0f, 0);
+    // The clear reaches GL (and the frame before reaches the window) before
+    // the floor's own drawing.
+    device->Submit();
+    Draw(frame);
+    device->ApplyAllStates();
 }
 
 }  // namespace bench

@@ -11,6 +11,10 @@
 #include "host/graphics.h"
 #include "host/sdl/gl_shader.h"
 
+namespace host {
+class GlDevice;
+}  // namespace host
+
 namespace bench {
 
 // The states a recorded run of triangles was drawn with.
@@ -68,6 +72,7 @@ public:
     bool BeginScene() override;
     bool EndScene() override;
     bool Present() override;
+    void FinishPresent() override;
 
 private:
     host::GraphicsDevice* inner_;
@@ -91,6 +96,9 @@ public:
     bool Init();
     // Every GL state it sets stays set: the device must apply its own again.
     void Draw(const FloorFrame& frame);
+    // A whole frame over the device's clear, the device's states applied
+    // again after it, ready for Present.
+    void DrawFrame(host::GlDevice* device, const FloorFrame& frame);
     int GetDrawCalls() const { return drawCalls_; }
 
 private:

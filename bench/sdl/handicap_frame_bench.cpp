@@ -1,7 +1,8 @@
 // Text through the OpenGL backend: a frame of the handicap screen with eight
 // players (every slot's panel of names and values) over the menus'
-// background, drawn and presented. Counters: wall and process CPU
-// milliseconds, and the draw calls and texture binds one frame sends to GL.
+// background, drawn and presented in blocks of frames (bench_display.h).
+// Counters: wall and process CPU milliseconds, and the draw calls and texture
+// binds one frame sends to GL.
 // Run: xvfb-run -a -s "-screen 0 1024x768x24" build/<type>/bench/qx_sdl_bench --benchmark_filter=Handicap
 #include <benchmark/benchmark.h>
 
@@ -70,17 +71,14 @@ void BM_HandicapFrameEightPlayers(benchmark::State& state) {
         long draws = 0, binds = 0;
         for (auto _ : state) {
             device->ResetCounts();
-            double w0 = bench::WallMs(), c0 = bench::CpuMs();
-            drawFrame();
-            device->Present();
-            double w1 = bench::WallMs(), c1 = bench::CpuMs();
-            wall += w1 - w0;
-            cpu += c1 - c0;
+            const bench::BlockTime block = bench::TimeFrameBlock(device, drawFrame);
+            wall += block.wallMs;
+            cpu += block.cpuMs;
             draws += device->GetCounts().drawCalls;
             binds += device->GetCounts().textureBinds;
-            state.SetIterationTime((w1 - w0) / 1e3);
+            state.SetIterationTime(block.wallMs / bench::BLOCK_FRAMES / 1e3);
         }
-        const double n = static_cast<double>(state.iterations());
+        const double n = static_cast<double>(state.iterations()) * bench::BLOCK_FRAMES;
         state.counters["wall_ms"] = wall / n;
         state.counters["cpu_ms"] = cpu / n;
         state.counters["draw_calls"] = static_cast<double>(draws) / n;
@@ -93,6 +91,9 @@ void BM_HandicapFrameEightPlayers(benchmark::State& state) {
     bench::CloseBenchPack();
 }
 
-BENCHMARK(BM_HandicapFrameEightPlayers)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(BM_HandicapFrameEightPlayers)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2.0 / bench::BLOCK_FRAMES);
 
 }  // namespace

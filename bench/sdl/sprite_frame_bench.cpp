@@ -1,6 +1,7 @@
 // Frames per second of a frame of 1,000 animated sprites drawn through the
 // OpenGL backend, presented to a real window, next to the same quads drawn
-// by the shortest GL path (frame_floor.h) in the same loop.
+// by the shortest GL path (frame_floor.h) in the same loop, each timed in
+// blocks of frames of its own (bench_display.h).
 // Run: xvfb-run -a -s "-screen 0 1024x768x24" build/<type>/bench/qx_sdl_bench
 #include <benchmark/benchmark.h>
 
@@ -97,24 +98,18 @@ void DrawSpriteFrames(benchmark::State& state) {
     long draws = 0;
     for (auto _ : state) {
         device->ResetCounts();
-        double w0 = bench::WallMs(), c0 = bench::CpuMs();
-        drawFrame();
-        device->Present();
-        double w1 = bench::WallMs(), c1 = bench::CpuMs();
+        const bench::BlockTime game = bench::TimeFrameBlock(device, [&] {
+            drawFrame();
+            ++frame;
+        });
         draws += device->GetCounts().drawCalls;
-        device->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL, 0xFF000000, 1.0f, 0);
-        device->Submit();  // the clear reaches GL before the floor's own drawing
-        floor.Draw(floorFrame);
-        device->ApplyAllStates();
-        device->Present();
-        double w2 = bench::WallMs();
-        wall += w1 - w0;
-        cpu += c1 - c0;
-        floorWall += w2 - w1;
-        state.SetIterationTime((w1 - w0) / 1e3);
-        ++frame;
+        const bench::BlockTime bare = bench::TimeFrameBlock(device, [&] { floor.DrawFrame(device, floorFrame); });
+        wall += game.wallMs;
+        cpu += game.cpuMs;
+        floorWall += bare.wallMs;
+        state.SetIterationTime(game.wallMs / bench::BLOCK_FRAMES / 1e3);
     }
-    const double n = static_cast<double>(state.iterations());
+    const double n = static_cast<double>(state.iterations()) * bench::BLOCK_FRAMES;
     state.counters["fps"] = n * 1e3 / wall;
     state.counters["cpu_ms"] = cpu / n;
     state.counters["floor_wall_ms"] = floorWall / n;
@@ -125,8 +120,10 @@ void DrawSpriteFrames(benchmark::State& state) {
 void BM_Frame1000ScreenSprites(benchmark::State& state) { DrawSpriteFrames<CD3Dsprite2D>(state); }
 void BM_Frame1000WorldSprites(benchmark::State& state) { DrawSpriteFrames<CD3Dsprite3D>(state); }
 
-BENCHMARK(BM_Frame1000ScreenSprites)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(BM_Frame1000WorldSprites)->Unit(benchmark::kMillisecond)->UseManualTime();
+// As long a run of frames as Google Benchmark's default minimum time.
+constexpr double MIN_TIME = 0.5 / bench::BLOCK_FRAMES;
+BENCHMARK(BM_Frame1000ScreenSprites)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(MIN_TIME);
+BENCHMARK(BM_Frame1000WorldSprites)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(MIN_TIME);
 
 }  // namespace
 
@@ -139,12 +136,14 @@ void BM_EmptyFrame(benchmark::State& state) {
         return;
     }
     host::GraphicsDevice* device = g_direct3d->device;
+    // A steady run: each frame's present finishes the one before.
     for (auto _ : state) {
         device->Clear(D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL, 0xFF000000, 1.0f, 0);
         device->BeginScene();
         device->EndScene();
         device->Present();
     }
+    device->FinishPresent();
 }
 
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -156,6 +156,8 @@ bool FakeDevice::Present() {
     return true;
 }
 
+void FakeDevice::FinishPresent() { owner->Log("FinishPresent"); }
+
 std::uint32_t FakeDevice::RenderState(std::uint32_t state) const {
     auto found = renderStates.find(state);
     return found == renderStates.end() ? 0 : found->second;

@@ -106,6 +106,7 @@ public:
     bool BeginScene() override;
     bool EndScene() override;
     bool Present() override;
+    void FinishPresent() override;
 
     std::uint32_t RenderState(std::uint32_t state) const;
     std::uint32_t StageState(int stage, std::uint32_t type) const;

@@ -54,6 +54,7 @@ GlDevice::GlDevice(SDL_Window* window, SDL_GLContext context) : window_(window),
 
 GlDevice::~GlDevice() {
     MakeCurrent();
+    FinishPresent();
     for (GlTexture* t : textureSet_) {
         GLuint name = t->name();
         if (!t->IsLayer()) glDeleteTextures(1, &name);
@@ -191,6 +192,8 @@ bool GlDevice::WindowTakesFrames(GLenum depthAttachment, GLenum depthInternal) {
 
 void GlDevice::SetTarget(GLuint framebuffer) {
     target_ = framebuffer;
+    // The scissor's rows count from the other end in the other target.
+    scissor_ = {};
     if (clipControl_) clipControl_(target_ == 0 ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
     glBindFramebuffer(GL_FRAMEBUFFER, target_);
     glViewport(0, 0, width_, height_);
@@ -357,6 +360,9 @@ void KeepUnusedSettings(const GlDrawState& before, GlDrawState* s) {
 }  // namespace
 
 void GlDevice::Submit(bool frameEnd) {
+    // The frame presented last reaches the window before anything is drawn
+    // over it.
+    if (!batch_.IsEmpty() || pendingClear_.mask) FinishPresent();
     if (batch_.IsEmpty()) {
         IssueClear(~GLbitfield{0});
         return;
@@ -662,6 +668,7 @@ Texture* GlDevice::CreateTexture(int width, int height, int levels, D3DFORMAT fo
 bool GlDevice::CopyBackBuffer(Texture* target) {
     auto* texture = static_cast<GlTexture*>(target);
     if (!texture || !texture->name()) return false;
+    FinishPresent();
     Submit();
     while (glGetError() != GL_NO_ERROR) {}
     const int w = std::min(width_, texture->GetWidth()), h = std::min(height_, texture->GetHeight());
@@ -744,14 +751,26 @@ bool GlDevice::BeginScene() {
 bool GlDevice::EndScene() { return true; }
 
 bool GlDevice::Present() {
+    FinishPresent();
     Submit(true);
+    // The rasteriser's threads start on the frame now; the swap that waits
+    // for them is left for FinishPresent, so the next frame's work on this
+    // thread can run meanwhile.
+    glFlush();
+    presentPending_ = true;
+    return true;
+}
+
+void GlDevice::FinishPresent() {
+    if (!presentPending_) return;
+    presentPending_ = false;
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
     if (target_ == 0) {
         SDL_GL_SwapWindow(window_);
         // A window that changed size takes its frames scaled from now on.
         if (drawableWidth != width_ || drawableHeight != height_) SetTarget(framebuffer_);
-        return true;
+        return;
     }
     // The frame scaled to fit, keeping its 4:3 shape, bars around it.
     RECT fit = LetterboxRect(drawableWidth, drawableHeight, width_, height_);
@@ -770,10 +789,10 @@ bool GlDevice::Present() {
     SDL_GL_SwapWindow(window_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, width_, height_);
-    return true;
 }
 
 bool GlDevice::ReadFrame(std::vector<std::uint32_t>* argb) {
+    FinishPresent();
     Submit();
     argb->assign(static_cast<std::size_t>(width_) * height_, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target_);
@@ -844,7 +863,9 @@ GlTexture::~GlTexture() {
 
 bool GlTexture::WriteLevel(int level, const std::uint32_t* argb) {
     if (!device_ || level < 0 || level >= levels_) return false;
-    // Draws waiting in the batch show what the texture held before.
+    // Draws waiting in the batch show what the texture held before; the
+    // write would wait for the frame on its way to the window anyway.
+    device_->FinishPresent();
     device_->Submit();
     int w = std::max(1, width_ >> level), h = std::max(1, height_ >> level);
     device_->ForgetTextureBinding();

@@ -54,7 +54,12 @@ public:
     void Clear(std::uint32_t flags, D3DCOLOR color, float z, std::uint32_t stencil) override;
     bool BeginScene() override;
     bool EndScene() override;
+    // Sends the frame to the rasteriser and returns; the swap (and, on the
+    // scaled path, the blit into the window before it) waits for
+    // FinishPresent, which every draw, clear or read of a frame, texture
+    // write and the device's end calls first.
     bool Present() override;
+    void FinishPresent() override;
 
     // The frame as drawn so far, ARGB rows from the top (tests, pictures);
     // after Present, the frame presented.
@@ -77,7 +82,8 @@ public:
     // does. Clears that the draws leave nothing of are not made.
     void Submit(bool frameEnd = false);
     // Sends every state to GL again, after other GL code ran in the context
-    // (a benchmark's reference drawing) or bound textures of its own.
+    // (a benchmark's reference drawing) or bound textures of its own. Such
+    // code draws only after FinishPresent (or a Submit that clears).
     void ApplyAllStates();
     // Something else bound a texture of its own on unit 0.
     void ForgetTextureBinding() {
@@ -183,6 +189,8 @@ private:
     GlRect scissor_;
     const ProgramSlot* usedProgram_ = nullptr;
 
+    // Present left the swap for FinishPresent.
+    bool presentPending_ = false;
     GlCounts counts_;
     std::set<GlTexture*> textureSet_;
     std::set<GlVertexBuffer*> bufferSet_;

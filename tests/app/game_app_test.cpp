@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <string>
@@ -196,6 +197,56 @@ TEST_F(GameAppTest, AStallRunsOneLateFrameWithTheMeasuredInterval) {
     g_app->Update();
     EXPECT_EQ(CountLog("update 0"), updates + 1);
     EXPECT_EQ(GetFrameInterval(), 100);
+}
+
+// A clock whose sleeps are logged among the device's calls.
+class SleepLoggingClock : public host::FakeClock {
+public:
+    explicit SleepLoggingClock(host::FakeGraphics* graphics) : graphics(graphics) {}
+    void Sleep(int milliseconds) override {
+        graphics->Log("Sleep " + std::to_string(milliseconds));
+        FakeClock::Sleep(milliseconds);
+    }
+    host::FakeGraphics* graphics;
+};
+
+TEST_F(GameAppTest, AFrameWithTimeToSpareReachesTheWindowBeforeTheSleepAndALateOneOverlapsTheNext) {
+    SleepLoggingClock slow(&graphics);
+    host::SetClock(&slow);
+    struct PutBack {
+        host::Clock* clock;
+        ~PutBack() { host::SetClock(clock); }
+    } putBack{&clock};
+    // Each frame's update takes this long on the clock, in frames of 25 ms.
+    static int s_updateMs = 0;
+    g_speedMode = 1;
+    g_app = new CGameApp([](int) -> CScene* {
+        struct SlowScene : CScene {
+            int Update() override {
+                static_cast<host::FakeClock*>(host::GetClock())->Advance(static_cast<std::uint32_t>(s_updateMs));
+                return EXIT_STAY;
+            }
+            void Draw() override {}
+        };
+        return new SlowScene;
+    });
+    struct Case {
+        int updateMs;
+        std::vector<std::string> afterPresent;  // the calls after the frame's Present
+    };
+    for (const Case& c : {Case{10, {"FinishPresent", "Sleep 15"}}, Case{24, {"FinishPresent", "Sleep 1"}},
+                          Case{25, {}}, Case{50, {}}}) {
+        s_updateMs = c.updateMs;
+        slow.Advance(40);  // the frame is due
+        g_app->Update();
+        g_app->IdleUntilFrameDue();
+        const auto present = std::find(graphics.calls.rbegin(), graphics.calls.rend(), "Present");
+        ASSERT_NE(present, graphics.calls.rend()) << c.updateMs;
+        EXPECT_EQ(std::vector<std::string>(present.base(), graphics.calls.end()), c.afterPresent) << c.updateMs;
+        graphics.calls.clear();
+    }
+    delete g_app;
+    g_app = nullptr;
 }
 
 TEST_F(GameAppTest, TheNextSceneIsMadeAndDrawnInTheFrameTheLoadingSceneEnds) {
