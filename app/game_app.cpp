@@ -29,6 +29,11 @@ namespace {
 constexpr int FPS_FONT = 5;  // the 16-pixel font
 constexpr int FPS_LINE_HEIGHT = 16;
 constexpr std::uint32_t WHITE = 0xFFFFFFFFu;
+// A frame with less time to spare than this keeps its way to the window
+// pending through the sleep: the renderer finishes it meanwhile and the
+// next frame's work still overlaps it, at the cost of showing it this much
+// later at most. Frames with more spare time show before the sleep.
+constexpr int PENDING_SLEEP_MS = 3;
 
 std::uint32_t Now() {
     host::Clock* clock = host::GetClock();
@@ -114,7 +119,8 @@ void CGameApp::IdleUntilFrameDue() const {
     if (clock == nullptr || TimeUntilNextFrame() <= 0) {
         return;
     }
-    if (host::GraphicsDevice* device = Device()) {
+    host::GraphicsDevice* device = Device();
+    if (device != nullptr && TimeUntilNextFrame() >= PENDING_SLEEP_MS) {
         device->FinishPresent();
     }
     int wait = TimeUntilNextFrame();

@@ -30,8 +30,9 @@ public:
     // Milliseconds until the next frame is due (0 when it is due now).
     int TimeUntilNextFrame() const;
     // Sleeps until the next frame is due instead of polling the clock flat
-    // out (events wait in the queue meanwhile). A frame with time to spare reaches the window before the sleep;
-    // when the next frame is due at once, its work overlaps the last one's
+    // out (events wait in the queue meanwhile). A frame with time to spare
+    // reaches the window before the sleep; when the next frame is due at
+    // once or within a few milliseconds, its work overlaps the last one's
     // way to the window, which its own present finishes.
     void IdleUntilFrameDue() const;
 

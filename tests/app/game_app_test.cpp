@@ -210,7 +210,7 @@ public:
     host::FakeGraphics* graphics;
 };
 
-TEST_F(GameAppTest, AFrameWithTimeToSpareReachesTheWindowBeforeTheSleepAndALateOneOverlapsTheNext) {
+TEST_F(GameAppTest, AFrameWithTimeToSpareReachesTheWindowBeforeTheSleepAndATightOrLateOneOverlapsTheNext) {
     SleepLoggingClock slow(&graphics);
     host::SetClock(&slow);
     struct PutBack {
@@ -234,8 +234,8 @@ TEST_F(GameAppTest, AFrameWithTimeToSpareReachesTheWindowBeforeTheSleepAndALateO
         int updateMs;
         std::vector<std::string> afterPresent;  // the calls after the frame's Present
     };
-    for (const Case& c : {Case{10, {"FinishPresent", "Sleep 15"}}, Case{24, {"FinishPresent", "Sleep 1"}},
-                          Case{25, {}}, Case{50, {}}}) {
+    for (const Case& c : {Case{10, {"FinishPresent", "Sleep 15"}}, Case{22, {"FinishPresent", "Sleep 3"}},
+                          Case{23, {"Sleep 2"}}, Case{24, {"Sleep 1"}}, Case{25, {}}, Case{50, {}}}) {
         s_updateMs = c.updateMs;
         slow.Advance(40);  // the frame is due
         g_app->Update();
