@@ -52,6 +52,14 @@ bool TexelSpan(const AxisMap& map, int first, int last, double reach, int side, 
     return true;
 }
 
+// The texels a filter may read for the pixels of a rectangle, within the
+// picture (false when it would wrap round).
+bool TexelRect(const GlCoverageStates& states, const AxisMap& u, const AxisMap& v, const GlRect& pixels,
+               double reach, GlRect* texels) {
+    return TexelSpan(u, pixels.x0, pixels.x1 - 1, reach, states.textureWidth, &texels->x0, &texels->x1) &&
+           TexelSpan(v, pixels.y0, pixels.y1 - 1, reach, states.textureHeight, &texels->y0, &texels->y1);
+}
+
 // The pixels on one axis whose texel coordinate lies within lo..hi: all
 // that may (grow) or only those that surely do.
 void PixelSpan(const AxisMap& map, double lo, double hi, bool grow, int* p0, int* p1) {
@@ -75,9 +83,7 @@ enum class TexelAlphas { UNKNOWN, OPAQUE, OPAQUE_OR_CLEAR };
 TexelAlphas AlphasRead(const GlCoverageStates& states, const AxisMap& u, const AxisMap& v, const GlRect& box,
                        double reach) {
     GlRect texels;
-    if (!TexelSpan(u, box.x0, box.x1 - 1, reach, states.textureWidth, &texels.x0, &texels.x1) ||
-        !TexelSpan(v, box.y0, box.y1 - 1, reach, states.textureHeight, &texels.y0, &texels.y1))
-        return TexelAlphas::UNKNOWN;
+    if (!TexelRect(states, u, v, box, reach, &texels)) return TexelAlphas::UNKNOWN;
     const GlRect opaque = states.opacity->OpaquePart(texels);
     if (opaque == texels) return TexelAlphas::OPAQUE;
     // Beyond the opaque rectangle every texel is clear.
@@ -258,10 +264,8 @@ GlCoverage DrawCoverage(const GlCoverageStates& states, const D3DMATRIX& world, 
     // leave the frame as it was.
     const bool clearKeeps = states.blendOver || AlphaTestRejectsAll(states.alphaFunc, states.alphaRef, 0);
     if (mapped && clearKeeps) {
-        const GlRect& r = coverage.reach;
         GlRect texels;
-        if (TexelSpan(u, r.x0, r.x1 - 1, reach, states.textureWidth, &texels.x0, &texels.x1) &&
-            TexelSpan(v, r.y0, r.y1 - 1, reach, states.textureHeight, &texels.y0, &texels.y1)) {
+        if (TexelRect(states, u, v, coverage.reach, reach, &texels)) {
             const GlRect unclear = states.opacity->UnclearPart(texels);
             if (unclear.IsEmpty()) {
                 coverage.reach = {};
@@ -287,9 +291,7 @@ GlCoverage DrawCoverage(const GlCoverageStates& states, const D3DMATRIX& world, 
     if (inner.IsEmpty()) return coverage;
     if (needsFullAlpha && textured) {
         GlRect texels;
-        if (!mapped || !TexelSpan(u, inner.x0, inner.x1 - 1, reach, states.textureWidth, &texels.x0, &texels.x1) ||
-            !TexelSpan(v, inner.y0, inner.y1 - 1, reach, states.textureHeight, &texels.y0, &texels.y1))
-            return coverage;
+        if (!mapped || !TexelRect(states, u, v, inner, reach, &texels)) return coverage;
         const GlRect opaque = states.opacity->OpaquePart(texels);
         if (opaque.IsEmpty()) return coverage;
         GlRect pixels;
