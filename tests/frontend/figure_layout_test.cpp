@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_fixture.h"
+#include "game/app_fixture.h"
 #include "app/bank_ids.h"
 #include "app/data_file.h"
 #include "app/game_data.h"

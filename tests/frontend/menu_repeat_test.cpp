@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_fixture.h"
-#include "app/game_app.h"
+#include "game/app_fixture.h"
+#include "game/game_app.h"
 #include "app/match_settings.h"
 #include "frontend/menu_option.h"
 
