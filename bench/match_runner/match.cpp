@@ -352,7 +352,8 @@ MatchResult RunMatch(const MatchSpec& spec) {
         result.quietAtEnd = quiet;
 
         if (spec.traceEvery > 0 && frame % spec.traceEvery == 0) TraceFrame(frame);
-        if (spec.checkInvariants) {
+        // Once the battle has ended its world is gone: nothing is left to check.
+        if (spec.checkInvariants && !battleOver) {
             result.problem = CheckWorldInvariants();
             if (!result.problem.empty()) {
                 result.problem = "frame " + std::to_string(frame) + ": " + result.problem;
