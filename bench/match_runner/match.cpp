@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "app/data_file.h"
-#include "app/game_app.h"
+#include "game/game_app.h"
 #include "app/game_data.h"
 #include "app/match_settings.h"
 #include "app/random.h"

@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "app/game_app.h"
+#include "game/game_app.h"
 #include "app/match_settings.h"
 #include "app/random.h"
-#include "app/startup.h"
+#include "game/startup.h"
 #include "app/work_dir_fixture.h"
 #include "bench/match_runner/match.h"
 #include "bench/match_runner/match_list.h"
