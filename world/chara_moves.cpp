@@ -21,13 +21,15 @@ bool IsSuper(int action) { return action == ACT_SUPER || action == ACT_SUPER_MAX
 // A light attack or a throw in its last frames may be cancelled into a charge.
 constexpr int CHARGE_CANCEL_FRAMES = 5;
 
-// A fighter one map's size or more beyond an edge of the map is out of
-// play: far past any fall, flight or knock the stages and moves allow.
+// A fighter this far beyond an edge of the map is out of play: one map's
+// size below or beside it, far past any fall or knock the stages allow, and
+// far higher above it, past anything a move or a knock reaches in the air.
 constexpr float MAP_WIDTH = MAP_COLUMNS * MAP_CELL_SIZE;
 constexpr float MAP_HEIGHT = MAP_ROWS * MAP_CELL_SIZE;
+constexpr float OUT_OF_PLAY_ABOVE = 16 * MAP_HEIGHT;
 
 bool OutOfPlay(float x, float y) {
-    return y < -MAP_HEIGHT || y > 2 * MAP_HEIGHT || x < -MAP_WIDTH || x > 2 * MAP_WIDTH;
+    return y < -MAP_HEIGHT || y > OUT_OF_PLAY_ABOVE || x < -MAP_WIDTH || x > 2 * MAP_WIDTH;
 }
 
 // Hit colours of the default attacks.
@@ -111,10 +113,11 @@ float CChara::GetAttackFactor() const { return Player().attackRate; }
 void CChara::Move() {
     CActor::Move();
     // The last guard against a stage without ground under the fighter or a
-    // knock that sends it off the map: the move ends and the fighter is put
-    // back at its start place, so the round can still be fought out.
+    // knock that sends it off the map: the fighter is put back at its start
+    // place, so the round can still be fought out. A move that keeps gravity
+    // off ends there, as it would otherwise hang in the air for good.
     if (OutOfPlay(GetX(), GetY()) && g_stageMap) {
-        if (actionState != ACT_NONE) EndAction();
+        if (actionState != ACT_NONE && !UsesGravity()) EndAction();
         for (int axis = 0; axis < 3; ++axis) vel[axis] = acc[axis] = 0;
         g_stageMap->PlaceFighter(slot, this);
     }

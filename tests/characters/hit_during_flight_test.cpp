@@ -74,14 +74,14 @@ TEST_F(OffTheMapTest, AFighterFarOffTheMapIsPutBackAtItsStartWithItsMoveEnded) {
     const struct {
         const char* where;
         float x, y;
-    } places[] = {{"above", 1000, 3500}, {"below", 1000, -1800}, {"left", -2300, 800}, {"right", 4500, 800}};
+    } places[] = {{"above", 1000, 28000}, {"below", 1000, -1800}, {"left", -2300, 800}, {"right", 4500, 800}};
     g_lastPlayerSlot = 1;  // two fighters: slot 0 starts at x 1004
+    auto* fighter = AddChara<CChara01>(0, 1000, GROUND_Y);
+    fighter->ResetForRound();
+    fighter->controller = &idlePad;
+    fighter->introPose = 0;
     for (const auto& place : places) {
         SCOPED_TRACE(place.where);
-        auto* fighter = AddChara<CChara01>(0, 1000, GROUND_Y);
-        fighter->ResetForRound();
-        fighter->controller = &idlePad;
-        fighter->introPose = 0;
         Place(fighter, 1000, GROUND_Y, DIR_LEFT);
         Release(fighter, ACT_STRONG, 0);
         fighter->SetPos(place.x, place.y, 0);
@@ -93,8 +93,6 @@ TEST_F(OffTheMapTest, AFighterFarOffTheMapIsPutBackAtItsStartWithItsMoveEnded) {
         EXPECT_EQ(fighter->GetVY(), 0.0f);
         EXPECT_EQ(fighter->facing, DIR_RIGHT);
         EXPECT_LT(fighter->GetY(), GROUND_Y + 2);
-        ClearWorld();
-        InitWorld();
     }
 }
 
