@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/app_fixture.h"
+#include "game/app_fixture.h"
 #include "app/data_file.h"
 #include "app/match_settings.h"
 #include "app/random.h"
