@@ -113,14 +113,14 @@ int ChooseStageIndex(int index, int nextStageOption, bool played) {
     return index;
 }
 
-CStage* CreateStage(int index) {
+std::unique_ptr<CStage> CreateStage(int index) {
     switch (index) {
     case 1:
-        return new CStage02();
+        return std::make_unique<CStage02>();
     case 2:
-        return new CStage03();
+        return std::make_unique<CStage03>();
     default:
-        return new CStage01();
+        return std::make_unique<CStage01>();
     }
 }
 
@@ -170,7 +170,7 @@ CSceneBattle::~CSceneBattle() {
     screenshot.reset();
     if (g_camera == g_battleCamera) g_camera = nullptr;
     DeleteAndClear(g_battleCamera);
-    DeleteAndClear(g_stage);
+    stage.reset();
     DeleteIntro();
     DeleteBanners();
 }
@@ -191,9 +191,10 @@ void CSceneBattle::StartRound() {
 
     g_stageIndex = ChooseStageIndex(g_stageIndex, g_optNextStage, g_stagePlayed);
     g_stagePlayed = true;
-    delete g_stage;
-    g_stage = CreateStage(g_stageIndex);
-    g_stage->Load();
+    // The old stage goes before the new one becomes the running map.
+    stage.reset();
+    stage = CreateStage(g_stageIndex);
+    stage->Load();
 
     ForEach(g_fighters, [](CChara* fighter) { fighter->ResetForRound(); });
     CountTeams();
@@ -211,7 +212,7 @@ void CSceneBattle::StartRound() {
     // Glyph 5 is never made: entries 5..9 hold the digit places 6..10.
     for (int i = 0; i < ROUND_GLYPH_COUNT; ++i) g_roundGlyphs[i] = new CRoundGlyph(i < 5 ? i : i + 1);
 
-    if (g_directMusic) g_directMusic->PlaySlot(g_stage->GetMusic(), true);
+    if (g_directMusic) g_directMusic->PlaySlot(stage->GetMusic(), true);
     if (g_fader) g_fader->FadeIn(FADE_STEP);
 }
 
@@ -237,7 +238,7 @@ int CSceneBattle::Update() {
 }
 
 int CSceneBattle::UpdateFight() {
-    g_stage->Update();
+    stage->Update();
     WorldStep();
     UpdateIntro();
     if (g_winnerBanner) g_winnerBanner->Update();
@@ -266,7 +267,7 @@ void CSceneBattle::UpdateIntro() {
     if (g_introTimer == TRACK_FRAME) {
         g_fightBanner->ZoomOut();
         g_battleCamera->SetMode(CAMERA_TRACK);
-        g_stage->StartSpawning();
+        stage->StartSpawning();
     }
     if (g_fightBanner) g_fightBanner->Update();
 }
@@ -332,11 +333,11 @@ void CSceneBattle::DrawFight() {
     camera->ApplyView();
     camera->ApplyProjection();
     // The background is drawn before the shake so that it stands still.
-    g_stage->DrawBackground();
+    stage->DrawBackground();
     camera->ShakeStep();
     camera->ApplyView();
     camera->ApplyProjection();
-    g_stage->DrawBackLayer();
+    stage->DrawBackLayer();
 
     auto draw = [](CGameObject* o) { o->Draw(); };
     ForEach(g_items, draw);
@@ -346,7 +347,7 @@ void CSceneBattle::DrawFight() {
         fighter->Draw();
     });
     ForEach(g_attacks, draw);
-    g_stage->DrawFrontLayer();
+    stage->DrawFrontLayer();
     ForEach(g_effects, draw);
 
     auto drawLate = [](CGameObject* o) { o->DrawLate(); };

@@ -45,7 +45,7 @@ using CharacterMaker = CChara* (*)(int charaId);
 // or unchanged once a round has been played on the chosen stage.
 int ChooseStageIndex(int index, int nextStageOption, bool played);
 // The stage class of a stage index; stage 1 for an unknown index.
-CStage* CreateStage(int index);
+std::unique_ptr<CStage> CreateStage(int index);
 
 // Whether the battle runs its fight frame or its pause frame.
 enum BattleMode {
@@ -69,6 +69,8 @@ public:
     void OnF1() override;
 
     int GetMode() const { return mode; }
+    // The round's stage, also the world's running map.
+    CStage* GetStage() const { return stage.get(); }
     bool IsQuitRequested() const { return quitRequested; }
 
 private:
@@ -84,6 +86,7 @@ private:
 
     int mode = BATTLE_FIGHTING;  // a BattleMode
     bool pauseRequest = false;
+    std::unique_ptr<CStage> stage;
     std::unique_ptr<CD3D_ScreenShot> screenshot;  // the frozen picture while paused
     bool quitRequested = false;
 };

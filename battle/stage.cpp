@@ -22,7 +22,6 @@
 #include "world/chara.h"
 #include "world/world_registry.h"
 
-CStage* g_stage = nullptr;
 
 namespace {
 

@@ -44,8 +44,8 @@ public:
     virtual void SpawnObstacle();
     virtual void SpawnBottle();
     // An obstacle or bottle has left the stage.
-    virtual void OnObstacleGone();
-    virtual void OnBottleGone();
+    void OnObstacleGone() override;
+    void OnBottleGone() override;
     // Start position and facing of the fighter of a player slot.
     void PlaceFighter(int slot, CChara* fighter) override;
     virtual void RearmObstacleTimer();
@@ -72,7 +72,6 @@ public:
     int bottleCount, bottleMax, bottleTimer, bottleHigh, bottleLow, bottleNext;
     int stageNo;  // 1..3, set by the derived stage; names the file and folder
     int music;    // music slot of the round
-    int dustR, dustG, dustB;
     int visibleX0, visibleX1, visibleY0, visibleY1;
 
 private:
@@ -87,6 +86,3 @@ private:
 
     int chipTypeCount;  // chip types the file defined, at most 64
 };
-
-// The running stage, or null.
-extern CStage* g_stage;

@@ -7,8 +7,8 @@
 #include "app/random.h"
 #include "app/resource_banks.h"
 #include "battle/shatter_effect.h"
-#include "battle/stage.h"
 #include "platform/sprite.h"
+#include "world/stage_map.h"
 #include "world/world_registry.h"
 
 namespace {
@@ -59,7 +59,7 @@ void CVeskBottle::SpawnEmpty() { RegisterObject(new CVeskEmpty(GetX(), GetY(), s
 
 void CVeskBottle::OnRemoved() {
     Kill();
-    if (g_stage) g_stage->OnBottleGone();
+    if (g_stageMap) g_stageMap->OnBottleGone();
 }
 
 CVeskEmpty::CVeskEmpty(float x, float y, int size) {

@@ -85,7 +85,6 @@ void BM_WorldFrame(benchmark::State& state) {
     map.Load();
     CStage stage;
     std::memcpy(stage.collision, map.collision, sizeof stage.collision);
-    g_stage = &stage;
     SetWorldEffects(&BattleEffects());
     CD3Dcamera_battle camera;
     g_camera = &camera;
@@ -101,7 +100,6 @@ void BM_WorldFrame(benchmark::State& state) {
     state.counters["full_to_empty"] = empty > 0 ? full / empty : 0;
     ClearWorld();
     g_camera = nullptr;
-    g_stage = nullptr;
     SetWorldEffects(nullptr);
     ReleaseGraphics();
     host::SetGraphics(nullptr);

@@ -6,13 +6,13 @@
 
 #include "app/bank_ids.h"
 #include "app/random.h"
-#include "battle/stage.h"
 #include "characters/chara07.h"
 #include "characters/chara_pattern.h"
 #include "platform/d3d_object.h"
 #include "platform/sprite.h"
 #include "app/resource_banks.h"
 #include "world/actor.h"
+#include "world/stage_map.h"
 #include "world/world_registry.h"
 
 namespace {
@@ -60,8 +60,8 @@ CChara07Fireball::~CChara07Fireball() = default;
 
 void CChara07Fireball::Behave() {
     if (IsDead()) return;
-    if (g_stage && g_stage->GetCell(static_cast<int>(GetX() / 64),
-                                    static_cast<int>(GetY() / 64)) == CELL_SOLID) {
+    if (g_stageMap && g_stageMap->GetCell(static_cast<int>(GetX() / MAP_CELL_SIZE),
+                                          static_cast<int>(GetY() / MAP_CELL_SIZE)) == CELL_SOLID) {
         SmokeEffect(GetX(), GetY(), 0);
         OnHitLanded();
         return;

@@ -5,10 +5,10 @@
 #include "app/resource_banks.h"
 #include "battle/particles.h"
 #include "battle/rings.h"
-#include "battle/stage.h"
 #include "platform/camera.h"
 #include "platform/sprite.h"
 #include "world/attack_object.h"
+#include "world/stage_map.h"
 #include "world/world_registry.h"
 
 namespace {
@@ -60,11 +60,11 @@ void ShowTurningBody(CChara* fighter) {
 }
 
 bool LandOnSolidGround(CChara* fighter) {
-    if (!g_stage) return false;
+    if (!g_stageMap) return false;
     float foot = fighter->GetY() + fighter->GetBoxBottom();
     int column = static_cast<int>(fighter->GetX() / MAP_CELL_SIZE);
     int row = static_cast<int>(foot / MAP_CELL_SIZE);
-    if (g_stage->GetCell(column, row) != CELL_SOLID) return false;
+    if (g_stageMap->GetCell(column, row) != CELL_SOLID) return false;
     fighter->pos[1] = static_cast<float>((row + 1) * MAP_CELL_SIZE) - fighter->GetBoxBottom();
     return true;
 }

@@ -135,9 +135,9 @@ void TraceFrame(int frame) {
     int items = 0;
     for (const CGameObject* o : g_items) items += o != nullptr;
     std::fprintf(stderr, "frame %d round %d items %d", frame, g_roundNumber, items);
-    if (g_stage) {
-        std::fprintf(stderr, " (stage counts %d of %d bottles, timer %d next %d)", g_stage->bottleCount,
-                     g_stage->bottleMax, g_stage->bottleTimer, g_stage->bottleNext);
+    if (const auto* stage = dynamic_cast<const CStage*>(g_stageMap)) {
+        std::fprintf(stderr, " (stage counts %d of %d bottles, timer %d next %d)", stage->bottleCount,
+                     stage->bottleMax, stage->bottleTimer, stage->bottleNext);
     }
     std::fprintf(stderr, "\n");
     for (int slot = 0; slot < FIGHTER_SLOTS; ++slot) {

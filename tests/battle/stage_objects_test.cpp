@@ -18,14 +18,12 @@ class StageObjectTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        g_stage = &stage_;
         stage_.bottleMax = stage_.obstacleMax = 3;
         stage_.bottleCount = stage_.obstacleCount = 2;
         stage_.dustR = 10, stage_.dustG = 20, stage_.dustB = 30;
     }
     void TearDown() override {
         BattleTest::TearDown();
-        g_stage = nullptr;
     }
     template <class T>
     static int CountEffects() {

@@ -31,7 +31,6 @@ protected:
         g_lastPlayerSlot = 7;
         stage = std::make_unique<testsupport::TestStage>();
         stage->Load();
-        g_stage = stage.get();
         sounds.Start();
         effects.Start();
         testsupport::ClearRecord();
@@ -42,7 +41,6 @@ protected:
         ClearWorld();
         sounds.Stop();
         effects.Stop();
-        g_stage = nullptr;
         ClearForcedRandomResults();
     }
 
