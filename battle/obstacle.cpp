@@ -31,7 +31,7 @@ CObstacle::CObstacle(int mode) : size(std::clamp(static_cast<int>(RandomRange(0,
     Launch(mode);
 }
 
-CObstacle::~CObstacle() { delete quad; }
+CObstacle::~CObstacle() = default;
 
 void CObstacle::Draw() {
     quad->Draw(GetX(), GetY(), GetZ());
@@ -47,8 +47,8 @@ void CObstacle::OnReaction() {
 }
 
 void CObstacle::SpawnChips() {
-    RegisterObject(new CObstacleChip(GetX(), GetY(), size, DIR_RIGHT));
-    RegisterObject(new CObstacleChip(GetX(), GetY(), size, DIR_LEFT));
+    RegisterObject(std::make_unique<CObstacleChip>(GetX(), GetY(), size, DIR_RIGHT));
+    RegisterObject(std::make_unique<CObstacleChip>(GetX(), GetY(), size, DIR_LEFT));
 }
 
 void CObstacle::OnKnockout() {
@@ -80,7 +80,7 @@ CObstacleChip::CObstacleChip(float x, float y, int size, int direction) {
     SetVY(speed * std::sin(radians));
 }
 
-CObstacleChip::~CObstacleChip() { delete quad; }
+CObstacleChip::~CObstacleChip() = default;
 
 void CObstacleChip::Draw() {
     quad->Draw(GetX(), GetY(), GetZ());

@@ -4,6 +4,8 @@
 // positions and the timers that bring vesk bottles and obstacles in.
 #pragma once
 
+#include <memory>
+
 #include <string>
 
 #include "world/stage_map.h"
@@ -61,8 +63,8 @@ public:
     int GetMusic() const { return music; }
 
     ChipType chipTypes[STAGE_CHIP_TYPES];
-    CD3Dsprite3D* chipQuads[STAGE_CHIP_PICTURES];
-    CD3Dsprite3D* bgQuad;
+    std::unique_ptr<CD3Dsprite3D> chipQuads[STAGE_CHIP_PICTURES];
+    std::unique_ptr<CD3Dsprite3D> bgQuad;
     int backLayer[MAP_COLUMNS][MAP_ROWS];
     int frontLayer[MAP_COLUMNS][MAP_ROWS];
     bool spawning;

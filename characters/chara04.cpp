@@ -74,11 +74,7 @@ void MakeGlowQuad(std::unique_ptr<CD3Dsprite3D>& quad, const CChara* fighter, in
 
 CChara04::CChara04() = default;
 
-CChara04::~CChara04() {
-    beamQuad.reset();
-    muzzleQuad.reset();
-    tipQuad.reset();
-}
+CChara04::~CChara04() = default;
 
 float CChara04::Forward(float distance) const {
     return GetFacing() == DIR_LEFT ? -distance : distance;
@@ -213,7 +209,7 @@ void CChara04::Recover(int extraFrames) {
 
 void CChara04::RaisePillar() {
     superPhase = C04_PILLAR;
-    RegisterObject(new CChara04Pillar(this));
+    RegisterObject(std::make_unique<CChara04Pillar>(this));
     SetVX(0);
     SetAX(0);
     SetVY(0);

@@ -88,7 +88,7 @@ void CChara07Fireball::DrawLate() {
 
 CChara07Spark::CChara07Spark(CChara07* fighter, bool relative, float dx, float dy, int row,
                              float h) {
-    quad = new CD3Dsprite3D(-h, h, h, -h);
+    quad = std::make_unique<CD3Dsprite3D>(-h, h, h, -h);
     quad->SetTexture(fighter->GetTexture(C07_TEXTURE_SPARK));
     quad->SetNormal(0, 1, 0);
     quad->SetRGB(255, 255, 255);
@@ -110,7 +110,7 @@ void CChara07Spark::Behave() {
 void SpawnChara07Sparks(CChara07* fighter, int count, bool relative, float dx, float dy,
                         int row) {
     for (int i = 0; i < count; ++i) {
-        RegisterObject(new CChara07Spark(fighter, relative, dx, dy, row, SPARK_HALF_SIZE));
+        RegisterObject(std::make_unique<CChara07Spark>(fighter, relative, dx, dy, row, SPARK_HALF_SIZE));
     }
 }
 

@@ -95,7 +95,7 @@ int AlternatingCell(int a, int k, int tick) { return a + (tick / k) % 2; }
 
 void SpawnRing(int tiltMode, float tiltX, float tiltY, float x, float y, float z, int lifetime,
                float maxScale, int r, int g, int b) {
-    RegisterObject(new CEffectRing(tiltMode, 0, tiltX, tiltY, x, y, z, lifetime, maxScale,
+    RegisterObject(std::make_unique<CEffectRing>(tiltMode, 0, tiltX, tiltY, x, y, z, lifetime, maxScale,
                                    nullptr, r, g, b, 255, GetTexture(TEX_RING), 0, 0, 0));
 }
 
@@ -108,7 +108,7 @@ void SpawnSmoke(int spread, float angle, float startScale, float endScale, float
 void SpawnStar(int spread, float angle, float startScale, float endScale, float speed,
                int lifetime, float x, float y, float z, float radius, int rimR, int rimG,
                int rimB, int centerR, int centerG, int centerB) {
-    RegisterObject(new CEffectStar(spread, angle, startScale, endScale, speed, lifetime, x, y, z,
+    RegisterObject(std::make_unique<CEffectStar>(spread, angle, startScale, endScale, speed, lifetime, x, y, z,
                                    radius, rimR, rimG, rimB, centerR, centerG, centerB));
 }
 

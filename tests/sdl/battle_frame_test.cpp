@@ -140,8 +140,8 @@ TEST_F(BattleFrameTest, PanelsEffectsAndNumbersOverAStage) {
     SpawnHitSmoke(right->GetX(), right->GetY(), 0, 3, 200, 200, 200);
     auto* ring = new CEffectRing(0, 0, 20, 0, left->GetX(), left->GetY(), 0, 30, 260, nullptr,
                                  120, 200, 255, 255, GetTexture(4), 0, 0, 0);
-    RegisterObject(ring);
-    RegisterObject(new CEffectDamageNum(right->GetX(), right->GetTop(), 0, 900, 0));
+    RegisterObject(std::unique_ptr<CGameObject>(ring));
+    RegisterObject(std::make_unique<CEffectDamageNum>(right->GetX(), right->GetTop(), 0, 900, 0));
     // A few battle frames: each effect updated and moved, then drawn.
     std::vector<std::uint32_t> stageOnly, full;
     for (int frame = 0; frame < 5; ++frame) {

@@ -53,15 +53,15 @@ protected:
     }
 
     testsupport::TestObstacle* AddObstacle(float x, float y) {
-        auto* obstacle = new testsupport::TestObstacle;
+        auto obstacle = std::make_unique<testsupport::TestObstacle>();
         obstacle->Setup(NO_TEAM, x, y);
-        return RegisterAndKeep(obstacle);
+        return RegisterAndKeep(std::move(obstacle));
     }
 
     testsupport::TestBottle* AddBottle(float x, float y, int size = 0) {
-        auto* bottle = new testsupport::TestBottle(size);
+        auto bottle = std::make_unique<testsupport::TestBottle>(size);
         bottle->SetupBottle(x, y);
-        return RegisterAndKeep(bottle);
+        return RegisterAndKeep(std::move(bottle));
     }
 
     std::unique_ptr<CStage> stage;
