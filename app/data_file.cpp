@@ -10,7 +10,6 @@
 
 #include "app/data_directory.h"
 #include "app/game_log.h"
-#include "platform/data_path_hooks.h"
 
 std::unique_ptr<CDataEntry> g_dataTable[DATA_BUCKET_COUNT];
 FILE* g_dataFile = nullptr;
@@ -230,12 +229,3 @@ const char* ResolveDataPath(const char* name) {
 }
 
 void ReleaseDataPath() { g_dataExtractor.reset(); }
-
-namespace {
-
-// The platform loaders read through the pack from the program's start, before
-// any scene loads a picture or a sound.
-[[maybe_unused]] const bool g_loadsThroughPack =
-    (InstallDataPathHooks({ResolveDataPath, ReleaseDataPath}), true);
-
-}  // namespace

@@ -101,8 +101,8 @@ private:
 // An ordinary mid-weight fighter: the record for character records the file
 // lacks (every consumer reads all eight without a null test), and the value
 // of any number a record holds out of range.
-CCharaData* NewFallbackCharaData() {
-    auto* record = new CCharaData;
+std::unique_ptr<CCharaData> NewFallbackCharaData() {
+    auto record = std::make_unique<CCharaData>();
     record->overlayHalfW = 128;
     record->overlayHalfH = 80;
     record->baseMaxHp = 10000;
@@ -141,7 +141,7 @@ CCharaData* NewFallbackCharaData() {
 }
 
 const CCharaData& BuiltInCharaData() {
-    static const CCharaData* const record = NewFallbackCharaData();
+    static const std::unique_ptr<const CCharaData> record = NewFallbackCharaData();
     return *record;
 }
 
@@ -283,7 +283,7 @@ bool LoadCharaData() {
     if (whole < CHARA_COUNT) {
         WriteGameLog(std::string(CHARA_FILE) + ": " + std::to_string(whole) + " of " + std::to_string(CHARA_COUNT) +
                      " character records read; the rest use built-in values");
-        for (int i = whole; i < CHARA_COUNT; ++i) g_charaData[i] = NewFallbackCharaData();
+        for (int i = whole; i < CHARA_COUNT; ++i) g_charaData[i] = NewFallbackCharaData().release();
     }
     return file != nullptr;
 }

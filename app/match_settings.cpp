@@ -1,8 +1,6 @@
 // The shared match data: player setups, match settings, handicap defaults and options.
 #include "app/match_settings.h"
 
-#include "platform/camera.h"
-
 PlayerSetup g_players[PLAYER_SLOT_COUNT];
 
 const float g_maxHpRateTable[14] = {0.2f, 0.25f, 0.33f, 0.5f, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -95,10 +93,3 @@ void ResetHandicaps() {
     const int defaults[10] = {0, 10000, 4, 100, 100, 200, 5, 4, 0, 0};
     for (int row = 0; row < 10; ++row) g_handicapDefaults[row] = defaults[row];
 }
-
-namespace {
-
-// The camera's preset shakes follow the option from the program's start.
-[[maybe_unused]] const bool g_cameraReadsShakeOption = (SetCameraShakeOption(&g_optCameraShake), true);
-
-}  // namespace

@@ -6,8 +6,6 @@
 #include <deque>
 #include <time.h>
 
-#include "platform/camera.h"
-
 namespace {
 
 uint32_t g_randomState = 1;
@@ -47,11 +45,3 @@ void ForceRandomResults(std::initializer_list<int> results) {
 }
 
 void ClearForcedRandomResults() { g_forcedResults.clear(); }
-
-namespace {
-
-// The camera's shakes draw their direction from this generator from the
-// program's start.
-[[maybe_unused]] const bool g_cameraShakesDrawHere = (SetCameraShakeRandom(RandomRange), true);
-
-}  // namespace

@@ -24,12 +24,12 @@ void CBattleEffects::SpawnHitSmoke(float x, float y, float z, int n, int r, int 
 // one the pool would drop is not built only to be deleted.
 void CBattleEffects::ShowNumber(float x, float y, float z, int value, int color) {
     if (g_effectHead == -1) return;
-    RegisterObject(new CEffectDamageNum(x, y, z, value, color));
+    RegisterObject(std::make_unique<CEffectDamageNum>(x, y, z, value, color));
 }
 
 void CBattleEffects::ShowGuardSign(float x, float y, float z) {
     if (g_effectHead == -1) return;
-    RegisterObject(new CEffectGuard(x, y, z));
+    RegisterObject(std::make_unique<CEffectGuard>(x, y, z));
 }
 
 CBattleEffects& BattleEffects() {

@@ -29,10 +29,10 @@
 int g_introTimer = 0;
 bool g_roundOver = false;
 int g_afterRoundTimer = 0;
-CRoundGlyph* g_roundGlyphs[ROUND_GLYPH_COUNT] = {};
-CFightBanner* g_fightBanner = nullptr;
-CWinnerBanner* g_winnerBanner = nullptr;
-CPauseBanner* g_pauseBanner = nullptr;
+std::unique_ptr<CRoundGlyph> g_roundGlyphs[ROUND_GLYPH_COUNT];
+std::unique_ptr<CFightBanner> g_fightBanner;
+std::unique_ptr<CWinnerBanner> g_winnerBanner;
+std::unique_ptr<CPauseBanner> g_pauseBanner;
 
 namespace {
 
@@ -93,11 +93,6 @@ void LoadBattleTextures() {
     LoadTexture(TEX_HP_TRAIL, wide ? "graphic\\gaze_hpdown.png" : "graphic\\gaze_hp2down.png", KEY_BLACK, FULL_CHAIN, true);
 }
 
-template <class T>
-void DeleteAndClear(T*& object) {
-    delete object;
-    object = nullptr;
-}
 
 }  // namespace
 
@@ -113,21 +108,22 @@ int ChooseStageIndex(int index, int nextStageOption, bool played) {
     return index;
 }
 
-CStage* CreateStage(int index) {
+std::unique_ptr<CStage> CreateStage(int index) {
     switch (index) {
     case 1:
-        return new CStage02();
+        return std::make_unique<CStage02>();
     case 2:
-        return new CStage03();
+        return std::make_unique<CStage03>();
     default:
-        return new CStage01();
+        return std::make_unique<CStage01>();
     }
 }
 
 CSceneBattle::CSceneBattle(CharacterMaker makeCharacter) {
     ClearWorld();
     FreeTextures();
-    g_battleCamera = new CD3Dcamera_battle();
+    camera = std::make_unique<CD3Dcamera_battle>();
+    g_battleCamera = camera.get();
     g_camera = g_battleCamera;
     if (g_directSound) {
         g_directSound->SetDistanceFactor(1.0f);
@@ -169,20 +165,21 @@ CSceneBattle::~CSceneBattle() {
     FreeTextures();
     screenshot.reset();
     if (g_camera == g_battleCamera) g_camera = nullptr;
-    DeleteAndClear(g_battleCamera);
-    DeleteAndClear(g_stage);
+    g_battleCamera = nullptr;
+    camera.reset();
+    stage.reset();
     DeleteIntro();
     DeleteBanners();
 }
 
 void CSceneBattle::DeleteIntro() {
-    for (CRoundGlyph*& glyph : g_roundGlyphs) DeleteAndClear(glyph);
-    DeleteAndClear(g_fightBanner);
+    for (auto& glyph : g_roundGlyphs) glyph.reset();
+    g_fightBanner.reset();
 }
 
 void CSceneBattle::DeleteBanners() {
-    DeleteAndClear(g_winnerBanner);
-    DeleteAndClear(g_pauseBanner);
+    g_winnerBanner.reset();
+    g_pauseBanner.reset();
 }
 
 void CSceneBattle::StartRound() {
@@ -191,9 +188,10 @@ void CSceneBattle::StartRound() {
 
     g_stageIndex = ChooseStageIndex(g_stageIndex, g_optNextStage, g_stagePlayed);
     g_stagePlayed = true;
-    delete g_stage;
-    g_stage = CreateStage(g_stageIndex);
-    g_stage->Load();
+    // The old stage goes before the new one becomes the running map.
+    stage.reset();
+    stage = CreateStage(g_stageIndex);
+    stage->Load();
 
     ForEach(g_fighters, [](CChara* fighter) { fighter->ResetForRound(); });
     CountTeams();
@@ -209,9 +207,9 @@ void CSceneBattle::StartRound() {
     DeleteIntro();
     DeleteBanners();
     // Glyph 5 is never made: entries 5..9 hold the digit places 6..10.
-    for (int i = 0; i < ROUND_GLYPH_COUNT; ++i) g_roundGlyphs[i] = new CRoundGlyph(i < 5 ? i : i + 1);
+    for (int i = 0; i < ROUND_GLYPH_COUNT; ++i) g_roundGlyphs[i] = std::make_unique<CRoundGlyph>(i < 5 ? i : i + 1);
 
-    if (g_directMusic) g_directMusic->PlaySlot(g_stage->GetMusic(), true);
+    if (g_directMusic) g_directMusic->PlaySlot(stage->GetMusic(), true);
     if (g_fader) g_fader->FadeIn(FADE_STEP);
 }
 
@@ -219,14 +217,14 @@ int CSceneBattle::Update() {
     if (mode == BATTLE_FIGHTING && pauseRequest) {
         screenshot = std::make_unique<CD3D_ScreenShot>();
         if (screenshot->sprite) screenshot->sprite->SetRGB(PAUSE_TINT, PAUSE_TINT, PAUSE_TINT);
-        DeleteAndClear(g_pauseBanner);
-        g_pauseBanner = new CPauseBanner();
+        g_pauseBanner.reset();
+        g_pauseBanner = std::make_unique<CPauseBanner>();
         mode = BATTLE_PAUSED;
         SetMenuSpeed();
         pauseRequest = false;
     } else if (mode == BATTLE_PAUSED && pauseRequest) {
         screenshot.reset();
-        DeleteAndClear(g_pauseBanner);
+        g_pauseBanner.reset();
         mode = BATTLE_FIGHTING;
         SetBattleSpeed();
         pauseRequest = false;
@@ -237,7 +235,7 @@ int CSceneBattle::Update() {
 }
 
 int CSceneBattle::UpdateFight() {
-    g_stage->Update();
+    stage->Update();
     WorldStep();
     UpdateIntro();
     if (g_winnerBanner) g_winnerBanner->Update();
@@ -255,18 +253,18 @@ void CSceneBattle::UpdateIntro() {
     if (g_introTimer >= INTRO_FRAMES) return;
 
     ++g_introTimer;
-    for (CRoundGlyph* glyph : g_roundGlyphs) {
+    for (const auto& glyph : g_roundGlyphs) {
         if (g_introTimer == FIGHT_FRAME) glyph->Shatter();
         glyph->Update();
     }
     if (g_introTimer == FIGHT_FRAME) {
-        DeleteAndClear(g_fightBanner);
-        g_fightBanner = new CFightBanner();
+        g_fightBanner.reset();
+        g_fightBanner = std::make_unique<CFightBanner>();
     }
     if (g_introTimer == TRACK_FRAME) {
         g_fightBanner->ZoomOut();
         g_battleCamera->SetMode(CAMERA_TRACK);
-        g_stage->StartSpawning();
+        stage->StartSpawning();
     }
     if (g_fightBanner) g_fightBanner->Update();
 }
@@ -283,8 +281,8 @@ int CSceneBattle::UpdateRoundEnd() {
                 }
                 PlaySound(SOUND_ROUND_OVER, false);
             }
-            DeleteAndClear(g_winnerBanner);
-            g_winnerBanner = new CWinnerBanner(result == ROUND_DRAW);
+            g_winnerBanner.reset();
+            g_winnerBanner = std::make_unique<CWinnerBanner>(result == ROUND_DRAW);
         }
     }
     if (!g_roundOver) return BATTLE_STAY;
@@ -332,11 +330,11 @@ void CSceneBattle::DrawFight() {
     camera->ApplyView();
     camera->ApplyProjection();
     // The background is drawn before the shake so that it stands still.
-    g_stage->DrawBackground();
+    stage->DrawBackground();
     camera->ShakeStep();
     camera->ApplyView();
     camera->ApplyProjection();
-    g_stage->DrawBackLayer();
+    stage->DrawBackLayer();
 
     auto draw = [](CGameObject* o) { o->Draw(); };
     ForEach(g_items, draw);
@@ -346,7 +344,7 @@ void CSceneBattle::DrawFight() {
         fighter->Draw();
     });
     ForEach(g_attacks, draw);
-    g_stage->DrawFrontLayer();
+    stage->DrawFrontLayer();
     ForEach(g_effects, draw);
 
     auto drawLate = [](CGameObject* o) { o->DrawLate(); };
@@ -360,9 +358,13 @@ void CSceneBattle::DrawFight() {
     ForEach(g_fighters, [](CChara* fighter) { fighter->DrawGauges(); });
 
     if (g_introTimer <= INTRO_FRAMES) {
-        ForEach(g_roundGlyphs, draw);
+        for (const auto& glyph : g_roundGlyphs) {
+            if (glyph) draw(glyph.get());
+        }
         if (g_fightBanner) g_fightBanner->Draw();
-        ForEach(g_roundGlyphs, drawLate);
+        for (const auto& glyph : g_roundGlyphs) {
+            if (glyph) drawLate(glyph.get());
+        }
         if (g_fightBanner) g_fightBanner->DrawLate();
     }
     if (g_winnerBanner) {

@@ -10,6 +10,7 @@
 
 class CChara;
 class CD3D_ScreenShot;
+class CD3Dcamera_battle;
 class CFightBanner;
 class CPauseBanner;
 class CRoundGlyph;
@@ -33,10 +34,10 @@ constexpr int ROUND_NUMBER_CAP = 100000;
 extern int g_introTimer;        // battle frames since the round start; 501 once the intro is gone
 extern bool g_roundOver;        // the round has been decided
 extern int g_afterRoundTimer;   // frames since the decision, 1 in the deciding frame
-extern CRoundGlyph* g_roundGlyphs[ROUND_GLYPH_COUNT];  // 0..4 ROUND, 5..9 the digit places
-extern CFightBanner* g_fightBanner;    // intro frames 100 to 500
-extern CWinnerBanner* g_winnerBanner;  // from the decision to the next round start
-extern CPauseBanner* g_pauseBanner;    // while paused
+extern std::unique_ptr<CRoundGlyph> g_roundGlyphs[ROUND_GLYPH_COUNT];  // 0..4 ROUND, 5..9 the digit places
+extern std::unique_ptr<CFightBanner> g_fightBanner;    // intro frames 100 to 500
+extern std::unique_ptr<CWinnerBanner> g_winnerBanner;  // from the decision to the next round start
+extern std::unique_ptr<CPauseBanner> g_pauseBanner;    // while paused
 
 // Makes the fighter of a character, or null when there is none.
 using CharacterMaker = CChara* (*)(int charaId);
@@ -45,7 +46,7 @@ using CharacterMaker = CChara* (*)(int charaId);
 // or unchanged once a round has been played on the chosen stage.
 int ChooseStageIndex(int index, int nextStageOption, bool played);
 // The stage class of a stage index; stage 1 for an unknown index.
-CStage* CreateStage(int index);
+std::unique_ptr<CStage> CreateStage(int index);
 
 // Whether the battle runs its fight frame or its pause frame.
 enum BattleMode {
@@ -69,6 +70,8 @@ public:
     void OnF1() override;
 
     int GetMode() const { return mode; }
+    // The round's stage, also the world's running map.
+    CStage* GetStage() const { return stage.get(); }
     bool IsQuitRequested() const { return quitRequested; }
 
 private:
@@ -84,6 +87,8 @@ private:
 
     int mode = BATTLE_FIGHTING;  // a BattleMode
     bool pauseRequest = false;
+    std::unique_ptr<CD3Dcamera_battle> camera;  // g_battleCamera while the battle lives
+    std::unique_ptr<CStage> stage;
     std::unique_ptr<CD3D_ScreenShot> screenshot;  // the frozen picture while paused
     bool quitRequested = false;
 };

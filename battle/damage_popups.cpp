@@ -63,12 +63,12 @@ void CEffectPopup::Behave() {
 }
 
 CEffectDamageNum::CEffectDamageNum(float x, float y, float z, int value, int colour) {
-    number = new CNumberSprite();
+    number = std::make_unique<CNumberSprite>();
     number->Init(value, GetTexture(TEX_NUM), colour, 0, 12, 16, 32);
     SetPosition(x, y, z);
 }
 
-CEffectDamageNum::~CEffectDamageNum() { delete number; }
+CEffectDamageNum::~CEffectDamageNum() = default;
 
 void CEffectDamageNum::DrawPopup() {
     number->SetPosition(screenPos[0], screenPos[1], screenPos[2]);
@@ -80,14 +80,14 @@ void CEffectDamageNum::ApplyScale() { number->SetScale(scale); }
 void CEffectDamageNum::ApplyAlpha() { number->SetAlpha(alpha); }
 
 CEffectGuard::CEffectGuard(float x, float y, float z) {
-    quad = new CD3Dsprite2D(-48, -16, 48, 16);
+    quad = std::make_unique<CD3Dsprite2D>(-48, -16, 48, 16);
     quad->SetTexture(GetTexture(TEX_GUARD));
     quad->SetCellSize(48, 16);
     quad->SetCell(0);
     SetPosition(x, y, z);
 }
 
-CEffectGuard::~CEffectGuard() { delete quad; }
+CEffectGuard::~CEffectGuard() = default;
 
 void CEffectGuard::DrawPopup() { quad->DrawCell(screenPos[0], screenPos[1], screenPos[2], false); }
 void CEffectGuard::DrawPopupLate() { DrawPopup(); }

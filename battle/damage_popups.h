@@ -4,6 +4,8 @@
 // exaggeration of the numbers shown for damage.
 #pragma once
 
+#include <memory>
+
 #include "world/game_object.h"
 #include "world/world_effects.h"
 
@@ -51,7 +53,7 @@ public:
     void ApplyScale() override;
     void ApplyAlpha() override;
 
-    CNumberSprite* number = nullptr;
+    std::unique_ptr<CNumberSprite> number;
 };
 
 // The GUARD sign of a guarded hit.
@@ -65,5 +67,5 @@ public:
     void ApplyScale() override;
     void ApplyAlpha() override;
 
-    CD3Dsprite2D* quad = nullptr;
+    std::unique_ptr<CD3Dsprite2D> quad;
 };

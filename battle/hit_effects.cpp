@@ -41,7 +41,7 @@ void SpawnBurst(float x, float y, float z, float length, float width, float reac
         RollStreaks(length, width, dropped);
         return;
     }
-    RegisterObject(new CEffectBurst(x, y, z, length, width, reach, r, g, b));
+    RegisterObject(std::make_unique<CEffectBurst>(x, y, z, length, width, reach, r, g, b));
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ CEffectBurst::CEffectBurst(float x, float y, float z, float length, float width,
     for (int i = 0; i < BURST_STREAKS; ++i) {
         const float w = shapes[i].width;
         // A bar lying along +x from the origin, showing the whole picture.
-        CD3Dsprite3D* streak = new CD3Dsprite3D(0, w, shapes[i].length, -w);
+        auto streak = std::make_unique<CD3Dsprite3D>(0, w, shapes[i].length, -w);
         streak->SetTexture(GetTexture(TEX_CRASH));
         streak->SetRGB(r, g, b);
         streak->drawable->SetZEnable(false);
@@ -62,16 +62,14 @@ CEffectBurst::CEffectBurst(float x, float y, float z, float length, float width,
         // cache stays true for the sprites drawn after the streaks.
         streak->SetSmooth(true);
         streak->SetBlendAdd();
-        streaks[i] = streak;
+        streaks[i] = std::move(streak);
         streakAngles[i] = shapes[i].angle;
         streakOffsets[i] = shapes[i].offset;
     }
     SetPos(x, y, z);
 }
 
-CEffectBurst::~CEffectBurst() {
-    for (CD3Dsprite3D* streak : streaks) delete streak;
-}
+CEffectBurst::~CEffectBurst() = default;
 
 void CEffectBurst::Behave() {
     if (age > BURST_LIFE) Kill();
@@ -81,7 +79,7 @@ void CEffectBurst::DrawLate() {
     float f = 1 - static_cast<float>(age) / BURST_LIFE;
     float t = static_cast<float>(age - BURST_LIFE);
     for (int i = 0; i < BURST_STREAKS; ++i) {
-        CD3Dsprite3D* streak = streaks[i];
+        CD3Dsprite3D* streak = streaks[i].get();
         // Fading to black, which adds nothing.
         streak->SetRGB(static_cast<int>(f * color[0]), static_cast<int>(f * color[1]),
                        static_cast<int>(f * color[2]));
@@ -104,7 +102,7 @@ void SpawnGuardSpark(float x, float y, float z) { SpawnBurst(x, y, z, 64, 16, 12
 void SpawnHitStars(float x, float y, float z, int n, int rimR, int rimG, int rimB, int centerR,
                    int centerG, int centerB) {
     for (int i = 0; i < n; ++i) {
-        RegisterObject(new CEffectStar(0, 0, 1, 1, 12, 50, x, y, z, 64, rimR, rimG, rimB,
+        RegisterObject(std::make_unique<CEffectStar>(0, 0, 1, 1, 12, 50, x, y, z, 64, rimR, rimG, rimB,
                                        centerR, centerG, centerB));
     }
 }

@@ -2,6 +2,8 @@
 // spark), star flashes and smoke, and the spawners attack objects call.
 #pragma once
 
+#include <memory>
+
 #include "battle/particles.h"
 #include "world/game_object.h"
 
@@ -20,7 +22,7 @@ public:
     // Drawn with ages 0 to 10, gone in the next frame.
     void Behave() override;
 
-    CD3Dsprite3D* streaks[BURST_STREAKS] = {};
+    std::unique_ptr<CD3Dsprite3D> streaks[BURST_STREAKS];
     float streakAngles[BURST_STREAKS] = {};   // degrees
     float streakOffsets[BURST_STREAKS] = {};  // extra distance from the centre
     float bend = 0;                           // -reach / 100

@@ -4,9 +4,7 @@
 #include "platform/camera.h"
 #include "platform/sprite.h"
 
-CNumberSprite::~CNumberSprite() {
-    for (CD3Dsprite2D* digit : digits) delete digit;
-}
+CNumberSprite::~CNumberSprite() = default;
 
 void CNumberSprite::Init(int valueArg, CD3Dtexture* pictureArg, int colorArg, int alignArg,
                          int spacingArg, int digitWidthArg, int digitHeightArg) {
@@ -20,9 +18,9 @@ void CNumberSprite::Init(int valueArg, CD3Dtexture* pictureArg, int colorArg, in
     alpha = 255;
     static const int rgb[5][3] = {{255, 255, 255}, {255, 0, 0}, {0, 255, 0}, {128, 192, 255}, {255, 255, 0}};
     float hw = digitWidth / 2.0f, hh = digitHeight / 2.0f;
-    for (CD3Dsprite2D*& digit : digits) {
-        delete digit;
-        digit = new CD3Dsprite2D(-hw, -hh, hw, hh);
+    for (auto& digit : digits) {
+        digit.reset();
+        digit = std::make_unique<CD3Dsprite2D>(-hw, -hh, hw, hh);
         digit->SetTexture(picture);
         digit->SetCellSize(digitWidth, digitHeight);
         if (color >= 0 && color < 5) digit->SetRGB(rgb[color][0], rgb[color][1], rgb[color][2]);

@@ -3,6 +3,8 @@
 // faded; placed at a screen point or at a world point seen by the camera.
 #pragma once
 
+#include <memory>
+
 #include "world/world_effects.h"
 
 class CD3Dsprite2D;
@@ -42,7 +44,7 @@ public:
     int GetDigitCount() const { return digitCount; }
     float GetDigitX(int i) const { return digitX[i]; }
 
-    CD3Dsprite2D* digits[NUMBER_MAX_DIGITS] = {};
+    std::unique_ptr<CD3Dsprite2D> digits[NUMBER_MAX_DIGITS];
     CD3Dtexture* picture = nullptr;  // borrowed from the texture bank
     float digitX[NUMBER_MAX_DIGITS] = {};
     float digitY[NUMBER_MAX_DIGITS] = {};

@@ -8,8 +8,8 @@
 #include "app/bank_ids.h"
 #include "app/random.h"
 #include "battle/particles.h"
-#include "battle/stage.h"
 #include "platform/sprite.h"
+#include "world/stage_map.h"
 #include "world/world_registry.h"
 
 namespace {
@@ -31,7 +31,7 @@ CObstacle::CObstacle(int mode) : size(std::clamp(static_cast<int>(RandomRange(0,
     Launch(mode);
 }
 
-CObstacle::~CObstacle() { delete quad; }
+CObstacle::~CObstacle() = default;
 
 void CObstacle::Draw() {
     quad->Draw(GetX(), GetY(), GetZ());
@@ -47,14 +47,14 @@ void CObstacle::OnReaction() {
 }
 
 void CObstacle::SpawnChips() {
-    RegisterObject(new CObstacleChip(GetX(), GetY(), size, DIR_RIGHT));
-    RegisterObject(new CObstacleChip(GetX(), GetY(), size, DIR_LEFT));
+    RegisterObject(std::make_unique<CObstacleChip>(GetX(), GetY(), size, DIR_RIGHT));
+    RegisterObject(std::make_unique<CObstacleChip>(GetX(), GetY(), size, DIR_LEFT));
 }
 
 void CObstacle::OnKnockout() {
-    const int r = g_stage ? g_stage->dustR : DEFAULT_DUST;
-    const int g = g_stage ? g_stage->dustG : DEFAULT_DUST;
-    const int b = g_stage ? g_stage->dustB : DEFAULT_DUST;
+    const int r = g_stageMap ? g_stageMap->dustR : DEFAULT_DUST;
+    const int g = g_stageMap ? g_stageMap->dustG : DEFAULT_DUST;
+    const int b = g_stageMap ? g_stageMap->dustB : DEFAULT_DUST;
     const int puffs = 4 * size + 12;
     for (int i = 0; i < puffs; ++i) {
         RegisterObject(CreateSmoke(0, 0, 1.0f, 1.0f, 4.0f * size + 12, BURST_SMOKE_LIFETIME,
@@ -67,7 +67,7 @@ void CObstacle::OnKnockout() {
 
 void CObstacle::OnRemoved() {
     Kill();
-    if (g_stage) g_stage->OnObstacleGone();
+    if (g_stageMap) g_stageMap->OnObstacleGone();
 }
 
 CObstacleChip::CObstacleChip(float x, float y, int size, int direction) {
@@ -80,7 +80,7 @@ CObstacleChip::CObstacleChip(float x, float y, int size, int direction) {
     SetVY(speed * std::sin(radians));
 }
 
-CObstacleChip::~CObstacleChip() { delete quad; }
+CObstacleChip::~CObstacleChip() = default;
 
 void CObstacleChip::Draw() {
     quad->Draw(GetX(), GetY(), GetZ());

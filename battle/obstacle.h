@@ -2,6 +2,8 @@
 // chips it throws whenever it lands or is struck.
 #pragma once
 
+#include <memory>
+
 #include "battle/stage_objects.h"
 
 class CD3Dsprite3D;
@@ -22,7 +24,7 @@ public:
     // One chip flying right and one flying left.
     virtual void SpawnChips();
 
-    CD3Dsprite3D* quad = nullptr;
+    std::unique_ptr<CD3Dsprite3D> quad;
     int size = 0;  // 0..1
 };
 
@@ -41,5 +43,5 @@ public:
     bool UsesGravity() const override;
     void Behave() override;
 
-    CD3Dsprite3D* quad = nullptr;
+    std::unique_ptr<CD3Dsprite3D> quad;
 };

@@ -71,7 +71,7 @@ CEffectSprite::CEffectSprite(int spread, float angle, float startScaleArg, float
                              float speed, int lifetimeArg, float x, float y, float z,
                              float halfWidth, float halfHeight, int cellWidth, int cellHeight,
                              CD3Dtexture* texture, int r, int g, int b) {
-    quad = new CD3Dsprite3D(-halfWidth, halfHeight, halfWidth, -halfHeight);
+    quad = std::make_unique<CD3Dsprite3D>(-halfWidth, halfHeight, halfWidth, -halfHeight);
     quad->SetTexture(texture);
     quad->SetNormal(0, 1, 0);
     quad->SetRGB(r, g, b);
@@ -81,7 +81,7 @@ CEffectSprite::CEffectSprite(int spread, float angle, float startScaleArg, float
     Launch(spread, angle, startScaleArg, endScaleArg, speed, lifetimeArg, x, y, z);
 }
 
-CEffectSprite::~CEffectSprite() { delete quad; }
+CEffectSprite::~CEffectSprite() = default;
 
 void CEffectSprite::DrawLate() {
     if (!quad) return;
@@ -97,7 +97,7 @@ CEffectStar::CEffectStar(int spread, float angle, float startScaleArg, float end
                          int rimR, int rimG, int rimB, int centerR, int centerG, int centerB)
     : centerColor{centerR, centerG, centerB}, rimColor{rimR, rimG, rimB} {
     CVertexDisc disc(STAR_SEGMENTS, radius, 360);
-    mesh = new CD3Dobj_unlit(disc.GetCount(), D3DFVF_D3DVERTEX, sizeof(D3Dvertex));
+    mesh = std::make_unique<CD3Dobj_unlit>(disc.GetCount(), D3DFVF_D3DVERTEX, sizeof(D3Dvertex));
     D3Dvertex* v = nullptr;
     if (mesh->vb_lock(&v)) {
         for (int k = 0; k < disc.GetCount(); ++k) {
@@ -117,7 +117,7 @@ CEffectStar::CEffectStar(int spread, float angle, float startScaleArg, float end
     Launch(spread, angle, startScaleArg, endScaleArg, speed, lifetimeArg, x, y, z);
 }
 
-CEffectStar::~CEffectStar() { delete mesh; }
+CEffectStar::~CEffectStar() = default;
 
 void CEffectStar::DrawLate() {
     if (!mesh) return;
@@ -136,16 +136,16 @@ void CEffectStar::DrawLate() {
     mesh->DrawAt(GetX(), GetY(), 0);
 }
 
-CEffectSprite* CreateSmokeSmall(int spread, float angle, float startScale, float endScale,
-                                float speed, int lifetime, float x, float y, float z, int r,
-                                int g, int b) {
-    return new CEffectSprite(spread, angle, startScale, endScale, speed, lifetime, x, y, z, 16,
+std::unique_ptr<CEffectSprite> CreateSmokeSmall(int spread, float angle, float startScale,
+                                                float endScale, float speed, int lifetime, float x,
+                                                float y, float z, int r, int g, int b) {
+    return std::make_unique<CEffectSprite>(spread, angle, startScale, endScale, speed, lifetime, x, y, z, 16,
                              16, 16, 16, GetTexture(TEX_SMOKE_SMALL), r, g, b);
 }
 
-CEffectSprite* CreateSmoke(int spread, float angle, float startScale, float endScale,
-                           float speed, int lifetime, float x, float y, float z, int r, int g,
-                           int b) {
-    return new CEffectSprite(spread, angle, startScale, endScale, speed, lifetime, x, y, z, 64,
+std::unique_ptr<CEffectSprite> CreateSmoke(int spread, float angle, float startScale, float endScale,
+                                           float speed, int lifetime, float x, float y, float z,
+                                           int r, int g, int b) {
+    return std::make_unique<CEffectSprite>(spread, angle, startScale, endScale, speed, lifetime, x, y, z, 64,
                              64, 32, 32, GetTexture(TEX_SMOKE), r, g, b);
 }

@@ -3,6 +3,8 @@
 // untextured star-shaped flashes; plus the two smoke factories.
 #pragma once
 
+#include <memory>
+
 #include "world/game_object.h"
 
 class CD3Dobj_unlit;
@@ -39,7 +41,7 @@ public:
 
     void DrawLate() override;
 
-    CD3Dsprite3D* quad = nullptr;
+    std::unique_ptr<CD3Dsprite3D> quad;
 };
 
 // A flash shaped like an irregular ten-pointed star, centre and rim coloured.
@@ -52,16 +54,16 @@ public:
 
     void DrawLate() override;
 
-    CD3Dobj_unlit* mesh = nullptr;
+    std::unique_ptr<CD3Dobj_unlit> mesh;
     int centerColor[3] = {0, 0, 0};
     int rimColor[3] = {0, 0, 0};
 };
 
 // Dust: a 32 x 32 puff of the small smoke picture. Not registered.
-CEffectSprite* CreateSmokeSmall(int spread, float angle, float startScale, float endScale,
-                                float speed, int lifetime, float x, float y, float z, int r,
-                                int g, int b);
+std::unique_ptr<CEffectSprite> CreateSmokeSmall(int spread, float angle, float startScale,
+                                                float endScale, float speed, int lifetime, float x,
+                                                float y, float z, int r, int g, int b);
 // Smoke: a 128 x 128 puff of the large smoke picture. Not registered.
-CEffectSprite* CreateSmoke(int spread, float angle, float startScale, float endScale,
-                           float speed, int lifetime, float x, float y, float z, int r, int g,
-                           int b);
+std::unique_ptr<CEffectSprite> CreateSmoke(int spread, float angle, float startScale, float endScale,
+                                           float speed, int lifetime, float x, float y, float z,
+                                           int r, int g, int b);

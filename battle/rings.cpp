@@ -30,7 +30,7 @@ float AttachedX(const CGameObject* object, float offsetX) {
 
 }  // namespace
 
-CEffectRingBase::~CEffectRingBase() { delete mesh; }
+CEffectRingBase::~CEffectRingBase() = default;
 
 void CEffectRingBase::Build(int tiltMode, int shrinkArg, float tiltXArg, float tiltYArg,
                             float x, float y, float z, float maxScaleArg,
@@ -44,8 +44,8 @@ void CEffectRingBase::Build(int tiltMode, int shrinkArg, float tiltXArg, float t
     if (!anchor) SetPos(x + offsetX, y + offsetY, z + offsetZ);
     color[0] = r, color[1] = g, color[2] = b, color[3] = a;
     CVertexRing ring(RING_SEGMENTS, 0.5f, 0, 1.0f, 0, 360);
-    delete mesh;
-    mesh = new CD3Dobj_unlit(ring.GetCount(), D3DFVF_D3DVERTEX, sizeof(D3Dvertex));
+    mesh.reset();
+    mesh = std::make_unique<CD3Dobj_unlit>(ring.GetCount(), D3DFVF_D3DVERTEX, sizeof(D3Dvertex));
     D3Dvertex* v = nullptr;
     if (mesh->vb_lock(&v)) {
         for (int k = 0; k < ring.GetCount(); ++k) {
@@ -139,7 +139,7 @@ CEffectAura::CEffectAura(CGameObject* ownerArg, CD3Dtexture* textureArg, float o
         return;
     }
     CVertexDisc disc(AURA_SEGMENTS, radius, 360);
-    mesh = new CD3Dobj_unlit(disc.GetCount(), D3DFVF_D3DVERTEX, sizeof(D3Dvertex));
+    mesh = std::make_unique<CD3Dobj_unlit>(disc.GetCount(), D3DFVF_D3DVERTEX, sizeof(D3Dvertex));
     D3Dvertex* v = nullptr;
     if (mesh->vb_lock(&v)) {
         for (int k = 0; k < disc.GetCount(); ++k) {
@@ -159,7 +159,7 @@ CEffectAura::CEffectAura(CGameObject* ownerArg, CD3Dtexture* textureArg, float o
     countdown = period;
 }
 
-CEffectAura::~CEffectAura() { delete mesh; }
+CEffectAura::~CEffectAura() = default;
 
 void CEffectAura::Behave() {
     if (--countdown < 0) countdown = period;

@@ -3,6 +3,8 @@
 // on an object, and a translucent disc pulsing on its owner.
 #pragma once
 
+#include <memory>
+
 #include "world/game_object.h"
 
 class CD3Dobj_unlit;
@@ -23,7 +25,7 @@ public:
 
     CGameObject* anchor = nullptr;  // not owned; must outlive the ring
     float anchorOffset[3] = {0, 0, 0};
-    CD3Dobj_unlit* mesh = nullptr;
+    std::unique_ptr<CD3Dobj_unlit> mesh;
     CD3Dtexture* texture = nullptr;  // not owned
     int shrink = 0;
     int color[4] = {0, 0, 0, 0};  // red, green, blue, alpha of every vertex
@@ -73,7 +75,7 @@ public:
     void RestartPulse() { countdown = period; }
 
     CGameObject* owner = nullptr;  // not owned; must outlive the aura
-    CD3Dobj_unlit* mesh = nullptr;
+    std::unique_ptr<CD3Dobj_unlit> mesh;
     CD3Dtexture* texture = nullptr;
     float auraOffset[3] = {0, 0, 0};
     int period = 0;

@@ -28,21 +28,22 @@ void MakeEcho(CD3Dsprite2D* sprite) {
     sprite->SetBlendAdd();
 }
 
-CD3Dsprite2D* NewBanner(float x1, float y1, float x2, float y2, int texture) {
-    auto* sprite = new CD3Dsprite2D(x1, y1, x2, y2);
+std::unique_ptr<CD3Dsprite2D> NewBanner(float x1, float y1, float x2, float y2, int texture) {
+    auto sprite = std::make_unique<CD3Dsprite2D>(x1, y1, x2, y2);
     sprite->SetTexture(GetTexture(texture));
     return sprite;
 }
 
 // The six copies of a glyph, cells of width x 64 texels: the first white,
 // the others after-images.
-void MakeGlyphCopies(CD3Dsprite2D* (&copies)[BANNER_COPIES], int width, int texture, int cell) {
+void MakeGlyphCopies(std::unique_ptr<CD3Dsprite2D> (&copies)[BANNER_COPIES], int width, int texture,
+                     int cell) {
     const float half = width / 2.0f;
     for (int j = 0; j < BANNER_COPIES; ++j) {
         copies[j] = NewBanner(-half, -32, half, 32, texture);
         copies[j]->SetCellSize(width, 64);
         copies[j]->SetCell(cell);
-        if (j > 0) MakeEcho(copies[j]);
+        if (j > 0) MakeEcho(copies[j].get());
     }
 }
 
@@ -76,16 +77,14 @@ int DigitAt(int n, int count, int k) {
 CFightBanner::CFightBanner() {
     for (int i = 0; i < BANNER_COPIES; ++i) {
         copies[i] = NewBanner(-128, -32, 128, 32, TEX_FIGHT);
-        if (i > 0) MakeEcho(copies[i]);
+        if (i > 0) MakeEcho(copies[i].get());
         scales[i] = 20.0f + 3 * i;
     }
     PlaySound(SOUND_FIGHT_CALL, false);
     PlaySound(SOUND_FIGHT_CALL_2, false);
 }
 
-CFightBanner::~CFightBanner() {
-    for (CD3Dsprite2D* copy : copies) delete copy;
-}
+CFightBanner::~CFightBanner() = default;
 
 void CFightBanner::ZoomOut() {
     if (zoomingOut) return;
@@ -105,21 +104,21 @@ void CFightBanner::Behave() {
 
 void CFightBanner::Draw() {
     if (zoomingOut || scales[0] > SHOWN_SCALE) return;
-    DrawScaled(copies[0], scales[0], (scales[0] - 2) * 20, CENTER_X, CENTER_Y);
+    DrawScaled(copies[0].get(), scales[0], (scales[0] - 2) * 20, CENTER_X, CENTER_Y);
 }
 
 void CFightBanner::DrawLate() {
     if (!zoomingOut) {
         for (int i = 1; i < BANNER_COPIES; ++i) {
             if (scales[i] > 2 && scales[i] <= SHOWN_SCALE)
-                DrawScaled(copies[i], scales[i], (scales[i] - 2) * 20, CENTER_X, CENTER_Y);
+                DrawScaled(copies[i].get(), scales[i], (scales[i] - 2) * 20, CENTER_X, CENTER_Y);
         }
         return;
     }
     copies[0]->SetAlpha(std::max(0, 255 - 15 * static_cast<int>(scales[0] - 2)));
     for (int i = 0; i < BANNER_COPIES; ++i) {
         if (scales[i] > 2 && scales[i] <= SHOWN_SCALE)
-            DrawScaled(copies[i], scales[i], 0, CENTER_X, CENTER_Y);
+            DrawScaled(copies[i].get(), scales[i], 0, CENTER_X, CENTER_Y);
     }
 }
 
@@ -128,7 +127,7 @@ CPauseBanner::CPauseBanner() {
     sprite->SetSmooth(true);
 }
 
-CPauseBanner::~CPauseBanner() { delete sprite; }
+CPauseBanner::~CPauseBanner() = default;
 
 void CPauseBanner::Behave() {
     scale = 1.25f + 0.25f * std::sin(angle * std::numbers::pi_v<float> / 180.0f);
@@ -136,7 +135,7 @@ void CPauseBanner::Behave() {
     if (angle >= 360) angle -= 360;
 }
 
-void CPauseBanner::Draw() { DrawScaled(sprite, scale, 0, CENTER_X, CENTER_Y); }
+void CPauseBanner::Draw() { DrawScaled(sprite.get(), scale, 0, CENTER_X, CENTER_Y); }
 
 CRoundGlyph::CRoundGlyph(int indexArg) : index(std::clamp(indexArg, 0, 10)) {
     const int digits = DigitCount(g_roundNumber);
@@ -156,26 +155,21 @@ CRoundGlyph::CRoundGlyph(int indexArg) : index(std::clamp(indexArg, 0, 10)) {
     for (int j = 0; j < BANNER_COPIES; ++j) scales[j] = 5.0f * j + 104;
 }
 
-CRoundGlyph::~CRoundGlyph() {
-    for (CD3Dsprite2D* copy : copies) delete copy;
-    delete shatter;
-}
+CRoundGlyph::~CRoundGlyph() = default;
 
 void CRoundGlyph::Shatter() {
     if (shattered) return;
-    for (CD3Dsprite2D*& copy : copies) {
-        delete copy;
-        copy = nullptr;
-    }
+    for (auto& copy : copies) copy.reset();
     if (index < 6) {
         const float left = (cell % 4) * 64.0f, top = (cell / 4) * 64.0f;
-        shatter = new CEffectShatter(true, 2, GetTexture(TEX_ROUND), left, top, left + 64,
-                                     top + 64, x, CENTER_Y, 0, 64, 64, 5, 5, 100, 8.0f, 10.0f,
-                                     10.0f);
+        shatter = std::make_unique<CEffectShatter>(true, 2, GetTexture(TEX_ROUND), left, top, left + 64,
+                                                   top + 64, x, CENTER_Y, 0, 64, 64, 5, 5, 100, 8.0f,
+                                                   10.0f, 10.0f);
     } else {
         const float left = cell * 32.0f;
-        shatter = new CEffectShatter(true, 2, GetTexture(TEX_ROUND_NUM), left, 0, left + 32, 64,
-                                     x, CENTER_Y, 0, 32, 64, 2, 5, 100, 8.0f, 10.0f, 10.0f);
+        shatter = std::make_unique<CEffectShatter>(true, 2, GetTexture(TEX_ROUND_NUM), left, 0, left + 32,
+                                                   64, x, CENTER_Y, 0, 32, 64, 2, 5, 100, 8.0f, 10.0f,
+                                                   10.0f);
     }
     shattered = true;
 }
@@ -196,7 +190,7 @@ void CRoundGlyph::Behave() {
 
 void CRoundGlyph::Draw() {
     if (shattered || !copies[0] || scales[0] > SHOWN_SCALE) return;
-    DrawCellScaled(copies[0], scales[0], x, CENTER_Y);
+    DrawCellScaled(copies[0].get(), scales[0], x, CENTER_Y);
 }
 
 void CRoundGlyph::DrawLate() {
@@ -206,7 +200,7 @@ void CRoundGlyph::DrawLate() {
     }
     for (int j = 1; j < BANNER_COPIES; ++j) {
         if (copies[j] && scales[j] > 1 && scales[j] <= SHOWN_SCALE)
-            DrawCellScaled(copies[j], scales[j], x, CENTER_Y);
+            DrawCellScaled(copies[j].get(), scales[j], x, CENTER_Y);
     }
 }
 
@@ -214,23 +208,20 @@ CWinnerBanner::CWinnerBanner(bool isDraw) {
     const int texture = isDraw ? TEX_DRAW : TEX_WINNER;
     word = NewBanner(-128, -32, 128, 32, texture);
     echo = NewBanner(-128, -32, 128, 32, texture);
-    MakeEcho(echo);
+    MakeEcho(echo.get());
 }
 
-CWinnerBanner::~CWinnerBanner() {
-    delete word;
-    delete echo;
-}
+CWinnerBanner::~CWinnerBanner() = default;
 
 void CWinnerBanner::Draw() {
-    if (age > 15) DrawScaled(word, 2, 0, CENTER_X, BANNER_Y);
+    if (age > 15) DrawScaled(word.get(), 2, 0, CENTER_X, BANNER_Y);
 }
 
 void CWinnerBanner::DrawLate() {
     if (age > 30) return;
     const float s = age / 30.0f * 1664;
     for (int i = 0; i < 5; ++i) {
-        DrawScaled(echo, 2, 0, s - 512 - 32 * i, BANNER_Y);
-        DrawScaled(echo, 2, 0, 1152 - s + 32 * i, BANNER_Y);
+        DrawScaled(echo.get(), 2, 0, s - 512 - 32 * i, BANNER_Y);
+        DrawScaled(echo.get(), 2, 0, 1152 - s + 32 * i, BANNER_Y);
     }
 }

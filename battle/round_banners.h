@@ -4,6 +4,8 @@
 // world's effect pool.
 #pragma once
 
+#include <memory>
+
 #include "world/game_object.h"
 
 class CD3Dsprite2D;
@@ -31,7 +33,7 @@ public:
     void Behave() override;
 
     bool zoomingOut = false;
-    CD3Dsprite2D* copies[BANNER_COPIES] = {};
+    std::unique_ptr<CD3Dsprite2D> copies[BANNER_COPIES];
     float scales[BANNER_COPIES] = {};
 };
 
@@ -46,7 +48,7 @@ public:
     void Draw() override;
     void Behave() override;
 
-    CD3Dsprite2D* sprite = nullptr;
+    std::unique_ptr<CD3Dsprite2D> sprite;
     float scale = 1.0f;
     float angle = 270.0f;  // degrees
 };
@@ -67,8 +69,8 @@ public:
     void Behave() override;
 
     bool shattered = false;
-    CD3Dsprite2D* copies[BANNER_COPIES] = {};  // none for an empty digit place
-    CEffectShatter* shatter = nullptr;         // owned, not pooled
+    std::unique_ptr<CD3Dsprite2D> copies[BANNER_COPIES];  // none for an empty digit place
+    std::unique_ptr<CEffectShatter> shatter;  // not pooled
     int index = 0;
     int cell = 10;  // letter cell, digit value, or 10 for an empty place
     float scales[BANNER_COPIES] = {};
@@ -87,6 +89,6 @@ public:
     void Draw() override;
     void DrawLate() override;
 
-    CD3Dsprite2D* word = nullptr;
-    CD3Dsprite2D* echo = nullptr;
+    std::unique_ptr<CD3Dsprite2D> word;
+    std::unique_ptr<CD3Dsprite2D> echo;
 };

@@ -54,7 +54,7 @@ CEffectShatter::CEffectShatter(bool screenPixels, int fadeModeArg, CD3Dtexture* 
     if (rows < 1 || half < 1 || width == 0 || height == 0) return;
     const int c = 2 * half + 1;
     shardCount = rows * c;
-    shards = new CShatterShard[shardCount];
+    shards = std::make_unique<CShatterShard[]>(shardCount);
     const float sx = width / (2 * half);
     const float sy = height / rows;
     const float a = sy * 0.33333f;
@@ -68,8 +68,11 @@ CEffectShatter::CEffectShatter(bool screenPixels, int fadeModeArg, CD3Dtexture* 
             shard.offset[0] = x - width / 2 + j * sx;
             shard.offset[1] = y + rowTop - (j % 2 == 0 ? b : a);
             shard.offset[2] = z;
-            shard.mesh = screenPixels ? new CD3Dobj_translit(3, D3DFVF_D3DVERTEX, sizeof(D3Dvertex))
-                                      : new CD3Dobj_unlit(3, D3DFVF_D3DVERTEX, sizeof(D3Dvertex));
+            if (screenPixels) {
+                shard.mesh = std::make_unique<CD3Dobj_translit>(3, D3DFVF_D3DVERTEX, sizeof(D3Dvertex));
+            } else {
+                shard.mesh = std::make_unique<CD3Dobj_unlit>(3, D3DFVF_D3DVERTEX, sizeof(D3Dvertex));
+            }
             shard.mesh->SetPrimitiveType(D3DPT_TRIANGLELIST);
             shard.mesh->SetPrimitiveCount(1);
             float corners[3][2];
@@ -105,10 +108,7 @@ CEffectShatter::CEffectShatter(bool screenPixels, int fadeModeArg, CD3Dtexture* 
     }
 }
 
-CEffectShatter::~CEffectShatter() {
-    for (int i = 0; i < shardCount; ++i) delete shards[i].mesh;
-    delete[] shards;
-}
+CEffectShatter::~CEffectShatter() = default;
 
 void CEffectShatter::Behave() {
     if (age >= lifetime) Kill();

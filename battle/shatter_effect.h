@@ -3,6 +3,8 @@
 // units.
 #pragma once
 
+#include <memory>
+
 #include "world/game_object.h"
 
 class CD3Dobj_unlit;
@@ -10,7 +12,7 @@ class CD3Dtexture;
 
 // One triangle of a shatter.
 struct CShatterShard {
-    CD3Dobj_unlit* mesh = nullptr;     // 3 vertices, a list of one triangle
+    std::unique_ptr<CD3Dobj_unlit> mesh;     // 3 vertices, a list of one triangle
     float offset[3] = {0, 0, 0};       // reference point at age 0
     float velocity[3] = {0, 0, 0};     // units per frame
 };
@@ -36,7 +38,7 @@ public:
     // The alpha of the pieces at the current age.
     int CurrentAlpha() const;
 
-    CShatterShard* shards = nullptr;
+    std::unique_ptr<CShatterShard[]> shards;
     CD3Dtexture* texture = nullptr;  // not owned
     int fadeMode = 0;
     int lifetime = 0;

@@ -22,7 +22,6 @@
 #include "world/chara.h"
 #include "world/world_registry.h"
 
-CStage* g_stage = nullptr;
 
 namespace {
 
@@ -72,14 +71,13 @@ long FileSize(FILE* file) {
 
 // One puff of dust in the stage's colour, registered in the world.
 void DustPuff(int spread, float x, float y, float z, int r, int g, int b) {
-    CGameObject* puff = CreateSmokeSmall(spread, 0, 1.0f, 1.0f, 2.0f, 20, x, y, z, r, g, b);
-    if (puff) RegisterObject(puff);
+    RegisterObject(CreateSmokeSmall(spread, 0, 1.0f, 1.0f, 2.0f, 20, x, y, z, r, g, b));
 }
 
 }  // namespace
 
 CStage::CStage()
-    : chipQuads{}, bgQuad(nullptr), spawning(false),
+    : spawning(false),
       obstacleCount(0), obstacleMax(0), obstacleTimer(0), obstacleHigh(0), obstacleLow(0),
       obstacleNext(0), bottleCount(0), bottleMax(0), bottleTimer(0), bottleHigh(0),
       bottleLow(0), bottleNext(0), stageNo(1), music(2),
@@ -87,13 +85,7 @@ CStage::CStage()
     ResetToEmpty();
 }
 
-CStage::~CStage() {
-    for (CD3Dsprite3D*& quad : chipQuads) {
-        delete quad;
-        quad = nullptr;
-    }
-    delete bgQuad;
-}
+CStage::~CStage() = default;
 
 void CStage::ResetToEmpty() {
     std::fill(std::begin(chipTypes), std::end(chipTypes), EMPTY_CHIP);
@@ -119,8 +111,7 @@ void CStage::UseFlatGround(const std::string& why) {
             backLayer[column][row] = FLAT_CHIP;
         }
     }
-    delete chipQuads[0];
-    chipQuads[0] = new CD3Dsprite3D(-32, 32, 32, -32);
+    chipQuads[0] = std::make_unique<CD3Dsprite3D>(-32, 32, 32, -32);
     chipQuads[0]->SetRGB(FLAT_CHIP_COLOUR[0], FLAT_CHIP_COLOUR[1], FLAT_CHIP_COLOUR[2]);
     // Bottles and obstacles come as on an ordinary stage: computer players
     // out of MP go for bottles, and without any they would stand and wait.
@@ -230,8 +221,8 @@ void CStage::LoadObjectGraphics() {
         std::snprintf(name, sizeof name, "graphic\\stage\\%02d\\%s.png", stageNo, files[i]);
         LoadTexture(TEX_STAGE_OBJECTS_FIRST + i, name, KEY_MAGENTA, D3DX_DEFAULT, true);
     }
-    delete bgQuad;
-    bgQuad = new CD3Dsprite3D(0, 1728, 2240, 0);
+    bgQuad.reset();
+    bgQuad = std::make_unique<CD3Dsprite3D>(0, 1728, 2240, 0);
     std::snprintf(name, sizeof name, "graphic\\stage\\%02d\\bg.png", stageNo);
     bgQuad->LoadTexture(name, KEY_MAGENTA, D3DX_DEFAULT);
     bgQuad->SetUV(0, 0, 270, 210);
@@ -242,8 +233,8 @@ void CStage::LoadMapChips(int count) {
     if (count < 1) return;
     char name[96];
     for (int k = 0; k < std::min(count, STAGE_CHIP_PICTURES); ++k) {
-        delete chipQuads[k];
-        chipQuads[k] = new CD3Dsprite3D(-32, 32, 32, -32);
+        chipQuads[k].reset();
+        chipQuads[k] = std::make_unique<CD3Dsprite3D>(-32, 32, 32, -32);
         std::snprintf(name, sizeof name, "graphic\\stage\\%02d\\mapchip%03d.png", stageNo, k);
         chipQuads[k]->LoadTexture(name, KEY_BLACK, 10);
         chipQuads[k]->SetUV(0, 0, 32, 32);
@@ -321,14 +312,14 @@ void CStage::StartSpawning() {
 void CStage::SpawnObstacle() {
     if (obstacleCount >= obstacleMax) return;
     // A full pool deletes the new object; the stage counts it all the same.
-    if (CGameObject* obstacle = NewStageObstacle(1)) RegisterObject(obstacle);
+    RegisterObject(NewStageObstacle(1));
     ++obstacleCount;
     RearmObstacleTimer();
 }
 
 void CStage::SpawnBottle() {
     if (bottleCount >= bottleMax) return;
-    if (CGameObject* bottle = NewStageBottle(1)) RegisterObject(bottle);
+    RegisterObject(NewStageBottle(1));
     ++bottleCount;
     RearmBottleTimer();
 }

@@ -4,6 +4,8 @@
 // positions and the timers that bring vesk bottles and obstacles in.
 #pragma once
 
+#include <memory>
+
 #include <string>
 
 #include "world/stage_map.h"
@@ -51,8 +53,8 @@ public:
     virtual void SpawnObstacle();
     virtual void SpawnBottle();
     // An obstacle or bottle has left the stage.
-    virtual void OnObstacleGone();
-    virtual void OnBottleGone();
+    void OnObstacleGone() override;
+    void OnBottleGone() override;
     // Start position and facing of the fighter of a player slot.
     void PlaceFighter(int slot, CChara* fighter) override;
     // The start of a player slot when the highest playing slot is lastSlot.
@@ -70,8 +72,8 @@ public:
     int GetMusic() const { return music; }
 
     ChipType chipTypes[STAGE_CHIP_TYPES];
-    CD3Dsprite3D* chipQuads[STAGE_CHIP_PICTURES];
-    CD3Dsprite3D* bgQuad;
+    std::unique_ptr<CD3Dsprite3D> chipQuads[STAGE_CHIP_PICTURES];
+    std::unique_ptr<CD3Dsprite3D> bgQuad;
     int backLayer[MAP_COLUMNS][MAP_ROWS];
     int frontLayer[MAP_COLUMNS][MAP_ROWS];
     bool spawning;
@@ -81,7 +83,6 @@ public:
     int bottleCount, bottleMax, bottleTimer, bottleHigh, bottleLow, bottleNext;
     int stageNo;  // 1..3, set by the derived stage; names the file and folder
     int music;    // music slot of the round
-    int dustR, dustG, dustB;
     int visibleX0, visibleX1, visibleY0, visibleY1;
 
 private:
@@ -98,6 +99,3 @@ private:
 
     int chipTypeCount;  // chip types the file defined, at most 64
 };
-
-// The running stage, or null.
-extern CStage* g_stage;

@@ -55,8 +55,8 @@ void CStageObject::Launch(int mode) {
     SetPos(x, y, 0);
 }
 
-CD3Dsprite3D* NewStageObjectQuad(int texture) {
-    auto* quad = new CD3Dsprite3D(-64, 64, 64, -64);
+std::unique_ptr<CD3Dsprite3D> NewStageObjectQuad(int texture) {
+    auto quad = std::make_unique<CD3Dsprite3D>(-64, 64, 64, -64);
     quad->SetTexture(GetTexture(texture));
     quad->SetUV(0, 0, 64, 64);
     return quad;

@@ -2,6 +2,8 @@
 // that break under hits. Both are full bodies.
 #pragma once
 
+#include <memory>
+
 #include "world/actor.h"
 
 class CD3Dsprite3D;
@@ -40,7 +42,7 @@ public:
 
 // A 128 x 128 unit quad showing the top left 64 x 64 texels of a bank
 // picture: the look of every stage object and its leftovers.
-CD3Dsprite3D* NewStageObjectQuad(int texture);
+std::unique_ptr<CD3Dsprite3D> NewStageObjectQuad(int texture);
 
 // An object of the obstacle pool.
 class CObstacleBase : public CStageObject {

@@ -4,5 +4,5 @@
 #include "battle/obstacle.h"
 #include "battle/vesk_bottle.h"
 
-CGameObject* NewStageObstacle(int spawnMode) { return new CObstacle(spawnMode); }
-CGameObject* NewStageBottle(int spawnMode) { return new CVeskBottle(spawnMode); }
+std::unique_ptr<CGameObject> NewStageObstacle(int spawnMode) { return std::make_unique<CObstacle>(spawnMode); }
+std::unique_ptr<CGameObject> NewStageBottle(int spawnMode) { return std::make_unique<CVeskBottle>(spawnMode); }

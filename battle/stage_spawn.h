@@ -1,9 +1,10 @@
 // The objects a stage brings in during a round: new vesk bottles and
-// obstacles entering by the given spawn mode, not yet registered; null
-// only when none can be made.
+// obstacles entering by the given spawn mode, not yet registered.
 #pragma once
+
+#include <memory>
 
 class CGameObject;
 
-CGameObject* NewStageObstacle(int spawnMode);
-CGameObject* NewStageBottle(int spawnMode);
+std::unique_ptr<CGameObject> NewStageObstacle(int spawnMode);
+std::unique_ptr<CGameObject> NewStageBottle(int spawnMode);

@@ -45,9 +45,9 @@ constexpr StartPosition EIGHT_PLAYERS[] = {
     {1184, {384, 384, 384}, DIR_LEFT},  {1312, {384, 384, 384}, DIR_LEFT},
 };
 
-CD3Dsprite3D* NewScenery(float x1, float y1, float x2, float y2, const char* file, float uvRight,
-                         float uvBottom) {
-    auto* sprite = new CD3Dsprite3D(x1, y1, x2, y2);
+std::unique_ptr<CD3Dsprite3D> NewScenery(float x1, float y1, float x2, float y2, const char* file,
+                                         float uvRight, float uvBottom) {
+    auto sprite = std::make_unique<CD3Dsprite3D>(x1, y1, x2, y2);
     char name[64];
     std::snprintf(name, sizeof name, "graphic\\stage\\01\\%s.png", file);
     sprite->LoadTexture(name, KEY_MAGENTA, D3DX_DEFAULT);
@@ -78,17 +78,11 @@ CStage01::CStage01() { stageNo = 1; }
 CStage01::~CStage01() { DeleteScenery(); }
 
 void CStage01::DeleteScenery() {
-    for (CD3Dsprite3D*& crowd : crowds) {
-        delete crowd;
-        crowd = nullptr;
-    }
-    delete before1;
-    delete before2;
-    delete waterfall;
-    delete waterfallTexture;
-    before1 = before2 = nullptr;
-    waterfall = nullptr;
-    waterfallTexture = nullptr;
+    for (auto& crowd : crowds) crowd.reset();
+    before1.reset();
+    before2.reset();
+    waterfall.reset();
+    waterfallTexture.reset();
 }
 
 void CStage01::Load() {
@@ -104,10 +98,10 @@ void CStage01::Load() {
     }
     before1 = NewScenery(0, 1792, 2304, 0, "before1", 270, 210);
     before2 = NewScenery(1680, 1792, 2240, 0, "before2", 67, 210);
-    waterfall = new CD3Dobj_unlit(2 * WATERFALL_PAIRS, D3DFVF_D3DVERTEX, sizeof(D3Dvertex));
+    waterfall = std::make_unique<CD3Dobj_unlit>(2 * WATERFALL_PAIRS, D3DFVF_D3DVERTEX, sizeof(D3Dvertex));
     waterfall->SetPrimitiveType(D3DPT_TRIANGLESTRIP);
     waterfall->SetPrimitiveCount(2 * WATERFALL_PAIRS - 2);
-    waterfallTexture = new CD3Dtexture();
+    waterfallTexture = std::make_unique<CD3Dtexture>();
     waterfallTexture->Load("graphic\\stage\\01\\waterfall.png", KEY_BLACK, WATERFALL_MIPS);
     D3Dvertex* v = nullptr;
     if (!waterfall->vb_lock(&v)) return;
@@ -150,7 +144,7 @@ void CStage01::DrawBackground() {
     }
     if (before1) before1->Draw(0, 0, 98);
     if (waterfall) {
-        if (g_direct3d) g_direct3d->SetTexture(0, waterfallTexture);
+        if (g_direct3d) g_direct3d->SetTexture(0, waterfallTexture.get());
         waterfall->DrawAt(0, 0, 97);
     }
     if (before2) before2->Draw(0, 0, 96);

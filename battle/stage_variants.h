@@ -4,6 +4,8 @@
 // flowing waterfall.
 #pragma once
 
+#include <memory>
+
 #include "battle/stage.h"
 
 class CD3Dobj_unlit;
@@ -23,11 +25,11 @@ public:
     void DrawBackground() override;
     StartPlace StartOf(int slot, int lastSlot) const override;
 
-    CD3Dsprite3D* crowds[STAGE01_CROWDS] = {};
-    CD3Dsprite3D* before1 = nullptr;
-    CD3Dsprite3D* before2 = nullptr;
-    CD3Dobj_unlit* waterfall = nullptr;
-    CD3Dtexture* waterfallTexture = nullptr;
+    std::unique_ptr<CD3Dsprite3D> crowds[STAGE01_CROWDS];
+    std::unique_ptr<CD3Dsprite3D> before1;
+    std::unique_ptr<CD3Dsprite3D> before2;
+    std::unique_ptr<CD3Dobj_unlit> waterfall;
+    std::unique_ptr<CD3Dtexture> waterfallTexture;
     float crowdX[STAGE01_CROWDS] = {};
     float crowdY[STAGE01_CROWDS] = {};
     int waterfallFrame = 0;

@@ -22,8 +22,8 @@ constexpr int TRAIL_EXTRA_WAIT = 50;
 constexpr int STAMP_LAND_FRAMES = 10;
 constexpr int STAMP_SETTLE_FRAMES = 60;
 
-CD3Dsprite2D* NewQuad(float x1, float y1, float x2, float y2, int texture) {
-    CD3Dsprite2D* quad = new CD3Dsprite2D(x1, y1, x2, y2);
+std::unique_ptr<CD3Dsprite2D> NewQuad(float x1, float y1, float x2, float y2, int texture) {
+    auto quad = std::make_unique<CD3Dsprite2D>(x1, y1, x2, y2);
     quad->SetTexture(GetTexture(texture));
     return quad;
 }
@@ -43,7 +43,7 @@ const PlayerSetup& SetupOf(const CChara* owner) {
 }  // namespace
 
 CStatusPanel::CStatusPanel(CChara* ownerArg)
-    : owner(ownerArg), teamIcon(nullptr), initialised(false), x(0), y(0), width(320),
+    : owner(ownerArg), initialised(false), x(0), y(0), width(320),
       halfWidth(160), barLength(256), barOffset(56), hpFraction(0), hpTrailFraction(0),
       hpGrowth(0), hpStep(0), hpTrail(0), hpTrailWait(0), damageTotal(0), hitCount(0),
       comboTimer(0), mpFraction(0), mpTrailFraction(0), mpGrowth(0), mpTrail(0),
@@ -52,7 +52,7 @@ CStatusPanel::CStatusPanel(CChara* ownerArg)
       winBlink(-1), marksShown(0), stampScale{1, 1} {
     numberQuad = NewQuad(-8, -16, 7, 15, TEX_NUM);
     numberQuad->SetCellSize(16, 32);
-    faceQuad = new CD3Dsprite2D(0, 0, 64, 64);
+    faceQuad = std::make_unique<CD3Dsprite2D>(0, 0, 64, 64);
     faceQuad->SetTexture(FighterFace(owner));
     faceQuad->SetUV(0, 0, 64, 64);
     faceQuad->SetAlpha(128);
@@ -75,21 +75,13 @@ CStatusPanel::CStatusPanel(CChara* ownerArg)
     stampLeft->SetUV(0, 0, 32, 32);
     stampRight = NewQuad(-32, -32, 32, 32, TEX_STAMP);
     stampRight->SetUV(32, 0, 64, 32);
-    damageNumber = new CNumberSprite();
+    damageNumber = std::make_unique<CNumberSprite>();
     damageNumber->Init(0, GetTexture(TEX_DAMAGE_DIGITS), NUMBER_YELLOW, ALIGN_RIGHT, 10, 16, 16);
-    hitNumber = new CNumberSprite();
+    hitNumber = std::make_unique<CNumberSprite>();
     hitNumber->Init(0, GetTexture(TEX_HIT_DIGITS), NUMBER_RED, ALIGN_RIGHT, 12, 16, 24);
 }
 
-CStatusPanel::~CStatusPanel() {
-    for (CD3Dsprite2D* quad : {numberQuad, faceQuad, hpBar, mpBar, hpTrailQuad, mpTrailQuad,
-                               winPointQuad, comBadge, teamIcon, damageCaption, hitCaption,
-                               stampLeft, stampRight}) {
-        delete quad;
-    }
-    delete damageNumber;
-    delete hitNumber;
-}
+CStatusPanel::~CStatusPanel() = default;
 
 void CStatusPanel::SetWinPointTexels(int start) {
     // More won rounds than marks (six needed, five marks) start at 0.
@@ -100,7 +92,8 @@ void CStatusPanel::SetWinPointTexels(int start) {
 
 void CStatusPanel::TintAll(int r, int g, int b) {
     for (CD3Dsprite2D* quad :
-         {faceQuad, teamIcon, comBadge, hpBar, mpBar, hpTrailQuad, mpTrailQuad}) {
+         {faceQuad.get(), teamIcon.get(), comBadge.get(), hpBar.get(), mpBar.get(), hpTrailQuad.get(),
+          mpTrailQuad.get()}) {
         if (quad) quad->SetRGB(r, g, b);
     }
 }
@@ -211,7 +204,7 @@ void CStatusPanel::DrawGauge(CD3Dsprite2D* bar, CD3Dsprite2D* trailQuad, float f
 }
 
 void CStatusPanel::DrawStampHalf(int half) {
-    CD3Dsprite2D* quad = half == 0 ? stampLeft : stampRight;
+    CD3Dsprite2D* quad = half == 0 ? stampLeft.get() : stampRight.get();
     quad->drawable->ScaleX(stampScale[half]);
     quad->drawable->ScaleY(stampScale[half]);
     quad->drawable->RotateZ(stampRotation[half]);
@@ -254,7 +247,7 @@ void CStatusPanel::Draw() {
 
     float hpMax = static_cast<float>(owner->hpMax);
     float hp = static_cast<float>(owner->hp);
-    DrawGauge(hpBar, hpTrailQuad, FillFraction(hp, hpGrowth, hpMax), hpTrail, hpMax, 32, y,
+    DrawGauge(hpBar.get(), hpTrailQuad.get(), FillFraction(hp, hpGrowth, hpMax), hpTrail, hpMax, 32, y,
               hpFraction, hpTrailFraction);
 
     float mpMax = static_cast<float>(owner->mpMax);
@@ -267,7 +260,7 @@ void CStatusPanel::Draw() {
         secondMpPicture = false;
         mpBar->SetTexture(GetTexture(TEX_MP_BAR));
     }
-    DrawGauge(mpBar, mpTrailQuad, mpFill, mpTrail, mpMax, 20, y + 32, mpFraction,
+    DrawGauge(mpBar.get(), mpTrailQuad.get(), mpFill, mpTrail, mpMax, 20, y + 32, mpFraction,
               mpTrailFraction);
 
     // The newest won mark blinks: filled at 20, empty again at 40.

@@ -34,21 +34,21 @@ public:
     void OnWinPoint(int status) override;
 
     CChara* owner;  // not owned
-    CD3Dsprite2D* numberQuad;
-    CD3Dsprite2D* faceQuad;
-    CD3Dsprite2D* hpBar;
-    CD3Dsprite2D* mpBar;
-    CD3Dsprite2D* hpTrailQuad;
-    CD3Dsprite2D* mpTrailQuad;
-    CD3Dsprite2D* winPointQuad;
-    CD3Dsprite2D* comBadge;
-    CD3Dsprite2D* teamIcon;  // team mode only
-    CD3Dsprite2D* damageCaption;
-    CD3Dsprite2D* hitCaption;
-    CD3Dsprite2D* stampLeft;
-    CD3Dsprite2D* stampRight;
-    CNumberSprite* damageNumber;
-    CNumberSprite* hitNumber;
+    std::unique_ptr<CD3Dsprite2D> numberQuad;
+    std::unique_ptr<CD3Dsprite2D> faceQuad;
+    std::unique_ptr<CD3Dsprite2D> hpBar;
+    std::unique_ptr<CD3Dsprite2D> mpBar;
+    std::unique_ptr<CD3Dsprite2D> hpTrailQuad;
+    std::unique_ptr<CD3Dsprite2D> mpTrailQuad;
+    std::unique_ptr<CD3Dsprite2D> winPointQuad;
+    std::unique_ptr<CD3Dsprite2D> comBadge;
+    std::unique_ptr<CD3Dsprite2D> teamIcon;  // team mode only
+    std::unique_ptr<CD3Dsprite2D> damageCaption;
+    std::unique_ptr<CD3Dsprite2D> hitCaption;
+    std::unique_ptr<CD3Dsprite2D> stampLeft;
+    std::unique_ptr<CD3Dsprite2D> stampRight;
+    std::unique_ptr<CNumberSprite> damageNumber;
+    std::unique_ptr<CNumberSprite> hitNumber;
     bool initialised;
     float x, y;  // top-left corner
     float width, halfWidth;

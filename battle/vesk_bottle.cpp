@@ -7,8 +7,8 @@
 #include "app/random.h"
 #include "app/resource_banks.h"
 #include "battle/shatter_effect.h"
-#include "battle/stage.h"
 #include "platform/sprite.h"
+#include "world/stage_map.h"
 #include "world/world_registry.h"
 
 namespace {
@@ -30,7 +30,7 @@ CVeskBottle::CVeskBottle(int mode)
     Launch(mode);
 }
 
-CVeskBottle::~CVeskBottle() { delete quad; }
+CVeskBottle::~CVeskBottle() = default;
 
 void CVeskBottle::Draw() {
     quad->Draw(GetX(), GetY(), GetZ());
@@ -45,7 +45,7 @@ void CVeskBottle::OnKnockout() {
 void CVeskBottle::Shatter() {
     // The emptied picture holds the bottle in each 64 x 64 quadrant.
     const float left = (size % 2) * 64.0f, top = (size / 2) * 64.0f;
-    RegisterObject(new CEffectShatter(false, 1, GetTexture(TEX_VESK_EMPTY + size), left, top,
+    RegisterObject(std::make_unique<CEffectShatter>(false, 1, GetTexture(TEX_VESK_EMPTY + size), left, top,
                                       left + 64, top + 64, GetX(), GetY(), 0, 128, 128, 4, 4,
                                       40, 4.0f, 20.0f, 0));
 }
@@ -55,11 +55,11 @@ void CVeskBottle::OnPickedUp() {
     SpawnEmpty();
 }
 
-void CVeskBottle::SpawnEmpty() { RegisterObject(new CVeskEmpty(GetX(), GetY(), size)); }
+void CVeskBottle::SpawnEmpty() { RegisterObject(std::make_unique<CVeskEmpty>(GetX(), GetY(), size)); }
 
 void CVeskBottle::OnRemoved() {
     Kill();
-    if (g_stage) g_stage->OnBottleGone();
+    if (g_stageMap) g_stageMap->OnBottleGone();
 }
 
 CVeskEmpty::CVeskEmpty(float x, float y, int size) {
@@ -68,7 +68,7 @@ CVeskEmpty::CVeskEmpty(float x, float y, int size) {
     SetVY(4.0f);
 }
 
-CVeskEmpty::~CVeskEmpty() { delete quad; }
+CVeskEmpty::~CVeskEmpty() = default;
 
 void CVeskEmpty::Behave() {
     if (age >= EMPTY_LIFETIME) Kill();

@@ -2,6 +2,8 @@
 // rises from the fighter who took it.
 #pragma once
 
+#include <memory>
+
 #include "battle/stage_objects.h"
 
 class CD3Dsprite3D;
@@ -21,7 +23,7 @@ public:
     virtual void Shatter();
     virtual void SpawnEmpty();
 
-    CD3Dsprite3D* quad = nullptr;
+    std::unique_ptr<CD3Dsprite3D> quad;
     int size = 0;  // 0..2, also the MP the pickup hands on
 };
 
@@ -37,5 +39,5 @@ public:
     void DrawLate() override;
     void Behave() override;
 
-    CD3Dsprite3D* quad = nullptr;
+    std::unique_ptr<CD3Dsprite3D> quad;
 };

@@ -41,13 +41,13 @@ void FillPools() {
     for (int i = 0; i < ITEM_POOL_SIZE; ++i) {
         auto* bottle = new testsupport::TestBottle(i % 3);
         bottle->SetupBottle(RandomRange(150, 2100), RandomRange(420, 1200));
-        RegisterObject(bottle);
+        RegisterObject(std::unique_ptr<CGameObject>(bottle));
     }
     for (int i = 0; i < OBSTACLE_POOL_SIZE; ++i) {
         auto* obstacle = new testsupport::TestObstacle;
         obstacle->Setup(NO_TEAM, RandomRange(150, 2100), RandomRange(420, 1200), 31, 31, 200,
                         1000000);
-        RegisterObject(obstacle);
+        RegisterObject(std::unique_ptr<CGameObject>(obstacle));
     }
     for (int i = 0; i < ATTACK_POOL_SIZE; ++i) {
         auto* attack = new CAttackObject(g_fighters[i % FIGHTER_SLOTS], -40, 40, 40, -40, 10, 0.5f,
@@ -56,7 +56,7 @@ void FillPools() {
                                          255, 255, 0);
         attack->SetPos(RandomRange(150, 2100), RandomRange(380, 1000), 0);
         attack->SetVX(RandomRange(-2, 2));
-        RegisterObject(attack);
+        RegisterObject(std::unique_ptr<CGameObject>(attack));
     }
 }
 
@@ -85,7 +85,6 @@ void BM_WorldFrame(benchmark::State& state) {
     map.Load();
     CStage stage;
     std::memcpy(stage.collision, map.collision, sizeof stage.collision);
-    g_stage = &stage;
     SetWorldEffects(&BattleEffects());
     CD3Dcamera_battle camera;
     g_camera = &camera;
@@ -101,7 +100,6 @@ void BM_WorldFrame(benchmark::State& state) {
     state.counters["full_to_empty"] = empty > 0 ? full / empty : 0;
     ClearWorld();
     g_camera = nullptr;
-    g_stage = nullptr;
     SetWorldEffects(nullptr);
     ReleaseGraphics();
     host::SetGraphics(nullptr);

@@ -141,7 +141,7 @@ void CChara01::SpecialStart() { moveCounter = charge / 5 + 1; }
 
 void CChara01::SpecialUpdate() {
     if (actionTimer != DROP_INTERVAL) return;
-    RegisterObject(new CChara01Drop(this));
+    RegisterObject(std::make_unique<CChara01Drop>(this));
     ShakeCameraSmall(DROP_SHAKE_FRAMES);
     actionTimer = 0;
     if (--moveCounter <= 0) EndAction();

@@ -116,7 +116,7 @@ void CChara02::SpecialStart() {
 }
 
 void CChara02::SpecialUpdate() {
-    RegisterObject(new CChara02Shot(this));
+    RegisterObject(std::make_unique<CChara02Shot>(this));
     if (actionTimer % 5 == 0) PlaySoundAt(SOUND3D_SHOT, this);
     if (actionTimer >= moveCounter) EndAction();
 }
@@ -168,7 +168,7 @@ void CChara02::EndRush() {
         } else if (controller && controller->Held(PAD_RIGHT)) {
             facing = DIR_RIGHT;
         }
-        RegisterObject(new CChara02Wave(this));
+        RegisterObject(std::make_unique<CChara02Wave>(this));
     } else {
         superPhase = C02_END;
     }

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "app/bank_ids.h"
-#include "battle/stage.h"
 #include "characters/chara04_attacks.h"
 #include "characters/chara_pattern.h"
 #include "platform/sprite.h"
 #include "world/attack_object.h"
+#include "world/stage_map.h"
 #include "world/world_registry.h"
 
 namespace {
@@ -56,10 +56,10 @@ constexpr int CYAN_R = 0, CYAN_G = 255, CYAN_B = 255;
 
 // The cell under the fighter's foot is solid ground.
 bool FootInSolid(const CChara* fighter) {
-    if (!g_stage) return false;
+    if (!g_stageMap) return false;
     const float foot = fighter->GetY() + fighter->GetBoxBottom();
-    return g_stage->GetCell(static_cast<int>(fighter->GetX() / MAP_CELL_SIZE),
-                            static_cast<int>(foot / MAP_CELL_SIZE)) == CELL_SOLID;
+    return g_stageMap->GetCell(static_cast<int>(fighter->GetX() / MAP_CELL_SIZE),
+                               static_cast<int>(foot / MAP_CELL_SIZE)) == CELL_SOLID;
 }
 
 // A glowing smooth quad on one of the fighter's sheets.
@@ -74,11 +74,7 @@ void MakeGlowQuad(std::unique_ptr<CD3Dsprite3D>& quad, const CChara* fighter, in
 
 CChara04::CChara04() = default;
 
-CChara04::~CChara04() {
-    beamQuad.reset();
-    muzzleQuad.reset();
-    tipQuad.reset();
-}
+CChara04::~CChara04() = default;
 
 float CChara04::Forward(float distance) const {
     return GetFacing() == DIR_LEFT ? -distance : distance;
@@ -213,7 +209,7 @@ void CChara04::Recover(int extraFrames) {
 
 void CChara04::RaisePillar() {
     superPhase = C04_PILLAR;
-    RegisterObject(new CChara04Pillar(this));
+    RegisterObject(std::make_unique<CChara04Pillar>(this));
     SetVX(0);
     SetAX(0);
     SetVY(0);

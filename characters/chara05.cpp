@@ -112,7 +112,7 @@ void CChara05::SpecialUpdate() {
     if (moveCounter < blastCount) {
         if (actionTimer < BLAST_INTERVAL) return;
         ++moveCounter;
-        RegisterObject(new CChara05Blast(this, static_cast<float>(moveCounter) * BLAST_SPACING,
+        RegisterObject(std::make_unique<CChara05Blast>(this, static_cast<float>(moveCounter) * BLAST_SPACING,
                                          moveCounter == blastCount));
         actionTimer = 0;
         PlaySoundAt(SOUND3D_BLAST, this);
@@ -207,7 +207,7 @@ void CChara05::Slam() {
 
 void CChara05::RaiseColumns() {
     if (actionTimer < COLUMN_INTERVAL) return;
-    RegisterObject(new CChara05Column(this));
+    RegisterObject(std::make_unique<CChara05Column>(this));
     actionTimer = 0;
     if (--moveCounter < 1) superPhase = CHARA05_RECOVERY;
 }

@@ -122,7 +122,7 @@ void CChara06::ConfettiBurst() {
     const float tilt = RandomRange(-30, 30);
     for (int index = 0; index < SHOTS_PER_BURST; ++index) {
         const int cell = index < 3 ? CONFETTI_CELLS[row][index] : LAST_SHOT_CELL;
-        RegisterObject(new CChara06Confetti(this, cell, index, tilt));
+        RegisterObject(std::make_unique<CChara06Confetti>(this, cell, index, tilt));
     }
 }
 
@@ -157,7 +157,7 @@ void CChara06::EndHover() {
 
 void CChara06::Hover() {
     HomeWithAccel(16, 1);
-    if (actionTimer % BOMB_PERIOD == 0) RegisterObject(new CChara06Bomb(this));
+    if (actionTimer % BOMB_PERIOD == 0) RegisterObject(std::make_unique<CChara06Bomb>(this));
     if (actionTimer >= moveCounter) {
         EndHover();
     } else if (actionTimer == moveCounter - RISE_FRAMES) {

@@ -123,7 +123,7 @@ void CChara06Bomb::Behave() {
     // The owner is cleared when the fighter goes; a bomb that outlives it
     // goes off without a blast, which would need the fighter's values.
     if (auto* thrower = dynamic_cast<CChara*>(owner)) {
-        RegisterObject(new CChara06Blast(thrower, GetX(), GetY()));
+        RegisterObject(std::make_unique<CChara06Blast>(thrower, GetX(), GetY()));
     }
 }
 

@@ -156,7 +156,7 @@ void CChara07::StrongAttackUpdate() {
     if (actionTimer < STRONG_STEP) return;
     --moveCounter;
     actionTimer = 0;
-    RegisterObject(new CChara07Spark(this, true, 96, 0, static_cast<int>(RandomRange(0, 4)), 16));
+    RegisterObject(std::make_unique<CChara07Spark>(this, true, 96, 0, static_cast<int>(RandomRange(0, 4)), 16));
     if (moveCounter <= 0) {
         EndAction();
         return;
@@ -191,7 +191,7 @@ void CChara07::SpecialStart() {
 
 void CChara07::SpecialUpdate() {
     if (actionTimer > SPECIAL_SHOT_WAIT) {
-        RegisterObject(new CChara07Fireball(this));
+        RegisterObject(std::make_unique<CChara07Fireball>(this));
         actionTimer = 0;
         if (moveCounter % 4 == 0) PlaySoundAt(SOUND3D_FIREBALL, this);
     }
@@ -210,7 +210,7 @@ void CChara07::SuperStart() {
     SetAY(0);
     KillChains();
     chainCount = std::min(charge / 5 + 2, C07_MAX_CHAINS);
-    for (int i = 0; i < chainCount; ++i) chains[i] = RegisterAndKeep(new CChara07Chain(this));
+    for (int i = 0; i < chainCount; ++i) chains[i] = RegisterAndKeep(std::make_unique<CChara07Chain>(this));
 }
 
 void CChara07::SuperMaxStart() { SuperStart(); }

@@ -6,13 +6,13 @@
 
 #include "app/bank_ids.h"
 #include "app/random.h"
-#include "battle/stage.h"
 #include "characters/chara07.h"
 #include "characters/chara_pattern.h"
 #include "platform/d3d_object.h"
 #include "platform/sprite.h"
 #include "app/resource_banks.h"
 #include "world/actor.h"
+#include "world/stage_map.h"
 #include "world/world_registry.h"
 
 namespace {
@@ -60,8 +60,8 @@ CChara07Fireball::~CChara07Fireball() = default;
 
 void CChara07Fireball::Behave() {
     if (IsDead()) return;
-    if (g_stage && g_stage->GetCell(static_cast<int>(GetX() / 64),
-                                    static_cast<int>(GetY() / 64)) == CELL_SOLID) {
+    if (g_stageMap && g_stageMap->GetCell(static_cast<int>(GetX() / MAP_CELL_SIZE),
+                                          static_cast<int>(GetY() / MAP_CELL_SIZE)) == CELL_SOLID) {
         SmokeEffect(GetX(), GetY(), 0);
         OnHitLanded();
         return;
@@ -88,7 +88,7 @@ void CChara07Fireball::DrawLate() {
 
 CChara07Spark::CChara07Spark(CChara07* fighter, bool relative, float dx, float dy, int row,
                              float h) {
-    quad = new CD3Dsprite3D(-h, h, h, -h);
+    quad = std::make_unique<CD3Dsprite3D>(-h, h, h, -h);
     quad->SetTexture(fighter->GetTexture(C07_TEXTURE_SPARK));
     quad->SetNormal(0, 1, 0);
     quad->SetRGB(255, 255, 255);
@@ -110,7 +110,7 @@ void CChara07Spark::Behave() {
 void SpawnChara07Sparks(CChara07* fighter, int count, bool relative, float dx, float dy,
                         int row) {
     for (int i = 0; i < count; ++i) {
-        RegisterObject(new CChara07Spark(fighter, relative, dx, dy, row, SPARK_HALF_SIZE));
+        RegisterObject(std::make_unique<CChara07Spark>(fighter, relative, dx, dy, row, SPARK_HALF_SIZE));
     }
 }
 

@@ -138,7 +138,7 @@ void CChara08::SpecialStart() {
 
 void CChara08::SpecialUpdate() {
     if (actionTimer < ROCK_GAP) return;
-    RegisterObject(new CChara08Rock(this));
+    RegisterObject(std::make_unique<CChara08Rock>(this));
     --moveCounter;
     actionTimer = 0;
     if (moveCounter < 1) EndAction();

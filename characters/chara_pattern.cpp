@@ -5,10 +5,10 @@
 #include "app/resource_banks.h"
 #include "battle/particles.h"
 #include "battle/rings.h"
-#include "battle/stage.h"
 #include "platform/camera.h"
 #include "platform/sprite.h"
 #include "world/attack_object.h"
+#include "world/stage_map.h"
 #include "world/world_registry.h"
 
 namespace {
@@ -65,11 +65,11 @@ void ShowTurningBody(CChara* fighter) {
 }
 
 bool LandOnSolidGround(CChara* fighter) {
-    if (!g_stage) return false;
+    if (!g_stageMap) return false;
     float foot = fighter->GetY() + fighter->GetBoxBottom();
     int column = static_cast<int>(fighter->GetX() / MAP_CELL_SIZE);
     int row = static_cast<int>(foot / MAP_CELL_SIZE);
-    if (g_stage->GetCell(column, row) != CELL_SOLID) return false;
+    if (g_stageMap->GetCell(column, row) != CELL_SOLID) return false;
     fighter->pos[1] = static_cast<float>((row + 1) * MAP_CELL_SIZE) - fighter->GetBoxBottom();
     return true;
 }
@@ -100,7 +100,7 @@ int AlternatingCell(int a, int k, int tick) { return a + (tick / k) % 2; }
 
 void SpawnRing(int tiltMode, float tiltX, float tiltY, float x, float y, float z, int lifetime,
                float maxScale, int r, int g, int b) {
-    RegisterObject(new CEffectRing(tiltMode, 0, tiltX, tiltY, x, y, z, lifetime, maxScale,
+    RegisterObject(std::make_unique<CEffectRing>(tiltMode, 0, tiltX, tiltY, x, y, z, lifetime, maxScale,
                                    nullptr, r, g, b, 255, GetTexture(TEX_RING), 0, 0, 0));
 }
 
@@ -113,7 +113,7 @@ void SpawnSmoke(int spread, float angle, float startScale, float endScale, float
 void SpawnStar(int spread, float angle, float startScale, float endScale, float speed,
                int lifetime, float x, float y, float z, float radius, int rimR, int rimG,
                int rimB, int centerR, int centerG, int centerB) {
-    RegisterObject(new CEffectStar(spread, angle, startScale, endScale, speed, lifetime, x, y, z,
+    RegisterObject(std::make_unique<CEffectStar>(spread, angle, startScale, endScale, speed, lifetime, x, y, z,
                                    radius, rimR, rimG, rimB, centerR, centerG, centerB));
 }
 

@@ -17,7 +17,7 @@
 #include "platform/font.h"
 #include "platform/player_controller.h"
 
-CGameApp* g_app = nullptr;
+std::unique_ptr<CGameApp> g_app;
 std::uint32_t g_lastFrameTime = 0;
 float g_frameCount = 0.0f;
 std::uint32_t g_fpsStartTime = 0;
@@ -81,7 +81,8 @@ CGameApp::CGameApp(SceneFactory factory) : createScene(factory != nullptr ? fact
     }
     g_clearColor = 0xFF000000u;
     CreatePlayerPads();
-    g_fader = new CFade(0, 0, 0);
+    fader = std::make_unique<CFade>(0, 0, 0);
+    g_fader = fader.get();
     g_frameCount = 0.0f;
     g_fps = 0.0f;
     g_lastFrameTime = g_fpsStartTime = Now();
@@ -93,8 +94,7 @@ CGameApp::CGameApp(SceneFactory factory) : createScene(factory != nullptr ? fact
 }
 
 CGameApp::~CGameApp() {
-    delete scene;
-    scene = nullptr;
+    scene.reset();
     DeletePlayerPads();
     ClearWorld();
     FreeGameData();
@@ -104,8 +104,8 @@ CGameApp::~CGameApp() {
     CloseDataFile();
     delete g_camera;
     g_camera = nullptr;
-    delete g_fader;
     g_fader = nullptr;
+    fader.reset();
 }
 
 int CGameApp::TimeUntilNextFrame() const {
@@ -179,8 +179,7 @@ void CGameApp::RunFrame(std::uint32_t now) {
 }
 
 void CGameApp::SwitchScene(int code) {
-    delete scene;
-    scene = nullptr;
+    scene.reset();
     // Texture ids are scene-local: each scene loads its own.
     FreeTextures();
     sceneId = NextSceneId(sceneId, code);

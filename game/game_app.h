@@ -4,13 +4,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "app/frame_pacing.h"
 #include "app/scene.h"
 #include "platform/player_pads.h"
 
 // Makes the scene of a SceneId; null when that scene does not exist.
-using SceneFactory = CScene* (*)(int sceneId);
+using SceneFactory = std::unique_ptr<CScene> (*)(int sceneId);
+
+class CFade;
 
 class CGameApp : public CScene {
 public:
@@ -26,7 +29,7 @@ public:
     void OnF1() override;
 
     int GetSceneId() const { return sceneId; }
-    CScene* GetScene() const { return scene; }
+    CScene* GetScene() const { return scene.get(); }
     // Milliseconds until the next frame is due (0 when it is due now).
     int TimeUntilNextFrame() const;
     // Sleeps until the next frame is due instead of polling the clock flat
@@ -43,10 +46,11 @@ private:
 
     SceneFactory createScene;
     int sceneId = SCENE_LOADING;
-    CScene* scene = nullptr;
+    std::unique_ptr<CScene> scene;
+    std::unique_ptr<CFade> fader;  // g_fader while the root lives
 };
 
-extern CGameApp* g_app;
+extern std::unique_ptr<CGameApp> g_app;
 
 // Frame timing the root keeps; the pacing mode is in app/frame_pacing.h.
 extern std::uint32_t g_lastFrameTime;   // clock time of the last frame run
@@ -58,4 +62,4 @@ extern std::uint32_t g_clearColor;      // ARGB the back buffer is cleared to
 // The scene that follows sceneId when its scene returns a non-zero code.
 int NextSceneId(int sceneId, int code);
 // The game's own scenes by SceneId.
-CScene* CreateGameScene(int sceneId);
+std::unique_ptr<CScene> CreateGameScene(int sceneId);

@@ -6,16 +6,16 @@
 #include "characters/character_factory.h"
 #include "frontend/menu_host.h"
 
-CScene* CreateGameScene(int sceneId) {
+std::unique_ptr<CScene> CreateGameScene(int sceneId) {
     switch (sceneId) {
     case SCENE_LOADING:
-        return new CSceneLoad();
+        return std::make_unique<CSceneLoad>();
     case SCENE_MENU:
-        return new CSceneMenu();
+        return std::make_unique<CSceneMenu>();
     case SCENE_BATTLE:
-        return new CSceneBattle(CreateCharacter);
+        return std::make_unique<CSceneBattle>(CreateCharacter);
     case SCENE_WINNER:
-        return new CSceneWinner();
+        return std::make_unique<CSceneWinner>();
     default:
         return nullptr;
     }

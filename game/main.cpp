@@ -1,4 +1,6 @@
-// The program's entry: installs the real backends and runs the game.
+// The program's entry: installs the real backends and the game's hooks, in
+// the order the layers stand, and runs the game.
+#include "game/game_hooks.h"
 #include "game/startup.h"
 #include "host/sdl/sdl_audio.h"
 #include "host/sdl/sdl_clock.h"
@@ -21,9 +23,11 @@ int main() {
     host::SetInput(&input);
     host::SetAudio(&audio);
     host::SetMusic(&music);
+    InstallGameHooks();
 
     int result = GameMain();
 
+    RemoveGameHooks();
     host::SetMusic(nullptr);
     host::SetAudio(nullptr);
     host::SetInput(nullptr);

@@ -17,7 +17,7 @@
 
 const char* const GAME_TITLE = "クオルベニクス";
 
-host::Window* g_hwnd = nullptr;
+std::unique_ptr<host::Window> g_hwnd;
 bool g_escapeLatch = false;
 bool g_f1Latch = false;
 
@@ -57,7 +57,7 @@ void ForwardKeyPress(bool repeat, bool& latch, void (CScene::*press)()) {
         latch = false;
     }
     if (!latch && g_app != nullptr) {
-        (g_app->*press)();
+        (g_app.get()->*press)();
         latch = true;
     }
 }
@@ -103,11 +103,9 @@ void CloseMainWindow() {
     if (g_hwnd == nullptr) {
         return;
     }
-    delete g_app;
-    g_app = nullptr;
+    g_app.reset();
     ReleaseDirectX();
-    delete g_hwnd;
-    g_hwnd = nullptr;
+    g_hwnd.reset();
     g_quitPosted = true;
 }
 
@@ -131,7 +129,7 @@ int GameMain() {
     SetScreenSize(SCREEN_WIDTH, SCREEN_HEIGHT);
     // Read before the window exists: the window is made full screen or not.
     bool fullScreen = ReadFullScreenFlag();
-    g_hwnd = CreateMainWindow(fullScreen);
+    g_hwnd.reset(CreateMainWindow(fullScreen));
     if (g_hwnd == nullptr) {
         // Nothing to show the game on: said where the player and the
         // maintainer look, and the run counts as failed.
@@ -140,8 +138,8 @@ int GameMain() {
         return 1;
     }
     SeedRandomFromTickCount();
-    InitDirectX(g_hwnd, !fullScreen);
-    g_app = new CGameApp();
+    InitDirectX(g_hwnd.get(), !fullScreen);
+    g_app = std::make_unique<CGameApp>();
     g_escapeLatch = false;
     g_f1Latch = false;
 

@@ -2,6 +2,8 @@
 // root, the message loop, and the shut-down that closing the window starts.
 #pragma once
 
+#include <memory>
+
 namespace host {
 class Window;
 struct WindowEvent;
@@ -10,7 +12,7 @@ struct WindowEvent;
 // The window's class name and caption.
 extern const char* const GAME_TITLE;
 
-extern host::Window* g_hwnd;
+extern std::unique_ptr<host::Window> g_hwnd;
 // Escape (or F1) has already been forwarded for the key press under way.
 extern bool g_escapeLatch;
 extern bool g_f1Latch;

@@ -126,7 +126,7 @@ bool CChara::LoadTexture(int i, const char* path, std::uint32_t colorKey) {
 
 void CChara::ReplaceObject(CAttackObject*& current, CAttackObject* obj) {
     if (current) current->Kill();
-    current = obj ? RegisterAndKeep(obj) : nullptr;
+    current = obj ? RegisterAndKeep(std::unique_ptr<CAttackObject>(obj)) : nullptr;
 }
 
 void CChara::SetAttackObj(CAttackObject* obj) { ReplaceObject(attackObj, obj); }

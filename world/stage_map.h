@@ -38,8 +38,13 @@ public:
     // Start position and facing of the fighter of a player slot; the
     // default leaves the fighter where it is.
     virtual void PlaceFighter(int, CChara*) {}
+    // An obstacle or a bottle has left the stage; nothing by default.
+    virtual void OnObstacleGone() {}
+    virtual void OnBottleGone() {}
 
     int collision[MAP_COLUMNS][MAP_ROWS] = {};
+    // The colour of the dust the stage raises; grey until a stage file sets it.
+    int dustR = 128, dustG = 128, dustB = 128;
 };
 
 // The running stage map, or null.

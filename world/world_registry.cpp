@@ -1,6 +1,9 @@
 // Fighter slots, object pools with free lists, registration and removal.
 #include "world/world_registry.h"
 
+#include <string>
+
+#include "app/game_log.h"
 #include "app/resource_banks.h"
 #include "world/attack_object.h"
 #include "world/chara.h"
@@ -62,18 +65,45 @@ struct Pool {
     int size;
     int* next;
     int* head;
+    const char* name;
+    bool* fullReported;  // its refusal has been logged this round
 };
+
+bool g_attacksFullReported = false;
+bool g_effectsFullReported = false;
+bool g_itemsFullReported = false;
+bool g_obstaclesFullReported = false;
 
 bool PoolOfKind(int kind, Pool& pool) {
     switch (kind) {
-    case KIND_ATTACK: pool = {g_attacks, ATTACK_POOL_SIZE, g_attackNext, &g_attackHead}; return true;
-    case KIND_EFFECT: pool = {g_effects, EFFECT_POOL_SIZE, g_effectNext, &g_effectHead}; return true;
-    case KIND_ITEM: pool = {g_items, ITEM_POOL_SIZE, g_itemNext, &g_itemHead}; return true;
+    case KIND_ATTACK:
+        pool = {g_attacks, ATTACK_POOL_SIZE, g_attackNext, &g_attackHead, "attack", &g_attacksFullReported};
+        return true;
+    case KIND_EFFECT:
+        pool = {g_effects, EFFECT_POOL_SIZE, g_effectNext, &g_effectHead, "effect", &g_effectsFullReported};
+        return true;
+    case KIND_ITEM:
+        pool = {g_items, ITEM_POOL_SIZE, g_itemNext, &g_itemHead, "item", &g_itemsFullReported};
+        return true;
     case KIND_OBSTACLE:
-        pool = {g_obstacles, OBSTACLE_POOL_SIZE, g_obstacleNext, &g_obstacleHead};
+        pool = {g_obstacles, OBSTACLE_POOL_SIZE, g_obstacleNext, &g_obstacleHead, "obstacle",
+                &g_obstaclesFullReported};
         return true;
     default: return false;
     }
+}
+
+// A new round may report each full pool again.
+void ForgetFullPools() {
+    g_attacksFullReported = g_effectsFullReported = false;
+    g_itemsFullReported = g_obstaclesFullReported = false;
+}
+
+void ReportFullPool(const Pool& pool) {
+    if (*pool.fullReported) return;
+    *pool.fullReported = true;
+    WriteGameLog(std::string("world: the ") + pool.name + " pool is full (" + std::to_string(pool.size) +
+                 " objects); further ones are dropped this round");
 }
 
 // The passes treat attacks as attack objects and items and obstacles as
@@ -104,6 +134,7 @@ void InitWorld() {
     InitPool(g_effects, EFFECT_POOL_SIZE, g_effectNext, g_effectHead);
     InitPool(g_items, ITEM_POOL_SIZE, g_itemNext, g_itemHead);
     InitPool(g_obstacles, OBSTACLE_POOL_SIZE, g_obstacleNext, g_obstacleHead);
+    ForgetFullPools();
     for (int id = 0; id < TEXTURE_BANK_SIZE; ++id) g_textures[id] = nullptr;
     for (int id = 0; id < SOUND_BANK_SIZE; ++id) {
         for (int i = 0; i < SOUND_INSTANCE_SLOTS; ++i) {
@@ -130,6 +161,7 @@ void ClearObjectPools() {
     ClearPool(g_effects, EFFECT_POOL_SIZE, g_effectNext, g_effectHead);
     ClearPool(g_items, ITEM_POOL_SIZE, g_itemNext, g_itemHead);
     ClearPool(g_obstacles, OBSTACLE_POOL_SIZE, g_obstacleNext, g_obstacleHead);
+    ForgetFullPools();
 }
 
 void ClearWorld() {
@@ -163,18 +195,18 @@ int PoolAdd(CGameObject** pool, CGameObject* object, int* next, int& head) {
     return slot;
 }
 
-int RegisterObject(CGameObject* object) {
+int RegisterObject(std::unique_ptr<CGameObject> object) {
     if (!object) return -1;
     Pool pool;
-    int slot = -1;
-    if (PoolOfKind(object->GetKind(), pool) && FitsKind(object)) {
-        slot = PoolAdd(pool.objects, object, pool.next, *pool.head);
-    }
+    if (!PoolOfKind(object->GetKind(), pool) || !FitsKind(object.get())) return -1;
+    const int slot = PoolAdd(pool.objects, object.get(), pool.next, *pool.head);
     if (slot < 0) {
-        delete object;  // nothing refers to an object that never got in
+        // Nothing refers to an object that never got in: it goes here.
+        ReportFullPool(pool);
         return -1;
     }
     object->slot = slot;
+    object.release();  // the pool owns it now
     return slot;
 }
 

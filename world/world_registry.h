@@ -2,6 +2,9 @@
 // with a free list. It owns and deletes everything it holds.
 #pragma once
 
+#include <memory>
+#include <utility>
+
 class CChara;
 class CGameObject;
 
@@ -42,9 +45,10 @@ void ClearWorld();
 void SetFighter(int slot, CChara* fighter);
 // Stores object at the free head; -1 and nothing stored when full.
 int PoolAdd(CGameObject** pool, CGameObject* object, int* next, int& head);
-// Registers object in the pool of its kind and returns its slot. A full pool
-// or a kind no pool holds deletes the object and returns -1.
-int RegisterObject(CGameObject* object);
+// Registers object in the pool of its kind and returns its slot; the pool
+// owns it from then on. A full pool or a kind no pool holds deletes the
+// object and returns -1; a full pool says so once per pool and round.
+int RegisterObject(std::unique_ptr<CGameObject> object);
 // Deletes the object in slot i, if any, and frees the slot.
 void PoolRemove(int i, CGameObject** pool, int* next, int& head);
 // Deletes object: from its fighter slot or pool, or directly when unregistered.
@@ -53,6 +57,7 @@ void RemoveObject(CGameObject* object);
 // Registers object and hands it back, or null when the registry refused (and
 // deleted) it, so a caller never keeps a pointer to a deleted object.
 template <class T>
-T* RegisterAndKeep(T* object) {
-    return RegisterObject(object) >= 0 ? object : nullptr;
+T* RegisterAndKeep(std::unique_ptr<T> object) {
+    T* kept = object.get();
+    return RegisterObject(std::move(object)) >= 0 ? kept : nullptr;
 }

@@ -54,17 +54,17 @@ public:
 };
 
 // The game's own loading and battle scenes, the battle seeded as it is made.
-CScene* CreateMatchScene(int sceneId) {
+std::unique_ptr<CScene> CreateMatchScene(int sceneId) {
     switch (sceneId) {
     case SCENE_LOADING: return CreateGameScene(SCENE_LOADING);
-    case SCENE_MENU: return new CSceneMatchSetup;
+    case SCENE_MENU: return std::make_unique<CSceneMatchSetup>();
     case SCENE_BATTLE:
         if (g_pendingMatch) {
             SetUpMatch(*g_pendingMatch);
             SeedRandom(g_pendingMatch->seed);
         }
         return CreateGameScene(SCENE_BATTLE);
-    default: return new CSceneMatchOver;
+    default: return std::make_unique<CSceneMatchOver>();
     }
 }
 
@@ -172,9 +172,9 @@ void TraceFrame(int frame) {
     int items = 0;
     for (const CGameObject* o : g_items) items += o != nullptr;
     std::fprintf(stderr, "frame %d round %d items %d", frame, g_roundNumber, items);
-    if (g_stage) {
-        std::fprintf(stderr, " (stage counts %d of %d bottles, timer %d next %d)", g_stage->bottleCount,
-                     g_stage->bottleMax, g_stage->bottleTimer, g_stage->bottleNext);
+    if (const auto* stage = dynamic_cast<const CStage*>(g_stageMap)) {
+        std::fprintf(stderr, " (stage counts %d of %d bottles, timer %d next %d)", stage->bottleCount,
+                     stage->bottleMax, stage->bottleTimer, stage->bottleNext);
     }
     std::fprintf(stderr, "\n");
     for (int slot = 0; slot < FIGHTER_SLOTS; ++slot) {
@@ -240,8 +240,7 @@ bool StartHeadlessGame(const std::string& packPath) {
 }
 
 void StopHeadlessGame() {
-    delete g_app;
-    g_app = nullptr;
+    g_app.reset();
     ReleaseDirectX();
     g_platform.reset();
     if (!g_workDir.empty()) {
@@ -256,9 +255,9 @@ MatchResult RunMatch(const MatchSpec& spec) {
     MatchResult result;
     // A root of its own for every match, as the program starts: nothing of
     // one match reaches the next, so any match replays alone.
-    delete g_app;
+    g_app.reset();
     g_pendingMatch = &spec;
-    g_app = new CGameApp(CreateMatchScene);
+    g_app = std::make_unique<CGameApp>(CreateMatchScene);
     host::FakeClock& clock = g_platform->clock;
     // One frame of the root, at the moment it falls due.
     auto runFrame = [&clock] {
@@ -378,8 +377,7 @@ MatchResult RunMatch(const MatchSpec& spec) {
             result.winnerTeam = g_players[slot].team;
         }
     }
-    delete g_app;
-    g_app = nullptr;
+    g_app.reset();
     g_pendingMatch = nullptr;
     // The fake sound and music keep what they played.
     g_platform->audio.played.clear();

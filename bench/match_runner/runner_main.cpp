@@ -7,6 +7,7 @@
 #include "bench/match_runner/match_list.h"
 #include "bench/match_runner/summary.h"
 #include "bench/match_runner/worker_pool.h"
+#include "game/game_hooks.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void PrintAsItComes(int index, const MatchResult& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    InstallGameHooks();
     RunnerOptions options;
     options.pack = QX_DATA_DIR "/quorvenix2.dat";
     if (!ParseOptions(argc, argv, options)) return 2;

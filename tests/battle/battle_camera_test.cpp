@@ -92,7 +92,7 @@ TEST_F(BattleCameraTest, ItemsJoinTheFitOnlyUnderTheirViewOptions) {
         auto* item = new CActor();
         item->kind = KIND_ITEM;
         item->SetPos(400, 400, 0);
-        ASSERT_GE(RegisterObject(item), 0);
+        ASSERT_GE(RegisterObject(std::unique_ptr<CGameObject>(item)), 0);
         camera_->Update();
         if (c.option == 0 || c.option == 2) {
             // Both fighters count; the item widens the fit only under option 2.

@@ -118,8 +118,9 @@ TEST_F(BattleSceneTest, ActivePlayersGetFightersOnTheirTeamsAndTheFirstRoundStar
     }
     EXPECT_EQ(g_roundNumber, 1);
     EXPECT_EQ(g_introTimer, 0);
-    ASSERT_NE(g_stage, nullptr);
-    EXPECT_EQ(g_stage->stageNo, 1);
+    ASSERT_NE(scene->GetStage(), nullptr);
+    EXPECT_EQ(g_stageMap, scene->GetStage());
+    EXPECT_EQ(scene->GetStage()->stageNo, 1);
     EXPECT_TRUE(g_stagePlayed);
     ASSERT_NE(g_battleCamera, nullptr);
     EXPECT_EQ(g_camera, g_battleCamera);
@@ -136,7 +137,7 @@ TEST_F(BattleSceneTest, ActivePlayersGetFightersOnTheirTeamsAndTheFirstRoundStar
 
     scene.reset();
     EXPECT_EQ(g_fighters[0], nullptr);
-    EXPECT_EQ(g_stage, nullptr);
+    EXPECT_EQ(g_stageMap, nullptr);
     EXPECT_EQ(g_camera, nullptr);
     EXPECT_EQ(g_roundGlyphs[0], nullptr);
 }
@@ -190,12 +191,12 @@ TEST_F(BattleSceneTest, TheIntroRunsOnItsFramesAndIsDrawnUpToFrame500) {
             break;
         case 149:
             EXPECT_EQ(g_battleCamera->GetMode(), CAMERA_OPENING);
-            EXPECT_FALSE(g_stage->spawning);
+            EXPECT_FALSE(scene->GetStage()->spawning);
             break;
         case 150:
             EXPECT_TRUE(g_fightBanner->zoomingOut);
             EXPECT_EQ(g_battleCamera->GetMode(), CAMERA_TRACK);
-            EXPECT_TRUE(g_stage->spawning);
+            EXPECT_TRUE(scene->GetStage()->spawning);
             break;
         case 500:
             EXPECT_NE(g_roundGlyphs[0], nullptr);
@@ -397,12 +398,12 @@ TEST_F(BattleSceneTest, EachRoundPlaysTheNextStageInOrder) {
     g_stageIndex = 2;
     g_optNextStage = 0;
     Start();
-    EXPECT_EQ(g_stage->stageNo, 3);
+    EXPECT_EQ(scene->GetStage()->stageNo, 3);
     Frame();
     KnockOut(1);
     ASSERT_TRUE(RunUntilRound(2, 400));
     EXPECT_EQ(g_stageIndex, 0);
-    EXPECT_EQ(g_stage->stageNo, 1);
+    EXPECT_EQ(scene->GetStage()->stageNo, 1);
 }
 
 }  // namespace

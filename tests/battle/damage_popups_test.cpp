@@ -24,7 +24,7 @@ protected:
 
 TEST_F(PopupTest, APopupLives147FramesAndFadesFrom238) {
     auto* popup = new CEffectDamageNum(500, 400, 0, 30, NUMBER_WHITE);
-    ASSERT_GE(RegisterObject(popup), 0);
+    ASSERT_GE(RegisterObject(std::unique_ptr<CGameObject>(popup)), 0);
     int frames = 0;
     int firstFadeAlpha = -1;
     float yAtRise = 0;
@@ -42,7 +42,7 @@ TEST_F(PopupTest, APopupLives147FramesAndFadesFrom238) {
 
 TEST_F(PopupTest, PopInShrinksFromNearlyFiveToOne) {
     auto* popup = new CEffectGuard(500, 400, 0);
-    ASSERT_GE(RegisterObject(popup), 0);
+    ASSERT_GE(RegisterObject(std::unique_ptr<CGameObject>(popup)), 0);
     EXPECT_FLOAT_EQ(popup->scale, 1);  // drawn before any update at scale 1
     popup->Update();
     EXPECT_FLOAT_EQ(popup->scale, 4.6f);
@@ -55,7 +55,7 @@ TEST_F(PopupTest, PopInShrinksFromNearlyFiveToOne) {
 
 TEST_F(PopupTest, FadingPopupsDrawInTheLatePassOnly) {
     auto* popup = new CEffectDamageNum(500, 400, 0, 5, NUMBER_GREEN);
-    ASSERT_GE(RegisterObject(popup), 0);
+    ASSERT_GE(RegisterObject(std::unique_ptr<CGameObject>(popup)), 0);
     size_t before = DrawCount();
     popup->Draw();
     popup->DrawLate();

@@ -65,8 +65,8 @@ TEST_F(HitEffectTest, StreaksLeaveTheFilterCacheTrue) {
 }
 
 TEST_F(HitEffectTest, AParticleFadesOutOverItsLifetimeAndDiesAtIt) {
-    CEffectSprite* puff = CreateSmoke(0, 0, 1, 3, 12, 50, 0, 0, 0, 255, 255, 255);
-    ASSERT_GE(RegisterObject(puff), 0);
+    CEffectSprite* puff = RegisterAndKeep(CreateSmoke(0, 0, 1, 3, 12, 50, 0, 0, 0, 255, 255, 255));
+    ASSERT_NE(puff, nullptr);
     EXPECT_FLOAT_EQ(puff->scale, 0);  // drawn before its first update it shows nothing
     for (int i = 0; i < 25; ++i) puff->Update();
     EXPECT_FLOAT_EQ(puff->alpha, 0.5f);
@@ -85,23 +85,20 @@ TEST_F(HitEffectTest, SpreadModesSendTrailDustTheRightWay) {
     for (int o : {0, 16383, 32767}) {
         for (int a : {0, 16383, 32767}) {
             ForceRandomResults({o, a, o, a});
-            CEffectSprite* right = CreateSmokeSmall(1, 0, 1, 1, 2, 20, 0, 0, 0, 1, 1, 1);
-            CEffectSprite* left = CreateSmokeSmall(3, 0, 1, 1, 2, 20, 0, 0, 0, 1, 1, 1);
+            const auto right = CreateSmokeSmall(1, 0, 1, 1, 2, 20, 0, 0, 0, 1, 1, 1);
+            const auto left = CreateSmokeSmall(3, 0, 1, 1, 2, 20, 0, 0, 0, 1, 1, 1);
             EXPECT_GE(right->GetVX(), 0.999f);
             EXPECT_LE(left->GetVX(), -0.999f);
-            delete right;
-            delete left;
         }
     }
 }
 
 TEST_F(HitEffectTest, ZeroLifetimeParticlesEndAtOnce) {
-    CEffectSprite* puff = CreateSmoke(0, 0, 1, 1, 12, 0, 0, 0, 0, 1, 1, 1);
+    const auto puff = CreateSmoke(0, 0, 1, 1, 12, 0, 0, 0, 0, 1, 1, 1);
     puff->Update();
     EXPECT_TRUE(puff->IsDead());
     EXPECT_TRUE(std::isfinite(puff->alpha));
     EXPECT_TRUE(std::isfinite(puff->scale));
-    delete puff;
 }
 
 TEST_F(HitEffectTest, StarsAndSmokeAreRegisteredByCount) {

@@ -24,7 +24,7 @@ protected:
 TEST_F(RingTest, ARingGrowsFadesInItsSecondHalfAndEndsAtItsLifetime) {
     auto* ring = new CEffectRing(0, 0, 0, 0, 1000, 500, 0, 30, 600, nullptr, 255, 128, 64, 255,
                                  wave_, 0, 0, 0);
-    ASSERT_GE(RegisterObject(ring), 0);
+    ASSERT_GE(RegisterObject(std::unique_ptr<CGameObject>(ring)), 0);
     for (int age = 1; age <= 30; ++age) {
         ring->Update();
         if (ring->IsDead()) {
@@ -46,7 +46,7 @@ TEST_F(RingTest, ARingGrowsFadesInItsSecondHalfAndEndsAtItsLifetime) {
 
 TEST_F(RingTest, ALoopShrinksAndStartsOverAtFullSize) {
     auto* loop = new CEffectRingLoop(0, 0, 0, 12, 120, nullptr, 255, 255, 255, 255, wave_);
-    ASSERT_GE(RegisterObject(loop), 0);
+    ASSERT_GE(RegisterObject(std::unique_ptr<CGameObject>(loop)), 0);
     for (int frame = 1; frame <= 11; ++frame) loop->Update();
     loop->DrawLate();
     EXPECT_NEAR(LastScale(), 10, 1e-3);  // 1/12 of full size after 11 frames
@@ -101,7 +101,7 @@ TEST_F(RingTest, AnAuraPulsesOverPeriodPlusOneFrames) {
 
 TEST_F(RingTest, AnAuraWithoutOwnerIsRemovedAndDrawsNothing) {
     auto* aura = new CEffectAura(nullptr, nullptr, 0, 0, 0, 64, 25, 0, 255, 0);
-    ASSERT_GE(RegisterObject(aura), 0);
+    ASSERT_GE(RegisterObject(std::unique_ptr<CGameObject>(aura)), 0);
     EXPECT_TRUE(aura->IsDead());
     size_t before = DrawCount();
     aura->DrawLate();

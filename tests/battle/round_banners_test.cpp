@@ -135,9 +135,9 @@ TEST_F(BannerTest, GlyphsComeIntoViewInTurnAndBurstOnce) {
     }
     EXPECT_EQ(first.shatter->shardCount, 55);
     EXPECT_EQ(digit.shatter->shardCount, 22);
-    CEffectShatter* burst = first.shatter;
+    CEffectShatter* burst = first.shatter.get();
     first.Shatter();
-    EXPECT_EQ(first.shatter, burst);
+    EXPECT_EQ(first.shatter.get(), burst);
     for (int i = 0; i < 120; ++i) first.Update();
     EXPECT_EQ(burst->age, 120);  // the glyph keeps its burst after its lifetime
     EXPECT_TRUE(burst->IsDead());

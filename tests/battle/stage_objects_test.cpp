@@ -18,14 +18,12 @@ class StageObjectTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        g_stage = &stage_;
         stage_.bottleMax = stage_.obstacleMax = 3;
         stage_.bottleCount = stage_.obstacleCount = 2;
         stage_.dustR = 10, stage_.dustG = 20, stage_.dustB = 30;
     }
     void TearDown() override {
         BattleTest::TearDown();
-        g_stage = nullptr;
     }
     template <class T>
     static int CountEffects() {
@@ -106,7 +104,7 @@ TEST_F(StageObjectTest, ABottleBreaksOnlyBelowZeroHpIntoFortyFramesOfPieces) {
     RecordedSounds sounds;
     ForceRandomResults({R_LOW});
     auto* bottle = new CVeskBottle(SPAWN_ABOVE);
-    ASSERT_GE(RegisterObject(bottle), 0);
+    ASSERT_GE(RegisterObject(std::unique_ptr<CGameObject>(bottle)), 0);
     bottle->AddHP(-200);
     EXPECT_FALSE(bottle->IsDead());
     EXPECT_EQ(CountEffects<CEffectShatter>(), 0);
@@ -137,7 +135,7 @@ TEST_F(StageObjectTest, ABottleBreaksOnlyBelowZeroHpIntoFortyFramesOfPieces) {
 TEST_F(StageObjectTest, ATakenBottleLeavesAnEmptyBottleThatRisesAndFades) {
     ForceRandomResults({R_TOP});
     auto* bottle = new CVeskBottle(SPAWN_ABOVE);
-    ASSERT_GE(RegisterObject(bottle), 0);
+    ASSERT_GE(RegisterObject(std::unique_ptr<CGameObject>(bottle)), 0);
     bottle->SetPos(500, 400, 0);
     bottle->OnPickedUp();
     EXPECT_TRUE(bottle->IsDead());
@@ -169,7 +167,7 @@ TEST_F(StageObjectTest, ATakenBottleLeavesAnEmptyBottleThatRisesAndFades) {
 TEST_F(StageObjectTest, AnObstacleThrowsChipsOnLandingAndStrikesAndBurstsWhenDestroyed) {
     ForceRandomResults({R_TOP});
     auto* obstacle = new CObstacle(SPAWN_ABOVE);
-    ASSERT_GE(RegisterObject(obstacle), 0);
+    ASSERT_GE(RegisterObject(std::unique_ptr<CGameObject>(obstacle)), 0);
     obstacle->OnLanded();
     EXPECT_EQ(CountEffects<CObstacleChip>(), 2);
     obstacle->TakeHit(0, 0, 0, REACT_NORMAL, DIR_RIGHT, 10, false, 0);

@@ -101,7 +101,7 @@ TEST_F(Chara01Test, SpecialDropsOnePerFiveFramesScaledByTheCharge) {
 TEST_F(Chara01Test, DropFallsFromAboveHitsAgainEveryFiveFramesAndGoesBelowTheStage) {
     fighter->facing = DIR_LEFT;
     fighter->charge = 10;
-    auto* drop = RegisterAndKeep(new CChara01Drop(fighter));
+    auto* drop = RegisterAndKeep(std::make_unique<CChara01Drop>(fighter));
     ASSERT_NE(drop, nullptr);
     fighter->charge = 0;  // the damage was fixed when it was made
     EXPECT_EQ(drop->damage, 100 + 2 * 10);

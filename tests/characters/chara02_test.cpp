@@ -271,7 +271,7 @@ TEST_F(Chara02Test, WaveLeavesTowardTheHeldDirection) {
 
 TEST_F(Chara02Test, ShotLeavesTheFacingSideAndFadesAfterItsFirstHit) {
     Place(1000, AIR_Y, DIR_LEFT);
-    auto* shot = RegisterAndKeep(new CChara02Shot(fighter));
+    auto* shot = RegisterAndKeep(std::make_unique<CChara02Shot>(fighter));
     ASSERT_NE(shot, nullptr);
     EXPECT_FLOAT_EQ(shot->GetX(), 1000 - 32);
     EXPECT_FLOAT_EQ(shot->GetY(), AIR_Y - 10);
@@ -339,9 +339,9 @@ TEST_F(Chara02Test, FreeObjectsLiveOutTheirTime) {
     for (auto [isWave, life] : {std::pair{false, 120}, std::pair{true, 60}}) {
         ClearObjectPools();
         if (isWave) {
-            RegisterObject(new CChara02Wave(fighter));
+            RegisterObject(std::make_unique<CChara02Wave>(fighter));
         } else {
-            RegisterObject(new CChara02Shot(fighter));
+            RegisterObject(std::make_unique<CChara02Shot>(fighter));
         }
         int frames = 0;
         while ((Pooled<CChara02Shot>().size() + Pooled<CChara02Wave>().size()) > 0 && frames < 500) {

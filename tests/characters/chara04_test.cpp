@@ -249,7 +249,7 @@ TEST_F(Chara04Test, PillarHitsTheSameVictimAgainEveryTenFrames) {
     g_atkData[14]->damage = 1;
     testsupport::TestFighter* enemy = AddFighter(1, 1000, AIR_Y);
     auto* pillar = new CChara04Pillar(fighter);
-    ASSERT_GE(RegisterObject(pillar), 0);
+    ASSERT_GE(RegisterObject(std::unique_ptr<CGameObject>(pillar)), 0);
     pillar->SetVY(0);  // held still so the victim stays inside
     std::vector<int> hitFrames;
     for (int frame = 1; frame <= 30; ++frame) {

@@ -117,7 +117,7 @@ TEST_F(Chara05Test, SpecialRaisesARowOfBlastsTheLastOfThemTheRowsEnd) {
 }
 
 TEST_F(Chara05Test, BlastHitsOnlyWhileItShowsItsSecondCell) {
-    auto* blast = RegisterAndKeep(new CChara05Blast(fighter, 32, false));
+    auto* blast = RegisterAndKeep(std::make_unique<CChara05Blast>(fighter, 32, false));
     ASSERT_NE(blast, nullptr);
     std::vector<int> activeFrames;
     int frame = 0;
@@ -131,7 +131,7 @@ TEST_F(Chara05Test, BlastHitsOnlyWhileItShowsItsSecondCell) {
 }
 
 TEST_F(Chara05Test, ColumnRisesForgetsItsVictimsEverySixFramesAndGoesAboveTheStage) {
-    auto* column = RegisterAndKeep(new CChara05Column(fighter));
+    auto* column = RegisterAndKeep(std::make_unique<CChara05Column>(fighter));
     ASSERT_NE(column, nullptr);
     EXPECT_EQ(column->damage, COLUMN_ATTACK);
     EXPECT_GE(column->GetX(), 920);

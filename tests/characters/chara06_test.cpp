@@ -140,7 +140,7 @@ TEST_F(Chara06Test, BurstFansForwardTurnedByItsTilt) {
 }
 
 TEST_F(Chara06Test, ConfettiHitsEveryOverlappedEnemyOnceThenFades) {
-    auto* shot = RegisterAndKeep(new CChara06Confetti(fighter, 3, 1, 0));
+    auto* shot = RegisterAndKeep(std::make_unique<CChara06Confetti>(fighter, 3, 1, 0));
     ASSERT_NE(shot, nullptr);
     testsupport::TestFighter* first = AddEnemy(1, shot->GetX() + 4, shot->GetY());
     testsupport::TestFighter* second = AddEnemy(2, shot->GetX() - 4, shot->GetY());
@@ -295,7 +295,7 @@ TEST_F(Chara06Test, BombHoldsWhatItTouchesHarmlesslyAndFreesItWhenItGoes) {
     fighter->moveCounter = 3;
     fighter->actionTimer = 0;
     testsupport::TestFighter* enemy = AddEnemy(1, 1000, AIR_Y);
-    auto* bomb = RegisterAndKeep(new CChara06Bomb(fighter));
+    auto* bomb = RegisterAndKeep(std::make_unique<CChara06Bomb>(fighter));
     ASSERT_NE(bomb, nullptr);
     fighter->SetPos(3000, AIR_Y, 0);
     WorldStep();
@@ -312,7 +312,7 @@ TEST_F(Chara06Test, BombWhoseFighterIsGoneGoesOffWithoutABlast) {
     fighter->actionState = ACT_SUPER;
     fighter->moveCounter = 2;
     fighter->actionTimer = 0;
-    ASSERT_NE(RegisterAndKeep(new CChara06Bomb(fighter)), nullptr);
+    ASSERT_NE(RegisterAndKeep(std::make_unique<CChara06Bomb>(fighter)), nullptr);
     SetFighter(0, nullptr);
     fighter = nullptr;
     for (int i = 0; i < 3; ++i) WorldStep();
@@ -323,7 +323,7 @@ TEST_F(Chara06Test, BombWhoseFighterIsGoneGoesOffWithoutABlast) {
 TEST_F(Chara06Test, BlastHitsOnlyTheBodiesInsideInItsThirdFrame) {
     testsupport::TestFighter* inside = AddEnemy(1, 1100, AIR_Y);
     testsupport::TestFighter* later = AddEnemy(2, 2000, AIR_Y);
-    auto* blast = RegisterAndKeep(new CChara06Blast(fighter, 1000, AIR_Y));
+    auto* blast = RegisterAndKeep(std::make_unique<CChara06Blast>(fighter, 1000, AIR_Y));
     ASSERT_NE(blast, nullptr);
     EXPECT_EQ(testsupport::SoundsWithId(11).size(), 1u);
     int frames = 0;

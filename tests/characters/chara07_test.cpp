@@ -108,7 +108,7 @@ TEST_F(Chara07Test, FireballsFlyDownAndForwardFromAheadOfTheFighter) {
 }
 
 TEST_F(Chara07Test, FireballBurstsOnSolidGroundAndRingsAtTwentyFrames) {
-    auto* ball = RegisterAndKeep(new CChara07Fireball(fighter));
+    auto* ball = RegisterAndKeep(std::make_unique<CChara07Fireball>(fighter));
     ASSERT_NE(ball, nullptr);
     ball->SetVX(0);
     ball->SetVY(0);
@@ -128,7 +128,7 @@ TEST_F(Chara07Test, FireballBurstsOnSolidGroundAndRingsAtTwentyFrames) {
 
 TEST_F(Chara07Test, FireballHitsTheBodyItTouchesOnce) {
     testsupport::TestFighter* enemy = AddEnemy(1, 1200, AIR_Y);
-    auto* ball = RegisterAndKeep(new CChara07Fireball(fighter));
+    auto* ball = RegisterAndKeep(std::make_unique<CChara07Fireball>(fighter));
     ball->SetPos(1200, AIR_Y, 0);
     ball->SetVX(0);
     ball->SetVY(0);
@@ -170,7 +170,7 @@ TEST_F(Chara07Test, ChainsGrowOneLinkEveryFiveFramesWithinTheirReach) {
         for (auto*& chain : fighter->chains) chain = nullptr;
         fighter->facing = DIR_LEFT;
         fighter->actionState = test.state;
-        auto* chain = RegisterAndKeep(new CChara07Chain(fighter));
+        auto* chain = RegisterAndKeep(std::make_unique<CChara07Chain>(fighter));
         ASSERT_NE(chain, nullptr);
         int frame = 0;
         while (chain->linkCount < test.links && frame < 100) {

@@ -270,7 +270,7 @@ TEST_F(Chara08Test, BodyPropertiesAndCellsFollowTheSuperPhase) {
 
 TEST_F(Chara08Test, RockFliesForwardAndPopsAwayHalfSeenAfterAHit) {
     Place(1000, AIR_Y, DIR_LEFT);
-    auto* rock = RegisterAndKeep(new CChara08Rock(fighter));
+    auto* rock = RegisterAndKeep(std::make_unique<CChara08Rock>(fighter));
     ASSERT_NE(rock, nullptr);
     EXPECT_FLOAT_EQ(rock->GetX(), 1000);
     EXPECT_FLOAT_EQ(rock->GetY(), AIR_Y - 16);

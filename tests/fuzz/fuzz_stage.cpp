@@ -14,7 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteFile("data/stage01.dat", data, size);
     {
         CStage stage;
-        g_stage = &stage;
         stage.Load();
         stage.StartSpawning();
         for (int frame = 0; frame < 3; ++frame) stage.Update();
@@ -23,7 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int row = -1; row <= MAP_ROWS; ++row) cells += stage.GetCell(column, row);
         if (cells == -1) std::abort();  // keeps the queries from being optimised away
         ClearObjectPools();
-        g_stage = nullptr;
     }
     return 0;
 }

@@ -29,8 +29,7 @@ protected:
         }
     }
     void TearDown() override {
-        delete g_app;
-        g_app = nullptr;
+        g_app.reset();
         ReleaseDirectX();
         WorkDirTest::TearDown();
     }

@@ -51,8 +51,8 @@ public:
     int id;
 };
 
-CScene* CreateTestScene(int sceneId) {
-    return new TestScene(sceneId);
+std::unique_ptr<CScene> CreateTestScene(int sceneId) {
+    return std::make_unique<TestScene>(sceneId);
 }
 
 int CountLog(const std::string& entry) {
@@ -70,7 +70,7 @@ protected:
         g_sceneLog.clear();
         g_sceneCodes.clear();
     }
-    void MakeRoot() { g_app = new CGameApp(CreateTestScene); }
+    void MakeRoot() { g_app = std::make_unique<CGameApp>(CreateTestScene); }
 
     // Moves the clock one millisecond at a time up to `until`, calling the
     // root as the message loop does; returns the times at which frames ran.
@@ -119,8 +119,7 @@ TEST_F(GameAppTest, MakesJoystickPadsFirstThenUpToTwoKeyboardPads) {
         for (int i = g_padCount; i < MAX_PADS; ++i) {
             EXPECT_EQ(g_pads[i], nullptr);
         }
-        delete g_app;
-        g_app = nullptr;
+        g_app.reset();
     }
 }
 
@@ -220,7 +219,7 @@ TEST_F(GameAppTest, AFrameWithTimeToSpareReachesTheWindowBeforeTheSleepAndATight
     // Each frame's update takes this long on the clock, in frames of 25 ms.
     static int s_updateMs = 0;
     g_speedMode = 1;
-    g_app = new CGameApp([](int) -> CScene* {
+    g_app = std::make_unique<CGameApp>([](int) -> std::unique_ptr<CScene> {
         struct SlowScene : CScene {
             int Update() override {
                 static_cast<host::FakeClock*>(host::GetClock())->Advance(static_cast<std::uint32_t>(s_updateMs));
@@ -228,7 +227,7 @@ TEST_F(GameAppTest, AFrameWithTimeToSpareReachesTheWindowBeforeTheSleepAndATight
             }
             void Draw() override {}
         };
-        return new SlowScene;
+        return std::make_unique<SlowScene>();
     });
     struct Case {
         int updateMs;
@@ -245,8 +244,7 @@ TEST_F(GameAppTest, AFrameWithTimeToSpareReachesTheWindowBeforeTheSleepAndATight
         EXPECT_EQ(std::vector<std::string>(present.base(), graphics.calls.end()), c.afterPresent) << c.updateMs;
         graphics.calls.clear();
     }
-    delete g_app;
-    g_app = nullptr;
+    g_app.reset();
 }
 
 TEST_F(GameAppTest, TheNextSceneIsMadeAndDrawnInTheFrameTheLoadingSceneEnds) {
@@ -398,14 +396,13 @@ public:
 };
 
 TEST_F(GameAppTest, DestroyingTheRootDeletesTheSceneFirstAndEverythingItOwns) {
-    g_app = new CGameApp([](int) -> CScene* { return new WatchingScene(); });
+    g_app = std::make_unique<CGameApp>([](int) -> std::unique_ptr<CScene> { return std::make_unique<WatchingScene>(); });
     InitWorld();
-    RegisterObject(new WorldObject());
+    RegisterObject(std::make_unique<WorldObject>());
     g_camera = new CD3Dcamera_2D();
     LoadSound(1, "wave\\001.wav", 1);
     LoadTexture(3, "graphic\\menu.png", 0xFF000000u, D3DX_DEFAULT, false);
-    delete g_app;
-    g_app = nullptr;
+    g_app.reset();
 
     EXPECT_TRUE(g_atSceneDelete.padsAlive);
     EXPECT_TRUE(g_atSceneDelete.faderAlive);

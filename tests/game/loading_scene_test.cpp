@@ -31,8 +31,9 @@ public:
     int Update() override { return EXIT_STAY; }
 };
 
-CScene* LoadingThenFirstScene(int sceneId) {
-    return sceneId == SCENE_LOADING ? static_cast<CScene*>(new CSceneLoad()) : new FirstScene();
+std::unique_ptr<CScene> LoadingThenFirstScene(int sceneId) {
+    if (sceneId == SCENE_LOADING) return std::make_unique<CSceneLoad>();
+    return std::make_unique<FirstScene>();
 }
 
 class LoadingSceneTest : public AppTest {
@@ -52,7 +53,7 @@ protected:
 
 TEST_F(LoadingSceneTest, TheFirstFrameShowsThePictureOnWhiteBeforeAnyFileIsOpened) {
     UsePack();
-    g_app = new CGameApp(LoadingThenFirstScene);
+    g_app = std::make_unique<CGameApp>(LoadingThenFirstScene);
     Frame(33);
     EXPECT_EQ(Device().presents, 0);
     Frame(34);
@@ -76,7 +77,7 @@ TEST_F(LoadingSceneTest, TheSecondFrameLoadsEverythingAndTheStoredOptionsAreInFo
     config[0] = 5;
     config[36] = 1;
     WriteWholeFile("qx2config.dat", config);
-    g_app = new CGameApp(LoadingThenFirstScene);
+    g_app = std::make_unique<CGameApp>(LoadingThenFirstScene);
     Frame(34);
     Frame(67);
 
@@ -125,7 +126,7 @@ TEST_F(LoadingSceneTest, WithoutThePackOrASoundDeviceTheLoadStillHandsOver) {
     ReleaseDirectX();
     audio.Fail(host::FAKE_AUDIO_OPEN_DEVICE);
     InitDirectX(&window, true);
-    g_app = new CGameApp(LoadingThenFirstScene);
+    g_app = std::make_unique<CGameApp>(LoadingThenFirstScene);
     Frame(34);
     Frame(67);
 

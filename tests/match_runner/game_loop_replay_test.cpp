@@ -26,7 +26,7 @@ int g_battleUpdates = 0;
 // The game's battle, its updates counted.
 class CountedBattle : public CScene {
 public:
-    explicit CountedBattle(CScene* battle) : battle(battle) {}
+    explicit CountedBattle(std::unique_ptr<CScene> battle) : battle(std::move(battle)) {}
     int Update() override {
         ++g_battleUpdates;
         return battle->Update();
@@ -43,13 +43,13 @@ public:
     int Update() override { return EXIT_NEXT; }
 };
 
-CScene* CreateScene(int sceneId) {
+std::unique_ptr<CScene> CreateScene(int sceneId) {
     switch (sceneId) {
-    case SCENE_MENU: return new ReadyMenu;
+    case SCENE_MENU: return std::make_unique<ReadyMenu>();
     case SCENE_BATTLE:
         SetUpMatch(*g_match);
         SeedRandom(g_match->seed);
-        return new CountedBattle(CreateGameScene(SCENE_BATTLE));
+        return std::make_unique<CountedBattle>(CreateGameScene(SCENE_BATTLE));
     default: return CreateGameScene(sceneId);
     }
 }
@@ -70,7 +70,7 @@ protected:
         InitDirectX(&fakes.window, true);
         g_match = &spec;
         g_battleUpdates = 0;
-        g_app = new CGameApp(CreateScene);
+        g_app = std::make_unique<CGameApp>(CreateScene);
         while (g_app->GetSceneId() != SCENE_WINNER && g_battleUpdates <= spec.frameCap) {
             fakes.clock.Advance(1);
             g_app->Update();
@@ -79,8 +79,7 @@ protected:
         for (int slot = 0; slot < static_cast<int>(spec.fighters.size()); ++slot) {
             if (g_players[slot].matchWinner && outcome.winnerSlot < 0) outcome.winnerSlot = slot;
         }
-        delete g_app;
-        g_app = nullptr;
+        g_app.reset();
         ReleaseDirectX();
         return outcome;
     }

@@ -40,7 +40,6 @@ protected:
         panels_.clear();
         ClearWorld();
         stage_.reset();
-        g_stage = nullptr;
         g_camera = nullptr;
         g_battleCamera = nullptr;
         camera_.reset();
@@ -81,7 +80,7 @@ protected:
         fighter->hp = hp;
         fighter->mpMax = 100;
         fighter->mp = mp;
-        g_stage->PlaceFighter(slot, fighter);
+        stage_->PlaceFighter(slot, fighter);
         panels_.push_back(std::make_unique<CStatusPanel>(fighter));
         panels_.back()->Reset();
         return fighter;
@@ -93,12 +92,12 @@ protected:
         camera_->Update();
         camera_->ApplyView();
         camera_->ApplyProjection();
-        g_stage->DrawBackground();
+        stage_->DrawBackground();
         camera_->ShakeStep();
         camera_->ApplyView();
         camera_->ApplyProjection();
-        g_stage->DrawBackLayer();
-        g_stage->DrawFrontLayer();
+        stage_->DrawBackLayer();
+        stage_->DrawFrontLayer();
         if (withEffects) {
             for (CGameObject* e : g_effects) if (e) e->Draw();
             for (CGameObject* e : g_effects) if (e) e->DrawLate();
@@ -124,8 +123,7 @@ protected:
 TEST_F(BattleFrameTest, PanelsEffectsAndNumbersOverAStage) {
     stage_ = std::make_unique<CStage>();
     stage_->stageNo = 1;
-    g_stage = stage_.get();
-    g_stage->Load();
+    stage_->Load();
     g_lastPlayerSlot = 1;
     g_winPointsNeeded = 3;
     g_players[0].winPoints = 1;
@@ -142,8 +140,8 @@ TEST_F(BattleFrameTest, PanelsEffectsAndNumbersOverAStage) {
     SpawnHitSmoke(right->GetX(), right->GetY(), 0, 3, 200, 200, 200);
     auto* ring = new CEffectRing(0, 0, 20, 0, left->GetX(), left->GetY(), 0, 30, 260, nullptr,
                                  120, 200, 255, 255, GetTexture(4), 0, 0, 0);
-    RegisterObject(ring);
-    RegisterObject(new CEffectDamageNum(right->GetX(), right->GetTop(), 0, 900, 0));
+    RegisterObject(std::unique_ptr<CGameObject>(ring));
+    RegisterObject(std::make_unique<CEffectDamageNum>(right->GetX(), right->GetTop(), 0, 900, 0));
     // A few battle frames: each effect updated and moved, then drawn.
     std::vector<std::uint32_t> stageOnly, full;
     for (int frame = 0; frame < 5; ++frame) {

@@ -14,12 +14,12 @@ class CollisionTest : public WorldTest {
 protected:
     // A registered attack owned by owner, with a 40-unit box around (x, y).
     CAttackObject* AddAttack(CGameObject* owner, float x, float y) {
-        auto* attack = new CAttackObject(owner, -20, 20, 20, -20, 10, 1.0f, 0, 30, 0, true, false,
-                                         false, KNOCK_UP, REACT_HIT, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                         0, 0, 0, 0, 0, 0, 0, 0);
+        auto attack = std::make_unique<CAttackObject>(owner, -20, 20, 20, -20, 10, 1.0f, 0, 30, 0,
+                                                      true, false, false, KNOCK_UP, REACT_HIT, 0, 0,
+                                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         attack->dead = 0;
         attack->SetPos(x, y, 0);
-        return RegisterAndKeep(attack);
+        return RegisterAndKeep(std::move(attack));
     }
 
     // A body knocked flying at (vx, vy).
@@ -92,7 +92,7 @@ TEST_F(CollisionTest, AnAttackMarkedByItsHitStillMeetsTheRestOfThatTable) {
                                KNOCK_UP, REACT_HIT, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                0, 0, 0);
     attack->SetPos(1000, 400, 0);
-    RegisterObject(attack);
+    RegisterObject(std::unique_ptr<CGameObject>(attack));
     CollideAttacksBodies(g_fighters, FIGHTER_SLOTS);
     CollideAttacksBodies(g_obstacles, OBSTACLE_POOL_SIZE);
     EXPECT_EQ(first->hp, 990);
@@ -241,7 +241,7 @@ TEST_F(CollisionTest, StandingFightersPickUpBottlesOnce) {
     EXPECT_EQ(SoundsWithId(2)[0].x, 1000);
 
     // Only bottles are picked up, and only solid ones.
-    auto* plain = RegisterAndKeep(new TestActor(KIND_ITEM));
+    auto* plain = RegisterAndKeep(std::make_unique<TestActor>(KIND_ITEM));
     plain->Setup(NO_TEAM, 1000, 400);
     auto* ghost = AddBottle(1000, 400, 0);
     ghost->solid = false;

@@ -308,7 +308,7 @@ TEST_F(FighterActionTest, ACatchWhoseHolderIsGoneInTheSameFrameStillEndsTheActio
     Frame({});
     ASSERT_EQ(fighter->actionState, ACT_LIGHT);
     // Caught by a carrying grab that its own thrower lost in this frame.
-    auto* grab = RegisterAndKeep(new CHoldAttack());
+    auto* grab = RegisterAndKeep(std::make_unique<CHoldAttack>());
     ASSERT_NE(grab, nullptr);
     fighter->TakeHit(0, 0, 0, REACT_CARRIED, DIR_LEFT, 40, false, 0);
     fighter->holder = grab;

@@ -196,7 +196,7 @@ TEST_F(FighterTest, ReplacingTheCurrentAttackKillsTheOldOne) {
 TEST_F(FighterTest, NoReferenceOutlivesTheObjectItNames) {
     // A full pool refuses the grab: the fighter keeps none.
     for (int i = 0; i < ATTACK_POOL_SIZE; ++i)
-        RegisterObject(new CAttackObject(nullptr, 0, 0, 0, 0, 0));
+        RegisterObject(std::make_unique<CAttackObject>(nullptr, 0, 0, 0, 0, 0));
     fighter->SetGrabObj(new CThrowAttack(fighter, 0, 10, 10, -10, 1, 1, 1));
     EXPECT_EQ(fighter->grabObj, nullptr);
     ClearObjectPools();

@@ -21,7 +21,7 @@ protected:
     // A grab in front of the thrower, registered like a fighter's grab.
     CThrowAttack* Grab(float force = 10, int holdTime = 15) {
         return RegisterAndKeep(
-            new CThrowAttack(thrower, 0, 20, 60, -20, force, holdTime, 40));
+            std::make_unique<CThrowAttack>(thrower, 0, 20, 60, -20, force, holdTime, 40));
     }
 
     TestFighter* thrower = nullptr;
@@ -133,7 +133,7 @@ TEST_F(HoldAttackTest, RefusedGrabHoldsNothingAndTakesNoMessages) {
         victim->Recover();
         victim->SetPos(1040, 400, 0);
         if (full) {
-            for (int i = 0; i < ATTACK_POOL_SIZE; ++i) RegisterObject(new CAttackObject);
+            for (int i = 0; i < ATTACK_POOL_SIZE; ++i) RegisterObject(std::make_unique<CAttackObject>());
         }
         CThrowAttack* grab = Grab();
         EXPECT_EQ(grab == nullptr, full);

@@ -32,7 +32,6 @@ protected:
         g_lastPlayerSlot = 7;
         stage = std::make_unique<testsupport::TestStage>();
         stage->Load();
-        g_stage = stage.get();
         sounds.Start();
         effects.Start();
         testsupport::ClearRecord();
@@ -43,7 +42,6 @@ protected:
         ClearWorld();
         sounds.Stop();
         effects.Stop();
-        g_stage = nullptr;
         ClearForcedRandomResults();
         // A test may play in team mode; the tests after it start as they found it.
         g_teamMode = savedTeamMode;
@@ -58,15 +56,15 @@ protected:
     }
 
     testsupport::TestObstacle* AddObstacle(float x, float y) {
-        auto* obstacle = new testsupport::TestObstacle;
+        auto obstacle = std::make_unique<testsupport::TestObstacle>();
         obstacle->Setup(NO_TEAM, x, y);
-        return RegisterAndKeep(obstacle);
+        return RegisterAndKeep(std::move(obstacle));
     }
 
     testsupport::TestBottle* AddBottle(float x, float y, int size = 0) {
-        auto* bottle = new testsupport::TestBottle(size);
+        auto bottle = std::make_unique<testsupport::TestBottle>(size);
         bottle->SetupBottle(x, y);
-        return RegisterAndKeep(bottle);
+        return RegisterAndKeep(std::move(bottle));
     }
 
     std::unique_ptr<CStage> stage;

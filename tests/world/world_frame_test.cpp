@@ -21,8 +21,8 @@ TEST_F(WorldFrameTest, MarkedObjectsGoAfterTheFrameAndFightersStay) {
     TestFighter* fighter = AddFighter(0, 1000, 500);
     AddBottle(1500, 500);
     auto* crate = AddObstacle(1800, 500);
-    RegisterObject(new CAttackObject);
-    RegisterObject(new CEffectObject);
+    RegisterObject(std::make_unique<CAttackObject>());
+    RegisterObject(std::make_unique<CEffectObject>());
     crate->Kill();
     g_attacks[0]->Kill();
     g_effects[0]->Kill();
@@ -42,7 +42,7 @@ TEST_F(WorldFrameTest, AHitInTheFrameLaunchesTheVictimWhichThenFallsAndLands) {
     auto* attack = new CAttackObject(attacker, -10, 20, 40, -20, 10, 1.0f, 12, 5, 0, true, true,
                                      false, KNOCK_UP_FORWARD, REACT_HIT, 0, 0, 3, 4, 0, 0, 0, 0,
                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    RegisterObject(attack);
+    RegisterObject(std::unique_ptr<CGameObject>(attack));
     WorldStep();
     EXPECT_EQ(victim->hp, 990);
     EXPECT_GT(victim->GetY(), 417);  // moved in the same frame
@@ -60,7 +60,7 @@ TEST_F(WorldFrameTest, PickedUpBottleAndAKnockedOutObstacleLeaveInTheSameFrame) 
     struct Breakable : TestObstacle {
         void OnKnockout() override { Kill(); }
     };
-    auto* crate = RegisterAndKeep(new Breakable);
+    auto* crate = RegisterAndKeep(std::make_unique<Breakable>());
     crate->Setup(NO_TEAM, 1600, 417, 16, 32, 100, 5);
     TestActor owner;
     owner.Setup(3, 0, 0);
@@ -68,7 +68,7 @@ TEST_F(WorldFrameTest, PickedUpBottleAndAKnockedOutObstacleLeaveInTheSameFrame) 
                                      false, KNOCK_UP, REACT_HIT, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                      0, 0, 0, 0, 0, 0, 0);
     attack->SetPos(1600, 417, 0);
-    RegisterObject(attack);
+    RegisterObject(std::unique_ptr<CGameObject>(attack));
     WorldStep();
     EXPECT_EQ(g_items[0], nullptr);
     EXPECT_EQ(g_obstacles[0], nullptr);
@@ -164,7 +164,7 @@ protected:
         CChara* owner = g_fighters[Pick(0, FIGHTER_SLOTS - 1)];
         CActor* near = g_fighters[Pick(0, FIGHTER_SLOTS - 1)];
         if (Pick(0, 3) == 0) {
-            auto* grab = RegisterAndKeep(new CThrowAttack(owner, 0, 30, 70, -30,
+            auto* grab = RegisterAndKeep(std::make_unique<CThrowAttack>(owner, 0, 30, 70, -30,
                                                           RandomRange(4, 20), Pick(5, 30), 40));
             if (grab) grabs.push_back(grab);
             return;
@@ -181,7 +181,7 @@ protected:
         attack->unlinkOnRelease = Pick(0, 1);
         attack->SetPos(near->GetX() + RandomRange(-40, 40), near->GetY() + RandomRange(-40, 40), 0);
         attack->SetVX(RandomRange(-8, 8));
-        RegisterObject(attack);
+        RegisterObject(std::unique_ptr<CGameObject>(attack));
     }
 
     void MessageGrabs() {

@@ -15,7 +15,6 @@ TEST_F(WorldSeamsTest, TheMapMadeLastRunsAndDeletingAnotherLeavesIt) {
     ASSERT_EQ(g_stageMap, stage.get());
     auto other = std::make_unique<CStageMap>();
     EXPECT_EQ(g_stageMap, other.get());
-    g_stage = nullptr;
     stage.reset();
     EXPECT_EQ(g_stageMap, other.get());
     other.reset();
