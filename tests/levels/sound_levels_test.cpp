@@ -112,6 +112,13 @@ TEST_F(SoundLevels, EveryPieceSitsAtItsLevelUnderTheCeilingWithTheLeadInProporti
         std::printf("|   lead %7.1f LUFS, the rest %7.1f LUFS, drums and bass %7.1f LUFS\n", leadLufs, restLufs,
                     rhythmLufs);
         EXPECT_LE(leadLufs - restLufs, 6.5);
+        // In the loops the drums and the bass carry the music with the
+        // lead; the fanfare's trumpet stands over its accompaniment.
+        if (slot == 1) {
+            EXPECT_GE(leadLufs, restLufs);
+        } else {
+            EXPECT_GE(rhythmLufs, leadLufs - 3.0);
+        }
     }
 }
 
