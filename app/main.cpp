@@ -1,5 +1,6 @@
 // The program's entry: installs the real backends and runs the game.
 #include "app/startup.h"
+#include "host/failure_log.h"
 #include "host/sdl/sdl_audio.h"
 #include "host/sdl/sdl_clock.h"
 #include "host/sdl/sdl_graphics.h"
@@ -8,6 +9,8 @@
 #include "host/sdl/sdl_window.h"
 
 int main() {
+    // First: the backends say from their first step on why they fail.
+    InstallHostFailureLog();
     host::ChooseVideoDriver();
     host::SdlClock clock;
     host::SdlWindowSystem windows;
@@ -24,6 +27,7 @@ int main() {
 
     int result = GameMain();
 
+    host::SetFailureSink(nullptr);
     host::SetMusic(nullptr);
     host::SetAudio(nullptr);
     host::SetInput(nullptr);
