@@ -1,10 +1,10 @@
 // Start-up, the message loop and shut-down.
-#include "app/startup.h"
+#include "game/startup.h"
 
 #include <cstdio>
 #include <string>
 
-#include "app/game_app.h"
+#include "game/game_app.h"
 #include "app/game_log.h"
 #include "app/random.h"
 #include "host/failure_log.h"
