@@ -36,8 +36,8 @@ std::uint32_t Be32(const Bytes& b, std::size_t at) {
 }
 
 // The MIDI file with only the tempo track and the tracks whose name starts
-// with `prefix` (keep = true), or with every track but those.
-Bytes FilterTracks(const Bytes& midi, const std::string& prefix, bool keep) {
+// with one of `prefixes` (keep = true), or with every track but those.
+Bytes FilterTracks(const Bytes& midi, const std::vector<std::string>& prefixes, bool keep) {
     Bytes out(midi.begin(), midi.begin() + 14);
     int tracks = 0;
     std::size_t at = 14;
@@ -51,7 +51,8 @@ Bytes FilterTracks(const Bytes& midi, const std::string& prefix, bool keep) {
                 name.assign(chunk.begin() + long(i) + 3, chunk.begin() + long(i) + 3 + chunk[i + 2]);
                 break;
             }
-        const bool named = name.rfind(prefix, 0) == 0;
+        bool named = false;
+        for (const std::string& prefix : prefixes) named = named || name.rfind(prefix, 0) == 0;
         if (index == 0 || named == keep) {
             out.insert(out.end(), chunk.begin(), chunk.end());
             ++tracks;
@@ -96,11 +97,21 @@ TEST_F(SoundLevels, EveryPieceSitsAtItsLevelUnderTheCeilingWithTheLeadInProporti
         EXPECT_LE(r.truePeakDb, -1.0);
         EXPECT_NEAR(r.integratedLufs, -16.0, 1.5);
 
-        const AudioClip lead = Capture().RenderPiece(FilterTracks(midi, "lead", true));
-        const AudioClip rest = Capture().RenderPiece(FilterTracks(midi, "lead", false));
+        const AudioClip lead = Capture().RenderPiece(FilterTracks(midi, {"lead"}, true));
+        const AudioClip rest = Capture().RenderPiece(FilterTracks(midi, {"lead"}, false));
+        const AudioClip rhythm = Capture().RenderPiece(FilterTracks(midi, {"drums", "bass"}, true));
         const double leadLufs = tools::IntegratedLufs(lead), restLufs = tools::IntegratedLufs(rest);
-        std::printf("|   lead %7.1f LUFS, the rest %7.1f LUFS\n", leadLufs, restLufs);
+        const double rhythmLufs = tools::IntegratedLufs(rhythm);
+        std::printf("|   lead %7.1f LUFS, the rest %7.1f LUFS, drums and bass %7.1f LUFS\n", leadLufs, restLufs,
+                    rhythmLufs);
         EXPECT_LE(leadLufs - restLufs, 6.5);
+        // In the loops the drums and the bass carry the music with the
+        // lead; the fanfare's trumpet stands over its accompaniment.
+        if (slot == 1) {
+            EXPECT_GE(leadLufs, restLufs);
+        } else {
+            EXPECT_GE(rhythmLufs, leadLufs - 3.0);
+        }
     }
 }
 
@@ -111,9 +122,11 @@ struct EffectClass {
 };
 constexpr EffectClass kInterface{"interface", -18};
 constexpr EffectClass kCall{"announcement", -16};
-constexpr EffectClass kHit{"hit", -12};
-constexpr EffectClass kLightHit{"light hit or guard", -13};
-constexpr EffectClass kBlast{"blast", -12};
+// Hits carry their weight in a crack at the same peak as the louder
+// sounds: their 400 ms loudness sits under the body of a call.
+constexpr EffectClass kHit{"hit", -16.5};
+constexpr EffectClass kLightHit{"light hit or guard", -17.5};
+constexpr EffectClass kBlast{"blast", -16.5};
 constexpr EffectClass kMove{"movement", -17};
 constexpr EffectClass kMoveSound{"move", -15};
 

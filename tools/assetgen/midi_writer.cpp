@@ -78,8 +78,14 @@ Bytes WriteMidiFile(const MidiSong& song) {
         std::vector<Event> events = {TrackName(track.name),
                                      {0, 1, {static_cast<std::uint8_t>(0xB0 | ch), 7, static_cast<std::uint8_t>(track.volume)}},
                                      {0, 1, {static_cast<std::uint8_t>(0xB0 | ch), 10, static_cast<std::uint8_t>(track.pan)}}};
-        if (track.channel != 9)
+        // On the percussion channel a program picks the drum kit.
+        if (track.channel != 9 || track.program > 0)
             events.push_back({0, 1, {static_cast<std::uint8_t>(0xC0 | ch), static_cast<std::uint8_t>(track.program)}});
+        for (const Control& c : track.controls)
+            if (c.tick < endTick)
+                events.push_back({std::max(0, c.tick), 1,
+                                  {static_cast<std::uint8_t>(0xB0 | ch), static_cast<std::uint8_t>(c.number & 0x7F),
+                                   static_cast<std::uint8_t>(std::clamp(c.value, 0, 127))}});
         for (const Note& n : track.notes) {
             if (n.tick >= endTick || n.length <= 0) continue;
             const int off = std::min(n.tick + n.length, endTick);

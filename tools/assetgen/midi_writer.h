@@ -18,13 +18,21 @@ struct Note {
     int velocity;  // 1..127
 };
 
+// A controller change (7 volume, 10 pan, 11 expression, 1 modulation).
+struct Control {
+    int tick;
+    int number;
+    int value;  // 0..127
+};
+
 struct MidiTrack {
     std::string name;
     int channel = 0;   // 0..15; 9 is the General MIDI percussion channel
-    int program = 0;   // General MIDI program 0..127 (ignored on channel 9)
+    int program = 0;   // General MIDI program 0..127 (on channel 9 the drum kit, 0 the standard one)
     int volume = 100;  // controller 7
     int pan = 64;      // controller 10
     std::vector<Note> notes;
+    std::vector<Control> controls;
 };
 
 struct MidiSong {

@@ -93,6 +93,14 @@ double ExpSweep(double from, double to, double t) {
     return from * std::pow(to / from, t);
 }
 
+// The filter's cut-off at `t` (0..1) of the voice: one sweep, or out and back.
+double Cutoff(const Voice& v, double t) {
+    if (v.cutoffBack <= 0) return ExpSweep(v.cutoffFrom, v.cutoffTo, t);
+    const double turn = std::clamp(v.turn, 0.05, 0.95);
+    return t < turn ? ExpSweep(v.cutoffFrom, v.cutoffTo, t / turn)
+                    : ExpSweep(v.cutoffTo, v.cutoffBack, (t - turn) / (1 - turn));
+}
+
 void AddVoice(const Voice& v, std::vector<double>& mix, Noise& noise) {
     const int first = static_cast<int>(std::lround(v.start * kSampleRate));
     const int count = static_cast<int>(std::lround(v.length * kSampleRate));
@@ -119,7 +127,7 @@ void AddVoice(const Voice& v, std::vector<double>& mix, Noise& noise) {
             s = freq < kNyquist ? Oscillate(v.wave, phase, freq) : 0.0;
         }
         if (v.filter != Filter::None)
-            s = filter.Step(v.filter, s, ExpSweep(v.cutoffFrom, v.cutoffTo, t) * wobble, v.resonance);
+            s = filter.Step(v.filter, s, Cutoff(v, t) * wobble, v.resonance);
         if (v.drive > 0) s = std::tanh(s * (1.0 + v.drive)) / std::tanh(1.0 + v.drive);
         double env = time < v.attack ? time / v.attack : 1.0;
         if (time >= v.attack && v.decay > 0) env = std::exp(-(time - v.attack) / v.decay);
@@ -172,12 +180,64 @@ void AddRoom(std::vector<double>& mix, const Room& room) {
     }
 }
 
-// The loudness the mixer will give the sound: the mono file on both channels.
-double MixerMomentaryLufs(const std::vector<double>& signal) {
+AudioClip MonoClip(const std::vector<double>& signal, int channels = 1) {
     AudioClip clip;
     clip.sampleRate = kSampleRate;
-    clip.channels.assign(2, std::vector<float>(signal.begin(), signal.end()));
-    return MomentaryMaxLufs(clip);
+    clip.channels.assign(static_cast<std::size_t>(channels), std::vector<float>(signal.begin(), signal.end()));
+    return clip;
+}
+
+// The loudness the mixer will give the sound: the mono file on both channels.
+double MixerMomentaryLufs(const std::vector<double>& signal) { return MomentaryMaxLufs(MonoClip(signal, 2)); }
+
+// A Hann-windowed sinc low-pass at `cutoff` (a fraction of the rate it runs
+// at), `half` taps either side of the centre.
+std::vector<double> LowPassTaps(double cutoff, int half) {
+    std::vector<double> taps(static_cast<std::size_t>(2 * half + 1));
+    for (int k = -half; k <= half; ++k) {
+        const double x = 2.0 * cutoff * k;
+        const double sinc = k == 0 ? 1.0 : std::sin(kPi * x) / (kPi * x);
+        taps[static_cast<std::size_t>(k + half)] = 2.0 * cutoff * sinc * (0.5 + 0.5 * std::cos(kPi * k / (half + 1)));
+    }
+    return taps;
+}
+
+constexpr int kOversample = 4;
+
+// The signal at four times the rate, band-limited to the original's band.
+std::vector<double> Upsample(const std::vector<double>& in) {
+    static const std::vector<double> taps = LowPassTaps(0.5 / kOversample, 48);
+    const int half = 48;
+    std::vector<double> out(in.size() * kOversample, 0.0);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        double sum = 0;
+        // Only every fourth tap meets an original sample.
+        const long first = static_cast<long>(i) - half;
+        for (long j = first + ((kOversample - first % kOversample) % kOversample); j <= static_cast<long>(i) + half;
+             j += kOversample) {
+            if (j < 0 || j / kOversample >= static_cast<long>(in.size())) continue;
+            sum += in[static_cast<std::size_t>(j / kOversample)] * taps[static_cast<std::size_t>(j - first)];
+        }
+        out[i] = sum * kOversample;
+    }
+    return out;
+}
+
+// Back to the original rate, what the limiting added above its band removed.
+std::vector<double> Downsample(const std::vector<double>& in) {
+    static const std::vector<double> taps = LowPassTaps(0.46 / kOversample, 48);
+    const long half = 48;
+    std::vector<double> out(in.size() / kOversample, 0.0);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const long centre = static_cast<long>(i) * kOversample;
+        double sum = 0;
+        for (long k = -half; k <= half; ++k) {
+            const long at = centre + k;
+            if (at >= 0 && at < static_cast<long>(in.size())) sum += in[static_cast<std::size_t>(at)] * taps[static_cast<std::size_t>(k + half)];
+        }
+        out[i] = sum;
+    }
+    return out;
 }
 
 // Soft knee above 70 % of the ceiling, never past it.
@@ -187,6 +247,50 @@ double Limit(double s, double ceiling) {
     if (a <= knee) return s;
     const double over = (a - knee) / (ceiling - knee);
     return std::copysign(knee + (ceiling - knee) * std::tanh(over), s);
+}
+
+// The tail ends in a short fade where its level (10 ms RMS) last stands
+// over 1.5 steps of 8 bits, instead of crumbling into the steps below that.
+void FadeTail(std::vector<double>& out) {
+    constexpr double kFloor = 1.5 / 128.0;
+    const std::size_t frame = kSampleRate / 100;
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < out.size(); at += frame) {
+        double sum = 0;
+        const std::size_t last = std::min(out.size(), at + frame);
+        for (std::size_t i = at; i < last; ++i) sum += out[i] * out[i];
+        if (std::sqrt(sum / static_cast<double>(last - at)) > kFloor) end = last;
+    }
+    if (end == 0) return;  // all of it under the floor: nothing to keep it from
+    const std::size_t fade = std::min(end, static_cast<std::size_t>(0.04 * kSampleRate));
+    for (std::size_t i = 0; i < fade; ++i) {
+        const double x = static_cast<double>(i) / static_cast<double>(fade);
+        out[end - fade + i] *= 0.5 + 0.5 * std::cos(kPi * x);
+    }
+    out.resize(end);
+}
+
+// Triangular dither of one step, its error fed back through a second-order
+// filter that moves the noise up above 5 kHz, where the ear and small
+// speakers hear least of it. Exact silence stays silent.
+std::vector<std::uint8_t> Quantize(const std::vector<double>& out, unsigned seed) {
+    Noise dither(seed ^ 0x5eedu);
+    std::vector<std::uint8_t> samples(out.size());
+    double e1 = 0, e2 = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == 0.0) {
+            samples[i] = 128;
+            e1 = e2 = 0;
+            continue;
+        }
+        const double wanted = out[i] * 128.0 - (1.2 * e1 - 0.5 * e2);
+        const double noise = 0.5 * (dither.Next() + dither.Next());
+        const long step = std::clamp(std::lround(wanted + noise), -127L, 127L);
+        e2 = e1;
+        e1 = static_cast<double>(step) - wanted;
+        samples[i] = static_cast<std::uint8_t>(128 + step);
+    }
+    return samples;
 }
 
 }  // namespace
@@ -206,20 +310,26 @@ std::vector<double> Render(const std::vector<Voice>& voices, const Room& room, u
 
 std::vector<std::uint8_t> Synthesize(const SoundRecipe& recipe, unsigned seed) {
     const std::vector<double> dry = Render(recipe.voices, recipe.room, seed);
-    const double ceiling = std::pow(10.0, recipe.peakDb / 20.0);
     // Limiting takes loudness away, so the gain is found in a few passes.
+    // The limiter works at four times the rate, on the peaks between the
+    // samples as well (the ones the mixer's resampling brings out), and
+    // what it adds above the file's band is filtered away again; where the
+    // peaks still stand over the ceiling, it limits that much harder.
+    double ceiling = std::pow(10.0, recipe.peakDb / 20.0);
     double gain = std::pow(10.0, (recipe.momentaryLufs - MixerMomentaryLufs(dry)) / 20.0);
-    std::vector<double> out(dry.size());
-    for (int pass = 0; pass < 4; ++pass) {
-        for (std::size_t i = 0; i < dry.size(); ++i) out[i] = Limit(dry[i] * gain, ceiling);
+    const std::vector<double> fine = Upsample(dry);
+    std::vector<double> limited(fine.size()), out;
+    for (int pass = 0; pass < 6; ++pass) {
+        for (std::size_t i = 0; i < fine.size(); ++i) limited[i] = Limit(fine[i] * gain, ceiling);
+        out = Downsample(limited);
         const double error = recipe.momentaryLufs - MixerMomentaryLufs(out);
-        if (std::fabs(error) < 0.1) break;
+        const double over = TruePeakDb(MonoClip(out)) - recipe.peakDb;
+        if (std::fabs(error) < 0.1 && over <= 0.05) break;
         gain *= std::pow(10.0, error / 20.0);
+        if (over > 0) ceiling *= std::pow(10.0, -over / 20.0);
     }
-    std::vector<std::uint8_t> samples(out.size());
-    for (std::size_t i = 0; i < out.size(); ++i)
-        samples[i] = static_cast<std::uint8_t>(std::clamp(std::lround(128.0 + out[i] * 128.0), 1L, 255L));
-    return samples;
+    FadeTail(out);
+    return Quantize(out, seed);
 }
 
 Bytes MakeWavFile(const std::vector<std::uint8_t>& samples) {

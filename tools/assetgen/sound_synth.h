@@ -29,6 +29,8 @@ struct Voice {
     Filter filter = Filter::None;
     double cutoffFrom = 1000;  // filter sweep over the length (exponential)
     double cutoffTo = 1000;
+    double cutoffBack = 0;     // > 0: the sweep reaches cutoffTo at `turn` of the length and returns here
+    double turn = 0.5;
     double resonance = 0.707;  // the filter's Q
     double vibratoHz = 0;      // pitch (and cut-off) wobble
     double vibratoDepth = 0;   // fraction of the frequency
@@ -54,8 +56,9 @@ struct SoundRecipe {
 // The voices and the room mixed into a float signal at kSampleRate.
 std::vector<double> Render(const std::vector<Voice>& voices, const Room& room, unsigned seed);
 
-// The recipe rendered, brought to its loudness under its peak and quantized
-// to unsigned 8-bit samples.
+// The recipe rendered, brought to its loudness under its peak, its tail
+// faded out before it sinks into the 8-bit floor, and quantized to unsigned
+// 8-bit samples with shaped dither.
 std::vector<std::uint8_t> Synthesize(const SoundRecipe& recipe, unsigned seed);
 
 // A complete RIFF WAVE file holding the samples.
