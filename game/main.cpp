@@ -2,6 +2,7 @@
 // the order the layers stand, and runs the game.
 #include "game/game_hooks.h"
 #include "game/startup.h"
+#include "host/failure_log.h"
 #include "host/sdl/sdl_audio.h"
 #include "host/sdl/sdl_clock.h"
 #include "host/sdl/sdl_graphics.h"
@@ -10,6 +11,8 @@
 #include "host/sdl/sdl_window.h"
 
 int main() {
+    // First: the backends say from their first step on why they fail.
+    InstallHostFailureLog();
     host::ChooseVideoDriver();
     host::SdlClock clock;
     host::SdlWindowSystem windows;
@@ -28,6 +31,7 @@ int main() {
     int result = GameMain();
 
     RemoveGameHooks();
+    host::SetFailureSink(nullptr);
     host::SetMusic(nullptr);
     host::SetAudio(nullptr);
     host::SetInput(nullptr);

@@ -2,10 +2,12 @@
 #include "game/startup.h"
 
 #include <cstdio>
+#include <string>
 
 #include "game/game_app.h"
 #include "app/game_log.h"
 #include "app/random.h"
+#include "host/failure_log.h"
 #include "host/image.h"
 #include "host/resources.h"
 #include "host/window.h"
@@ -24,6 +26,7 @@ bool g_f1Latch = false;
 namespace {
 
 constexpr const char* NO_DISPLAY_LINE = "no display: the game window cannot be opened";
+constexpr const char* DRAWING_NEEDS = "the game needs OpenGL 3.3 (core profile) in its window";
 constexpr int SCREEN_WIDTH = 640;
 constexpr int SCREEN_HEIGHT = 480;
 
@@ -62,7 +65,22 @@ void ForwardKeyPress(bool repeat, bool& latch, void (CScene::*press)()) {
     }
 }
 
+bool CanDraw() { return g_direct3d != nullptr && g_direct3d->device != nullptr; }
+
+// Why nothing can be drawn, in the host's own words where it said them.
+std::string CannotDrawLine() {
+    std::string reason = host::LastFailure("OpenGL");
+    if (reason.empty()) reason = host::LastFailure("SDL window");
+    if (reason.empty()) reason = host::LastFailure("SDL video");
+    if (reason.empty()) reason = "the drawing device did not open";
+    return "cannot draw: " + reason + "; " + DRAWING_NEEDS;
+}
+
 }  // namespace
+
+void InstallHostFailureLog() {
+    host::SetFailureSink([](const char* line) { WriteErrorLog(line); });
+}
 
 bool ReadFullScreenFlag() {
     std::FILE* file = std::fopen("fullflag.txt", "r");
@@ -139,6 +157,15 @@ int GameMain() {
     }
     SeedRandomFromTickCount();
     InitDirectX(g_hwnd.get(), !fullScreen);
+    if (!CanDraw()) {
+        // A window that would stay black for ever: said, and the run fails.
+        const std::string line = CannotDrawLine();
+        WriteGameLog(line);
+        WriteErrorLog(line.c_str());
+        ReleaseDirectX();
+        g_hwnd.reset();
+        return 1;
+    }
     g_app = std::make_unique<CGameApp>();
     g_escapeLatch = false;
     g_f1Latch = false;

@@ -18,8 +18,12 @@ extern bool g_escapeLatch;
 extern bool g_f1Latch;
 
 // The whole program; returns its exit code: 1 when the window cannot be made
-// (no display), with one line on the standard error stream and in the error log.
+// (no display) or nothing can be drawn in it (no OpenGL 3.3), with one line
+// saying why on the standard error stream and in the error log.
 int GameMain();
+
+// Sends the host backends' failure lines to the error log.
+void InstallHostFailureLog();
 
 // Whether "fullflag.txt" in the working directory asks for full screen.
 bool ReadFullScreenFlag();

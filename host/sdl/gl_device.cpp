@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "host/d3dx_math.h"
+#include "host/failure_log.h"
 #include "host/letterbox.h"
 #include "host/sdl/gl_coverage.h"
 #include "host/sdl/gl_depth.h"
@@ -98,8 +100,14 @@ bool GlDevice::Init(const PresentParameters& params) {
     glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
     glRenderbufferStorage(GL_RENDERBUFFER, depthInternal, width_, height_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, depthBuffer_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE || glGetError() != GL_NO_ERROR)
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    const GLenum error = glGetError();
+    if (status != GL_FRAMEBUFFER_COMPLETE || error != GL_NO_ERROR) {
+        char reason[64];
+        std::snprintf(reason, sizeof reason, "status 0x%04X, error 0x%04X", status, error);
+        ReportFailure("OpenGL", "the frame's buffers cannot be made", reason);
         return false;
+    }
     SetTarget(WindowTakesFrames(depthAttachment, depthInternal) ? 0 : framebuffer_);
     while (glGetError() != GL_NO_ERROR) {}
     // The program every sprite of the game's start states uses, built now so

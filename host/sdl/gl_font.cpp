@@ -5,7 +5,9 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <string>
 
+#include "host/failure_log.h"
 #include "host/sdl/gl_device.h"
 
 namespace host {
@@ -32,6 +34,12 @@ constexpr int MAX_TEXT_SIDE = 4096;
 // Whether two boxes (x, y, w, h) share a pixel.
 bool Overlap(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh) {
     return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
+}
+
+// FreeType's own words for an error where it was built with them, and its number.
+std::string FreeTypeReason(FT_Error error) {
+    const char* text = FT_Error_String(error);
+    return (text ? std::string(text) + " " : std::string()) + "(FreeType error " + std::to_string(error) + ")";
 }
 
 }  // namespace
@@ -67,11 +75,18 @@ std::string GlFont::MatchFontFile() {
 GlFont* GlFont::Create(GlDevice* device, const FontDesc& desc) {
     if (desc.height <= 0) return nullptr;
     std::string path = FindFontFile();
-    if (path.empty()) return nullptr;
+    if (path.empty()) {
+        ReportFailure("fonts", "fontconfig finds no font file", nullptr);
+        return nullptr;
+    }
     FT_Library library;
-    if (FT_Init_FreeType(&library)) return nullptr;
+    if (FT_Error error = FT_Init_FreeType(&library)) {
+        ReportFailure("fonts", "FreeType cannot start", FreeTypeReason(error).c_str());
+        return nullptr;
+    }
     FT_Face face;
-    if (FT_New_Face(library, path.c_str(), 0, &face)) {
+    if (FT_Error error = FT_New_Face(library, path.c_str(), 0, &face)) {
+        ReportFailure("fonts", "FreeType cannot open " + path, FreeTypeReason(error).c_str());
         FT_Done_FreeType(library);
         return nullptr;
     }

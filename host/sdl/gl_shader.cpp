@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "host/failure_log.h"
+
 namespace host {
 
 namespace {
@@ -89,6 +91,11 @@ GLuint Compile(GLenum type, const char* source) {
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
+        char log[1024] = "";
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        ReportFailure("OpenGL", type == GL_VERTEX_SHADER ? "the vertex shader does not compile"
+                                                         : "the fragment shader does not compile",
+                      log);
         glDeleteShader(shader);
         return 0;
     }
@@ -111,6 +118,9 @@ bool BuildGlProgram(GlSamplerKind sampler, std::uint32_t alphaFunc, GlProgram* o
         GLint ok = 0;
         glGetProgramiv(program, GL_LINK_STATUS, &ok);
         if (!ok) {
+            char log[1024] = "";
+            glGetProgramInfoLog(program, sizeof log, nullptr, log);
+            ReportFailure("OpenGL", "the shader program does not link", log);
             glDeleteProgram(program);
             program = 0;
         }

@@ -7,17 +7,20 @@
 #include <cmath>
 #include <utility>
 
+#include "host/failure_log.h"
+#include "host/sdl/sdl_mix_bus.h"
 #include "host/sdl/sdl_mixer_device.h"
 
 namespace host {
 
 namespace {
 
-// A restarted sound fades out this fast: long enough to leave no click,
-// short enough that the new play is not blurred.
-constexpr int RESTART_FADE_MS = 5;
-// The faded channel is released this long after, silent by then.
-constexpr int RESTART_RELEASE_MS = 40;
+constexpr const char* TAG = "SDL mixer";
+
+// Long enough for the mixer to play out the fades of a closing device.
+constexpr unsigned CLOSE_FADE_WAIT_MS = 300;
+// Channels are added to the pool this many at a time.
+constexpr int CHANNEL_STEP = 16;
 
 bool PlayableFormat(const WaveFormat& f) {
     return f.formatTag == 1 && (f.channels == 1 || f.channels == 2) &&
@@ -43,11 +46,23 @@ bool SdlAudio::SetPrimaryFormat(const WaveFormat& format) { return open && Playa
 
 bool SdlAudio::CreateListener() { return open; }
 
+// Whatever still sounds fades out before the device lets go.
 void SdlAudio::CloseDevice() {
-    for (auto& [id, b] : buffers) FreeBuffer(b);
+    if (open) {
+        for (auto& [id, b] : buffers) Retire(b, id);
+        WaitForMixer(
+            [this](MixBus& bus) {
+                for (size_t i = 0; i < channels.size(); ++i)
+                    if (Mix_Playing(int(i)) && !bus.VoiceSilent(int(i))) return false;
+                return true;
+            },
+            CLOSE_FADE_WAIT_MS);
+        for (size_t i = 0; i < channels.size(); ++i) Mix_HaltChannel(int(i));
+        for (Sound& s : retired) FreeSound(s);
+    }
     buffers.clear();
-    channelTaken.clear();
-    fades.clear();
+    channels.clear();
+    retired.clear();
     if (open) ReleaseMixerDevice();
     open = false;
 }
@@ -57,16 +72,46 @@ SdlAudio::Buffer* SdlAudio::Find(int buffer) {
     return found == buffers.end() ? nullptr : &found->second;
 }
 
-int SdlAudio::TakeChannel() {
-    for (size_t i = 0; i < channelTaken.size(); ++i) {
-        if (!channelTaken[i]) {
-            channelTaken[i] = true;
-            return int(i);
-        }
+bool SdlAudio::ChannelReads(int channel, const Mix_Chunk* chunk) const {
+    return chunk && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk;
+}
+
+void SdlAudio::Reclaim() {
+    MixBus* bus = GetMixBus();
+    for (size_t i = 0; i < channels.size(); ++i) {
+        Channel& c = channels[i];
+        if (!c.fading) continue;
+        if (Mix_Playing(int(i)) && bus && !bus->VoiceSilent(int(i))) continue;
+        Mix_HaltChannel(int(i));
+        c = Channel{};
     }
-    channelTaken.push_back(true);
-    if (Mix_AllocateChannels(-1) < int(channelTaken.size())) Mix_AllocateChannels(int(channelTaken.size()));
-    return int(channelTaken.size()) - 1;
+    for (size_t r = 0; r < retired.size();) {
+        bool read = false;
+        for (size_t i = 0; i < channels.size() && !read; ++i) read = ChannelReads(int(i), retired[r].chunk);
+        if (read) {
+            ++r;
+            continue;
+        }
+        FreeSound(retired[r]);
+        retired.erase(retired.begin() + long(r));
+    }
+}
+
+int SdlAudio::TakeChannel() {
+    Reclaim();
+    size_t free = channels.size();
+    for (size_t i = 0; i < channels.size() && free == channels.size(); ++i)
+        if (!channels[i].fading && !Mix_Playing(int(i))) free = i;
+    if (free == channels.size()) {
+        const int wanted = int(channels.size()) + CHANNEL_STEP;
+        if (Mix_AllocateChannels(-1) < wanted) Mix_AllocateChannels(wanted);
+        channels.resize(size_t(wanted));
+    }
+    // The play that ended on it no longer belongs to its buffer.
+    if (Buffer* owner = Find(channels[free].buffer); owner && owner->channel == int(free)) owner->channel = -1;
+    channels[free] = Channel{};
+    Mix_HaltChannel(int(free));
+    return int(free);
 }
 
 int SdlAudio::CreateBuffer(const WaveFormat& format, int size, bool with3D) {
@@ -75,8 +120,6 @@ int SdlAudio::CreateBuffer(const WaveFormat& format, int size, bool with3D) {
     b.format = format;
     b.with3D = with3D;
     b.memory.assign(size_t(size), format.bitsPerSample == 8 ? 0x80 : 0);
-    b.channel = TakeChannel();
-    b.spare = TakeChannel();
     return nextId++;
 }
 
@@ -96,30 +139,34 @@ std::uint8_t* SdlAudio::Lock(int buffer, int* size) {
 bool SdlAudio::Unlock(int buffer, int written) {
     Buffer* b = Find(buffer);
     if (!b || written < 0 || written > int(b->memory.size())) return false;
-    HaltBoth(*b);
-    if (b->chunk) Mix_FreeChunk(b->chunk);
-    b->chunk = nullptr;
-    b->converted.clear();
+    Retire(*b, buffer);
     const int frameBytes = b->format.channels * b->format.bitsPerSample / 8;
     written -= written % frameBytes;
     if (written == 0) return true;
 
-    int rate = 0, channels = 0;
+    int rate = 0, channelCount = 0;
     Uint16 mixFormat = 0;
-    if (!Mix_QuerySpec(&rate, &mixFormat, &channels)) return false;
+    if (!Mix_QuerySpec(&rate, &mixFormat, &channelCount)) return false;
     SDL_AudioCVT cvt;
     const SDL_AudioFormat fileFormat = b->format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     if (SDL_BuildAudioCVT(&cvt, fileFormat, Uint8(b->format.channels), int(b->format.samplesPerSec), mixFormat,
-                          Uint8(channels), rate) < 0)
+                          Uint8(channelCount), rate) < 0) {
+        ReportFailure(TAG, "a sound's format cannot be converted", SDL_GetError());
         return false;
+    }
+    std::vector<std::uint8_t>& converted = b->sound.converted;
     cvt.len = written;
-    b->converted.assign(size_t(written) * size_t(cvt.len_mult), 0);
-    std::copy(b->memory.begin(), b->memory.begin() + written, b->converted.begin());
-    cvt.buf = b->converted.data();
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
-    b->converted.resize(size_t(cvt.needed ? cvt.len_cvt : written));
-    b->chunk = Mix_QuickLoad_RAW(b->converted.data(), Uint32(b->converted.size()));
-    return b->chunk != nullptr;
+    converted.assign(size_t(written) * size_t(cvt.len_mult), 0);
+    std::copy(b->memory.begin(), b->memory.begin() + written, converted.begin());
+    cvt.buf = converted.data();
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        ReportFailure(TAG, "a sound cannot be converted", SDL_GetError());
+        return false;
+    }
+    converted.resize(size_t(cvt.needed ? cvt.len_cvt : written));
+    b->sound.chunk = Mix_QuickLoad_RAW(converted.data(), Uint32(converted.size()));
+    if (!b->sound.chunk) ReportFailure(TAG, "a sound cannot be handed to the mixer", Mix_GetError());
+    return b->sound.chunk != nullptr;
 }
 
 bool SdlAudio::IsLost(int) { return false; }
@@ -127,81 +174,65 @@ bool SdlAudio::IsLost(int) { return false; }
 bool SdlAudio::Restore(int buffer) { return Find(buffer) != nullptr; }
 
 bool SdlAudio::Stop(int buffer) {
-    const Buffer* b = Find(buffer);
+    Buffer* b = Find(buffer);
     if (!b) return false;
-    HaltBoth(*b);
+    FadeOutPlay(*b, buffer);
     return true;
 }
 
-void SdlAudio::HaltBoth(const Buffer& b) {
-    Mix_HaltChannel(b.channel);
-    Mix_HaltChannel(b.spare);
+void SdlAudio::FadeOutPlay(Buffer& b, int id) {
+    const int channel = b.channel;
+    b.channel = -1;
+    MixBus* bus = GetMixBus();
+    if (channel < 0 || size_t(channel) >= channels.size() || !bus) return;
+    Channel& c = channels[size_t(channel)];
+    if (c.buffer != id || c.fading || !Mix_Playing(channel)) return;
+    bus->FadeOutVoice(channel);
+    c.fading = true;
 }
 
-// The mixer's samples are signed 16-bit, as the device was opened.
-void SdlAudio::FadeStream(int, void* stream, int length, void* data) {
-    Fade& fade = *static_cast<Fade*>(data);
-    Sint16* samples = static_cast<Sint16*>(stream);
-    const int frames = length / int(sizeof(Sint16)) / fade.channels;
-    for (int f = 0; f < frames; ++f) {
-        const float gain = fade.total > 0 ? float(fade.left) / float(fade.total) : 0.0f;
-        for (int c = 0; c < fade.channels; ++c) {
-            Sint16& s = samples[f * fade.channels + c];
-            s = Sint16(std::lround(float(s) * gain));
-        }
-        if (fade.left > 0) --fade.left;
-    }
+void SdlAudio::Retire(Buffer& b, int id) {
+    FadeOutPlay(b, id);
+    if (!b.sound.chunk) return;
+    bool read = false;
+    for (size_t i = 0; i < channels.size(); ++i) read = ChannelReads(int(i), b.sound.chunk) || read;
+    if (read)
+        retired.push_back(std::move(b.sound));
+    else
+        FreeSound(b.sound);
+    b.sound = Sound{};
 }
 
-// The channel's sound ramps down to silence from the next mixed frame and
-// the channel stops soon after.
-void SdlAudio::FadeOut(int channel) {
-    Mix_UnregisterEffect(channel, FadeStream);  // the mixer no longer reads the old fade
-    int rate = MIXER_RATE, channels = 2;
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    Fade& fade = fades[channel];
-    fade.total = fade.left = rate * RESTART_FADE_MS / 1000;
-    fade.channels = channels > 0 ? channels : 2;
-    if (Mix_RegisterEffect(channel, FadeStream, nullptr, &fade) == 0) {
-        Mix_HaltChannel(channel);
-        return;
-    }
-    Mix_ExpireChannel(channel, RESTART_RELEASE_MS);
+void SdlAudio::FreeSound(Sound& s) {
+    if (s.chunk) Mix_FreeChunk(s.chunk);
+    s.chunk = nullptr;
+    s.converted.clear();
 }
 
 bool SdlAudio::Play(int buffer, bool loop, const SoundPlacement& placement) {
     Buffer* b = Find(buffer);
-    if (!b || !b->chunk) return false;
-    if (Mix_Playing(b->channel)) {
-        FadeOut(b->channel);
-        std::swap(b->channel, b->spare);
-    }
-    Mix_HaltChannel(b->channel);  // idle, or the end of an older restart's fade
-    Mix_UnregisterEffect(b->channel, FadeStream);
-    Mix_Volume(b->channel, int(std::lround(placement.gain * MIX_HEADROOM * MIX_MAX_VOLUME)));
-    // Centred sounds carry no panning effect at all.
+    MixBus* bus = GetMixBus();
+    if (!b || !b->sound.chunk || !bus) return false;
+    FadeOutPlay(*b, buffer);
+    const int channel = TakeChannel();
     const float pan = placement.pan < -1 ? -1 : placement.pan > 1 ? 1 : placement.pan;
-    const Uint8 left = Uint8(pan > 0 ? std::lround(255 * (1 - pan)) : 255);
-    const Uint8 right = Uint8(pan < 0 ? std::lround(255 * (1 + pan)) : 255);
-    Mix_SetPanning(b->channel, left, right);
-    return Mix_PlayChannel(b->channel, b->chunk, loop ? -1 : 0) == b->channel;
-}
-
-void SdlAudio::FreeBuffer(Buffer& b) {
-    HaltBoth(b);
-    for (int channel : {b.channel, b.spare}) {
-        Mix_UnregisterEffect(channel, FadeStream);
-        if (channel >= 0 && channel < int(channelTaken.size())) channelTaken[size_t(channel)] = false;
+    const float left = placement.gain * (pan > 0 ? 1 - pan : 1);
+    const float right = placement.gain * (pan < 0 ? 1 + pan : 1);
+    const bool playing =
+        bus->StartVoice(channel, left, right) && Mix_PlayChannel(channel, b->sound.chunk, loop ? -1 : 0) == channel;
+    if (playing) {
+        channels[size_t(channel)].buffer = buffer;
+        b->channel = channel;
+    } else {
+        ReportFailure(TAG, "a sound does not start", Mix_GetError());
     }
-    if (b.chunk) Mix_FreeChunk(b.chunk);
-    b.chunk = nullptr;
+    return playing;
 }
 
 void SdlAudio::ReleaseBuffer(int buffer) {
     Buffer* b = Find(buffer);
     if (!b) return;
-    FreeBuffer(*b);
+    Retire(*b, buffer);
     buffers.erase(buffer);
 }
 

@@ -1,7 +1,9 @@
-// Sound buffers on SDL_mixer: each buffer owns two mixer channels, so a
-// buffer played again while it still sounds restarts on the other channel
-// while the old play fades out over a few milliseconds (no click), and
-// other buffers keep sounding.
+// Sound buffers on SDL_mixer. Each play takes a free mixer channel of a
+// shared pool and runs through the float mixing stage: a buffer played
+// again while it still sounds starts over on another channel while the old
+// play fades out over a few milliseconds, and every stop fades the same way
+// (no click). A buffer's sound data outlives the buffer until the last of its
+// plays has faded.
 #pragma once
 
 #include <SDL2/SDL_mixer.h>
@@ -35,36 +37,40 @@ public:
     void ReleaseBuffer(int buffer) override;
 
 private:
+    // Sound data in the mixer's format, and the chunk the mixer reads it through.
+    struct Sound {
+        std::vector<std::uint8_t> converted;
+        Mix_Chunk* chunk = nullptr;
+    };
     struct Buffer {
         WaveFormat format{};
         bool with3D = false;
-        int channel = -1;  // the channel the next play uses
-        int spare = -1;    // the other one, fading out or idle
-        std::vector<std::uint8_t> memory;     // as written, in the file's format
-        std::vector<std::uint8_t> converted;  // in the mixer's format
-        Mix_Chunk* chunk = nullptr;
+        int channel = -1;                 // the channel of its current play, -1 none
+        std::vector<std::uint8_t> memory;  // as written, in the file's format
+        Sound sound;
+    };
+    // A channel's use: whose play it carries and whether that play is fading.
+    struct Channel {
+        int buffer = 0;
+        bool fading = false;
     };
 
     Buffer* Find(int buffer);
     int TakeChannel();
-    void FreeBuffer(Buffer& b);
-    void HaltBoth(const Buffer& b);
-    void FadeOut(int channel);
-
-    // A channel's fade: frames in all and frames left (the mixer thread
-    // counts them down).
-    struct Fade {
-        int total = 0;
-        int left = 0;
-        int channels = 2;
-    };
-    static void FadeStream(int channel, void* stream, int length, void* fade);
+    // Halts the channels whose fade has ended and frees the retired sounds
+    // none of them reads any more.
+    void Reclaim();
+    void FadeOutPlay(Buffer& b, int id);
+    // The sound's plays fade out and the sound is freed once they are silent.
+    void Retire(Buffer& b, int id);
+    bool ChannelReads(int channel, const Mix_Chunk* chunk) const;
+    static void FreeSound(Sound& s);
 
     bool open = false;
     int nextId = 1;
     std::map<int, Buffer> buffers;
-    std::vector<bool> channelTaken;
-    std::map<int, Fade> fades;  // node-based: the mixer keeps pointers into it
+    std::vector<Channel> channels;
+    std::vector<Sound> retired;
 };
 
 }  // namespace host

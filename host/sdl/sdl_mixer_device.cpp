@@ -1,31 +1,20 @@
-// Reference-counted SDL_mixer device.
+// Reference-counted SDL_mixer device with its float mixing stage.
 #include "host/sdl/sdl_mixer_device.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
 #include <cmath>
+#include <memory>
+
+#include "host/failure_log.h"
+#include "host/sdl/sdl_mix_bus.h"
 
 namespace host {
 
 namespace {
 int g_mixerUsers = 0;
-
-// Above the knee, peaks bend smoothly towards the ceiling and never reach it.
-constexpr float KNEE = 0.75f, CEILING = 0.97f;
-
-// The final stage on the mixed signed 16-bit stream: the headroom given back,
-// then the soft ceiling.
-void FinalStage(int, void* stream, int length, void*) {
-    Sint16* samples = static_cast<Sint16*>(stream);
-    for (int i = 0; i < length / int(sizeof(Sint16)); ++i) {
-        float x = float(samples[i]) / 32768.0f / MIX_HEADROOM;
-        const float a = std::fabs(x);
-        if (a > KNEE) x = std::copysign(KNEE + (CEILING - KNEE) * std::tanh((a - KNEE) / (CEILING - KNEE)), x);
-        samples[i] = Sint16(std::lround(x * 32768.0f));
-    }
-}
-
+std::unique_ptr<MixBus> g_bus;
 }  // namespace
 
 bool AcquireMixerDevice() {
@@ -33,14 +22,22 @@ bool AcquireMixerDevice() {
         ++g_mixerUsers;
         return true;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        ReportFailure("SDL audio", "SDL's audio cannot start", SDL_GetError());
+        return false;
+    }
     // Stereo 16-bit; 1024 frames keep effects within about 23 ms of their cue.
     if (Mix_OpenAudio(MIXER_RATE, AUDIO_S16SYS, 2, 1024) != 0) {
+        ReportFailure("SDL audio", "no audio device opens", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    int rate = MIXER_RATE, channels = 2;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    g_bus = std::make_unique<MixBus>(rate, channels);
     Mix_VolumeMusic(int(std::lround(MIX_HEADROOM * MIX_MAX_VOLUME)));
-    Mix_RegisterEffect(MIX_CHANNEL_POST, FinalStage, nullptr, nullptr);
+    Mix_RegisterEffect(MIX_CHANNEL_POST, MixBus::MixDown, nullptr, g_bus.get());
     g_mixerUsers = 1;
     return true;
 }
@@ -48,7 +45,20 @@ bool AcquireMixerDevice() {
 void ReleaseMixerDevice() {
     if (g_mixerUsers == 0 || --g_mixerUsers > 0) return;
     Mix_CloseAudio();
+    g_bus.reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+MixBus* GetMixBus() { return g_bus.get(); }
+
+bool WaitForMixer(const std::function<bool(MixBus&)>& done, unsigned limitMs) {
+    if (!g_bus) return true;
+    const Uint32 start = SDL_GetTicks();
+    while (!done(*g_bus)) {
+        if (SDL_GetTicks() - start >= limitMs) return false;
+        SDL_Delay(1);
+    }
+    return true;
 }
 
 }  // namespace host

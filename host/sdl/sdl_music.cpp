@@ -4,12 +4,21 @@
 #include <SDL2/SDL.h>
 #include <sys/stat.h>
 
+#include <string>
+
+#include "host/failure_log.h"
 #include "host/midi_length.h"
+#include "host/sdl/sdl_mix_bus.h"
 #include "host/sdl/sdl_mixer_device.h"
 
 namespace host {
 
 namespace {
+
+constexpr const char* TAG = "SDL mixer";
+
+// A stopped piece fades out within this, a mixed block and its fade.
+constexpr unsigned STOP_FADE_WAIT_MS = 300;
 
 // Debian's General MIDI SoundFont (package fluid-soundfont-gm).
 constexpr const char* GM_SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
@@ -36,8 +45,14 @@ bool AnySoundFont() {
 SdlMusic::~SdlMusic() { Close(); }
 
 bool SdlMusic::CreateLoader() {
-    if (!audioSystem) audioSystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (audioSystem && !midi) midi = (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) != 0;
+    if (!audioSystem) {
+        audioSystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!audioSystem) ReportFailure("SDL audio", "SDL's audio cannot start", SDL_GetError());
+    }
+    if (audioSystem && !midi) {
+        midi = (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) != 0;
+        if (!midi) ReportFailure(TAG, "the mixer has no MIDI player", Mix_GetError());
+    }
     return midi;
 }
 
@@ -45,7 +60,11 @@ bool SdlMusic::CreateLoader() {
 bool SdlMusic::CreatePerformance() {
     if (!midi) return false;
     if (!SDL_getenv("SDL_SOUNDFONTS") && FileExists(GM_SOUNDFONT)) Mix_SetSoundFonts(GM_SOUNDFONT);
-    return AnySoundFont();
+    if (AnySoundFont()) return true;
+    const char* looked = Mix_GetSoundFonts();
+    ReportFailure("SoundFont", std::string("no SoundFont file at ") + (looked ? looked : GM_SOUNDFONT),
+                  "the music needs a General MIDI SoundFont (Debian's fluid-soundfont-gm)");
+    return false;
 }
 
 bool SdlMusic::InitAudio(Window*) {
@@ -74,7 +93,10 @@ int SdlMusic::LoadPiece(const std::uint8_t* data, std::size_t size) {
     piece.bytes.assign(data, data + size);
     SDL_RWops* rw = SDL_RWFromConstMem(piece.bytes.data(), int(piece.bytes.size()));
     piece.music = rw ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
-    if (!piece.music) return 0;
+    if (!piece.music) {
+        ReportFailure(TAG, "a piece does not load", Mix_GetError());
+        return 0;
+    }
     piece.lengthMs = MidiLengthMs(data, size);
     pieces[nextId] = std::move(piece);
     return nextId++;
@@ -97,8 +119,12 @@ void SdlMusic::UnloadPiece(int piece) {
 bool SdlMusic::PlayPiece(int piece, bool loop) {
     auto found = pieces.find(piece);
     if (found == pieces.end()) return false;
+    if (MixBus* bus = GetMixBus()) bus->RestoreMusic();
     // -1 loops without end; 1 plays once.
-    if (Mix_PlayMusic(found->second.music, loop ? -1 : 1) != 0) return false;
+    if (Mix_PlayMusic(found->second.music, loop ? -1 : 1) != 0) {
+        ReportFailure(TAG, "a piece does not start", Mix_GetError());
+        return false;
+    }
     playing = piece;
     looping = loop;
     startedAt = SDL_GetTicks();
@@ -115,8 +141,15 @@ bool SdlMusic::IsPlaying(int piece) {
     return looping || length < 0 || SDL_GetTicks() - startedAt < length;
 }
 
+// The piece ramps out before it halts, so stopping it never clicks.
 void SdlMusic::StopAll() {
+    MixBus* bus = GetMixBus();
+    if (device && bus && Mix_PlayingMusic()) {
+        bus->FadeOutMusic();
+        WaitForMixer([](MixBus& b) { return b.MusicSilent(); }, STOP_FADE_WAIT_MS);
+    }
     if (device) Mix_HaltMusic();
+    if (bus) bus->RestoreMusic();
     playing = 0;
 }
 

@@ -4,9 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "host/failure_log.h"
+
 namespace host {
 
 namespace {
+
+constexpr const char* TAG = "SDL window";
 
 // Drivers SDL falls back to that show nothing on any screen.
 bool ShowsNothing(const char* driver) {
@@ -56,28 +60,33 @@ void ChooseVideoDriver() {
 // fall back to a driver that draws into memory, and the game would run
 // unseen with no way to close it. A driver asked for by name is taken as it is.
 Window* SdlWindowSystem::CreateWindow(const WindowDesc& desc) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        ReportFailure("SDL video", "SDL's video cannot start", SDL_GetError());
+        return nullptr;
+    }
     if (!SDL_getenv("SDL_VIDEODRIVER") && ShowsNothing(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     const Uint32 flags = SDL_WINDOW_OPENGL | (desc.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    auto create = [&desc](Uint32 withFlags) {
-        return SDL_CreateWindow(desc.title ? desc.title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                desc.clientWidth, desc.clientHeight, withFlags);
+    auto create = [&desc](Uint32 withFlags, const char* attempt) {
+        SDL_Window* made = SDL_CreateWindow(desc.title ? desc.title : "", SDL_WINDOWPOS_CENTERED,
+                                            SDL_WINDOWPOS_CENTERED, desc.clientWidth, desc.clientHeight, withFlags);
+        if (!made) ReportFailure(TAG, std::string("no window ") + attempt, SDL_GetError());
+        return made;
     };
     // Depth and stencil of the drawing device's usual format, so frames can be
     // drawn into the window itself rather than copied into it.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_Window* window = create(flags);
+    SDL_Window* window = create(flags, "with OpenGL, 24-bit depth and 8-bit stencil");
     if (!window) {
         SDL_GL_ResetAttributes();
-        window = create(flags);
+        window = create(flags, "with OpenGL");
     }
     // No OpenGL window to be had: a plain one still opens, and the graphics
     // object then runs without a device and logs why.
-    if (!window) window = create(flags & ~SDL_WINDOW_OPENGL);
+    if (!window) window = create(flags & ~SDL_WINDOW_OPENGL, "without OpenGL");
     if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;

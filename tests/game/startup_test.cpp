@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "game/app_fixture.h"
+#include "host/failure_log.h"
 #include "platform/direct_input.h"
 #include "platform/direct_music.h"
 #include "platform/error_log.h"
@@ -173,6 +174,31 @@ TEST_F(StartupTest, AWindowThatCannotBeMadeEndsAtOnceWithOneLineAndExitOne) {
     EXPECT_EQ(g_direct3d, nullptr);
     EXPECT_EQ(ListWorkDir(), std::vector<std::string>{"dxerror.log"});
     EXPECT_EQ(ReadWholeFile("dxerror.log"), "no display: the game window cannot be opened\n");
+}
+
+// A window with no drawing device in it would stay black for ever: the
+// host's reason and what the game needs go to the standard error stream and
+// the error log, and the run ends with 1.
+TEST_F(StartupTest, AWindowThatCannotBeDrawnInEndsWithOneLineSayingWhyAndExitOne) {
+    host::ClearFailures();
+    InstallHostFailureLog();
+    host::ReportFailure("OpenGL", "OpenGL 3.3 is needed; found OpenGL 2.1 Mesa", nullptr);
+    graphics.fail.depthFormats = {D3DFMT_D24S8, D3DFMT_D15S1, D3DFMT_D24X8, D3DFMT_D24X4S4, D3DFMT_D32, D3DFMT_D16};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(GameMain(), 1);
+    const std::string line =
+        "cannot draw: [OpenGL] OpenGL 3.3 is needed; found OpenGL 2.1 Mesa; the game needs OpenGL 3.3 (core "
+        "profile) in its window";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "quorvenix2: " + line + "\n");
+    EXPECT_EQ(g_app, nullptr);
+    EXPECT_EQ(g_direct3d, nullptr);
+    EXPECT_TRUE(scripted.destroyed);
+    const std::vector<std::string> lines = Lines(ReadWholeFile("dxerror.log"));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines.front(), "[OpenGL] OpenGL 3.3 is needed; found OpenGL 2.1 Mesa");
+    EXPECT_EQ(lines.back(), line);
+    host::SetFailureSink(nullptr);
+    host::ClearFailures();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "host/sdl/sdl_mixer_device.h"
+#include "tests/tools/shipped_pack.h"
 
 namespace levels {
 namespace {
@@ -74,7 +75,7 @@ void MixerCapture::StartCapture() {
     g_recording = true;
 }
 
-tools::AudioClip MixerCapture::StopCapture() {
+tools::AudioClip MixerCapture::StopCapture(bool trim) {
     std::vector<Sint16> frames;
     {
         std::lock_guard<std::mutex> hold(g_lock);
@@ -82,8 +83,8 @@ tools::AudioClip MixerCapture::StopCapture() {
         frames.swap(g_frames);
     }
     std::size_t first = 0, last = frames.size();
-    while (first < frames.size() && frames[first] == 0) ++first;
-    while (last > first && frames[last - 1] == 0) --last;
+    while (trim && first < frames.size() && frames[first] == 0) ++first;
+    while (trim && last > first && frames[last - 1] == 0) --last;
     first -= first % 2;
     last += last % 2;
     tools::AudioClip clip;
@@ -144,27 +145,48 @@ tools::AudioClip MixerCapture::RenderSession(const tools::Bytes* midi, const std
                                              const std::vector<Cue>& cues, std::size_t frames) {
     std::vector<int> buffers;
     for (const tools::Bytes& wav : effects) buffers.push_back(LoadEffect(wav));
+    tools::AudioClip clip = RenderScript(
+        midi, cues,
+        [this, &buffers](int effect) {
+            if (effect >= 0 && std::size_t(effect) < buffers.size() && buffers[std::size_t(effect)])
+                audio_.Play(buffers[std::size_t(effect)], false, {1.0f, 0.0f});
+        },
+        frames);
+    for (int b : buffers) audio_.ReleaseBuffer(b);
+    // From its first sound, as the sessions were always measured.
+    std::size_t first = 0;
+    while (first < clip.Frames() && clip.channels[0][first] == 0 && clip.channels[1][first] == 0) ++first;
+    for (std::vector<float>& c : clip.channels) c.erase(c.begin(), c.begin() + long(first));
+    return clip;
+}
+
+tools::AudioClip MixerCapture::RenderScript(const tools::Bytes* midi, const std::vector<Cue>& cues,
+                                            const std::function<void(int)>& action, std::size_t frames,
+                                            std::size_t stopAt) {
     const int piece = midi ? music_.LoadPiece(midi->data(), midi->size()) : 0;
     {
         std::lock_guard<std::mutex> hold(g_lock);
         g_script.cues = &cues;
         g_script.next = 0;
-        g_script.play = [this, &buffers](int effect) {
-            if (effect >= 0 && std::size_t(effect) < buffers.size() && buffers[std::size_t(effect)])
-                audio_.Play(buffers[std::size_t(effect)], false, {1.0f, 0.0f});
-        };
+        g_script.play = action;
     }
     StartCapture();
     if (piece) music_.PlayPiece(piece, true);
-    while (CapturedFrames() < frames) SDL_Delay(1);
+    bool stopped = false;
+    while (CapturedFrames() < frames) {
+        if (stopAt && !stopped && CapturedFrames() >= stopAt) {
+            music_.StopAll();
+            stopped = true;
+        }
+        SDL_Delay(1);
+    }
     {
         std::lock_guard<std::mutex> hold(g_lock);
         g_script = Script{};
     }
-    tools::AudioClip clip = StopCapture();
+    tools::AudioClip clip = StopCapture(false);
     music_.StopAll();
     if (piece) music_.UnloadPiece(piece);
-    for (int b : buffers) audio_.ReleaseBuffer(b);
     return clip;
 }
 
@@ -177,6 +199,28 @@ tools::AudioClip MixerCapture::RenderEffect(const tools::Bytes& wav) {
     tools::AudioClip clip = StopCapture();
     audio_.ReleaseBuffer(buffer);
     return clip;
+}
+
+MixerCapture& SharedCapture() {
+    static MixerCapture* capture = [] {
+        UseOfflineAudioDriver();
+        return new MixerCapture;
+    }();
+    return *capture;
+}
+
+const tools::Bytes& LoudestStagePiece() {
+    static const tools::Bytes loudest = [] {
+        tools::Bytes best;
+        double bestLufs = -200;
+        for (const char* name : {"midi\\002.mid", "midi\\003.mid", "midi\\004.mid"}) {
+            tools::Bytes midi = testing_tools::ShippedFile(name).value_or(tools::Bytes{});
+            const double lufs = tools::IntegratedLufs(SharedCapture().RenderPiece(midi));
+            if (lufs > bestLufs) best = std::move(midi), bestLufs = lufs;
+        }
+        return best;
+    }();
+    return loudest;
 }
 
 void MixInto(tools::AudioClip& mix, const tools::AudioClip& clip, std::size_t frame) {

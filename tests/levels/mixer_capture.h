@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "host/sdl/sdl_audio.h"
@@ -44,15 +45,35 @@ public:
     tools::AudioClip RenderSession(const tools::Bytes* midi, const std::vector<tools::Bytes>& effects,
                                    const std::vector<Cue>& cues, std::size_t frames);
 
+    // The same with each cue's action run from the mixer's thread as the
+    // mixed frames pass it (the cue's `effect` handed to the action), and,
+    // when `stopAt` is set, the music stopped from this thread once that
+    // many frames are mixed. The clip keeps its silence, so a sound cut off
+    // shows its last step.
+    tools::AudioClip RenderScript(const tools::Bytes* midi, const std::vector<Cue>& cues,
+                                  const std::function<void(int)>& action, std::size_t frames,
+                                  std::size_t stopAt = 0);
+
+    host::SdlAudio& Audio() { return audio_; }
+
 private:
     int LoadEffect(const tools::Bytes& wav);
     void StartCapture();
-    tools::AudioClip StopCapture();
+    // Without `trim` the silence before and after the sound is kept.
+    tools::AudioClip StopCapture(bool trim = true);
 
     host::SdlAudio audio_;
     host::SdlMusic music_;
     bool ready_ = false;
 };
+
+// One capture for the whole program (SDL opens the driver once), on the
+// offline driver.
+MixerCapture& SharedCapture();
+
+// The stage piece (slots 2 to 4 of the pack) with the highest integrated
+// loudness through the synthesiser, measured once.
+const tools::Bytes& LoudestStagePiece();
 
 // Adds `clip` into `mix` starting at `frame`, growing it as needed.
 void MixInto(tools::AudioClip& mix, const tools::AudioClip& clip, std::size_t frame);

@@ -29,14 +29,7 @@ std::string Name(const char* format, int n) {
 
 Bytes Shipped(const std::string& name) { return testing_tools::ShippedFile(name).value_or(Bytes{}); }
 
-// One capture for the whole program: SDL opens the driver once.
-MixerCapture& Capture() {
-    static MixerCapture* capture = [] {
-        levels::UseOfflineAudioDriver();
-        return new MixerCapture;
-    }();
-    return *capture;
-}
+MixerCapture& Capture() { return levels::SharedCapture(); }
 
 std::uint32_t Be32(const Bytes& b, std::size_t at) {
     return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 | b[at + 3];
@@ -183,13 +176,7 @@ TEST_F(SoundLevels, EveryEffectSitsAtItsClassLevelWithHeadroom) {
 // landing on the same mixing period, and both fight calls at once: the
 // final mix stays under full scale.
 TEST_F(SoundLevels, ABusyBattleNeverReachesFullScale) {
-    Bytes loudest;
-    double loudestLufs = -200;
-    for (int slot = 2; slot < 5; ++slot) {
-        const Bytes midi = Shipped(Name("midi\\%03d.mid", slot));
-        const double lufs = tools::IntegratedLufs(Capture().RenderPiece(midi));
-        if (lufs > loudestLufs) loudest = midi, loudestLufs = lufs;
-    }
+    const Bytes& loudest = levels::LoudestStagePiece();
     ASSERT_FALSE(loudest.empty());
     const std::vector<std::string> names = {"wave\\003.wav",     "wave\\005.wav",     "wave\\3d_008.wav",
                                             "wave\\3d_007.wav", "wave\\3d_017.wav", "wave\\3d_011.wav",

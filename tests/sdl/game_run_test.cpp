@@ -58,10 +58,15 @@ protected:
 
     void CopyPack() { fs::copy_file(fs::path(QX_DATA_DIR) / "quorvenix2.dat", dir_ / "quorvenix2.dat"); }
 
-    // noOpenGl: the OpenGL library cannot be loaded, so no OpenGL window can be made.
-    // noDisplay: no X or Wayland display is named; the standard error stream
-    // goes to "stderr.txt".
-    void Start(bool noOpenGl = false, bool noDisplay = false) {
+    // How much OpenGL the program finds.
+    enum class Gl {
+        AS_IS,
+        MISSING,  // the library cannot be loaded, so no OpenGL window can be made
+        OLD,      // the driver offers OpenGL 2.1 and nothing newer
+    };
+    // noDisplay: no X or Wayland display is named. Without a display or
+    // OpenGL as it is, the standard error stream goes to "stderr.txt".
+    void Start(Gl gl = Gl::AS_IS, bool noDisplay = false) {
         pid_ = fork();
         ASSERT_GE(pid_, 0);
         if (pid_ == 0) {
@@ -74,15 +79,18 @@ protected:
             // caches the leak checker can no longer attribute. Memory errors
             // still abort the run.
             setenv("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1", 1);
-            if (noOpenGl) {
+            if (gl == Gl::MISSING) {
                 setenv("SDL_OPENGL_LIBRARY", "/nonexistent/libGL.so.1", 1);
+            }
+            if (gl == Gl::OLD) {
+                setenv("MESA_GL_VERSION_OVERRIDE", "2.1", 1);
             }
             if (noDisplay) {
                 unsetenv("DISPLAY");
                 unsetenv("WAYLAND_DISPLAY");
-                if (!std::freopen("stderr.txt", "w", stderr)) {
-                    _exit(127);
-                }
+            }
+            if ((noDisplay || gl != Gl::AS_IS) && !std::freopen("stderr.txt", "w", stderr)) {
+                _exit(127);
             }
             execl("./quorvenix2", "quorvenix2", static_cast<char*>(nullptr));
             _exit(127);
@@ -308,33 +316,49 @@ TEST_F(GameRunTest, ATitlePieceInTimeCodeIsRefusedAndTheProgramEndsPromptly) {
     EXPECT_LT(Clock::now() - closing, std::chrono::seconds(10));
 }
 
-TEST_F(GameRunTest, WithoutOpenGlAPlainWindowOpensAndTheGameRunsWithoutDrawing) {
-    CopyPack();
-    X11WindowProbe probe;
-    ASSERT_TRUE(probe.Connected());
-    Start(true);
-    ASSERT_TRUE(WaitForWindow(probe)) << "the program ended before showing its window";
-    EXPECT_EQ(probe.Width(), 640);
-    EXPECT_EQ(probe.Height(), 480);
-    const auto deadline = Clock::now() + std::chrono::seconds(60);
-    while (Clock::now() < deadline && ReadFile(dir_ / "dxerror.log").find(kDeviceFailure) == std::string::npos)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(CloseAndWait(probe), 0);
-
-    std::string log = ReadFile(dir_ / "dxerror.log");
-    EXPECT_NE(log.find(kDeviceFailure), std::string::npos) << log;
-    EXPECT_NE(log.find("\nDirectXの処理でエラーが発生しました。\n"), std::string::npos) << log;
-    EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"dxerror.log", "quorvenix2", "quorvenix2.dat"}));
+// With no OpenGL, or one older than 3.3, the window would stay black: one
+// line on the standard error stream says what was found and what is needed,
+// the error log holds it after the host's own reason, and the run ends with 1.
+TEST_F(GameRunTest, WithoutOpenGl33OneLineSaysWhatWasFoundAndTheProgramEndsWithOne) {
+    struct Case {
+        Gl gl;
+        const char* found;  // what the line names
+    };
+    for (const Case c : {Case{Gl::OLD, "found OpenGL 2.1"}, Case{Gl::MISSING, "no OpenGL context"}}) {
+        SCOPED_TRACE(c.found);
+        fs::remove(dir_ / "dxerror.log");
+        fs::remove(dir_ / "stderr.txt");
+        fs::remove(dir_ / "quorvenix2.dat");
+        CopyPack();
+        const auto started = Clock::now();
+        Start(c.gl);
+        EXPECT_EQ(WaitForExit(), 1);
+        EXPECT_LT(Clock::now() - started, std::chrono::seconds(20));
+        const std::string said = ReadFile(dir_ / "stderr.txt");
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(said.rfind("quorvenix2: cannot draw: [OpenGL] ", 0), 0u) << said;
+        EXPECT_NE(said.find(c.found), std::string::npos) << said;
+        EXPECT_NE(said.find("the game needs OpenGL 3.3"), std::string::npos) << said;
+        const std::string log = ReadFile(dir_ / "dxerror.log");
+        EXPECT_NE(log.find(kDeviceFailure), std::string::npos) << log;
+        EXPECT_NE(log.find(said.substr(std::string("quorvenix2: ").size())), std::string::npos) << log;
+    }
+    // The failed OpenGL window attempts say SDL's own reason.
+    EXPECT_NE(ReadFile(dir_ / "dxerror.log").find("[SDL window] no window with OpenGL: "), std::string::npos);
 }
 
 TEST_F(GameRunTest, WithoutADisplayOneLineSaysSoAndTheProgramEndsWithOne) {
     CopyPack();
-    Start(false, true);
+    Start(Gl::AS_IS, true);
     const auto started = Clock::now();
     EXPECT_EQ(WaitForExit(), 1);
     EXPECT_LT(Clock::now() - started, std::chrono::seconds(20));
     EXPECT_EQ(ReadFile(dir_ / "stderr.txt"), "quorvenix2: no display: the game window cannot be opened\n");
-    EXPECT_EQ(ReadFile(dir_ / "dxerror.log"), "no display: the game window cannot be opened\n");
+    // The error log holds SDL's own reason first.
+    const std::string log = ReadFile(dir_ / "dxerror.log");
+    EXPECT_EQ(log.rfind("[SDL video] SDL's video cannot start: ", 0), 0u) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+    EXPECT_NE(log.find("\nno display: the game window cannot be opened\n"), std::string::npos) << log;
     EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"dxerror.log", "quorvenix2", "quorvenix2.dat", "stderr.txt"}));
 }
 
