@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -98,6 +99,29 @@ cairo_surface_t* FigurePicture(const Character& c) {
     });
 }
 
+// A face deep in a hood lies in its shadow, the eyes glowing out of it.
+void ShadeUnderTheHood(cairo_surface_t* face, const fighter::Design& d, double x, double y, double r) {
+    cairo_t* cr = cairo_create(face);
+    cairo_arc(cr, x + r * 0.15, y + r * 0.1, r * 0.95, 0, 2 * M_PI);
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_pattern_t* shadow = cairo_pattern_create_linear(0, y - r, 0, y + r);
+    cairo_pattern_add_color_stop_rgba(shadow, 0, 0.06, 0.03, 0.12, 0.8);
+    cairo_pattern_add_color_stop_rgba(shadow, 0.75, 0.08, 0.05, 0.14, 0.55);
+    cairo_pattern_add_color_stop_rgba(shadow, 1, 0.08, 0.05, 0.14, 0.2);
+    cairo_set_source(cr, shadow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(shadow);
+    cairo_reset_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    for (double dx : {0.52, 0.2}) {
+        const double ex = x + r * dx, ey = y - r * 0.1;
+        art::SoftGlow(cr, ex, ey, r * 0.3, {d.eyes.r, d.eyes.g, d.eyes.b, 0.75});
+        art::SoftGlow(cr, ex, ey, r * 0.12, {1, 1, 0.95, 1});
+    }
+    cairo_destroy(cr);
+}
+
 // Each face's look, by character: the wizard calm, the gunner and the
 // brawlers fierce, the performers grinning, the giant shouting.
 const char* const kFaceLooks[8] = {"calm", "fierce", "shout", "grin", "fierce", "grin", "fierce", "shout"};
@@ -107,7 +131,10 @@ cairo_surface_t* FacePicture(const Character& c, int chara) {
         fighter::Pose pose = fighter::PoseOf(c, "portrait");
         if (chara >= 1 && chara <= 8) pose.expression = kFaceLooks[chara - 1];
         // The head fills the picture, the hat or hair cropped at the top.
-        return fighter::RenderBust(c, pose, 64, 64, 31, 36, 21);
+        constexpr double kHeadX = 31, kHeadY = 36, kHeadR = 21;
+        cairo_surface_t* face = fighter::RenderBust(c, pose, 64, 64, kHeadX, kHeadY, kHeadR);
+        if (c.fighter.design.hat == "hood") ShadeUnderTheHood(face, c.fighter.design, kHeadX, kHeadY, kHeadR);
+        return face;
     });
 }
 
@@ -163,7 +190,7 @@ PictureDrawer Name(std::shared_ptr<const Character> c, std::string name) {
         // Fitted inside the read region with a margin, so neighbouring
         // names keep a gap between them, and clear of its left part, where
         // the screens put the player's badge.
-        constexpr double kBadgeRoom = 42, kRightMargin = 8;
+        constexpr double kBadgeRoom = 42, kRightMargin = 12;
         const double room = plan.contentW - kBadgeRoom - kRightMargin;
         const double scale = std::min(room / std::max(1, ink.width), 40.0 / std::max(1, ink.height));
         cairo_save(cr);
