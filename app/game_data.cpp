@@ -288,7 +288,9 @@ bool LoadCharaData() {
     return file != nullptr;
 }
 
-// Reads the attack table; a file of fewer records leaves the later entries null.
+// Reads the attack table; a file of fewer records leaves the later entries
+// null, and a file that yields none at all gives every entry the built-in
+// record, so attacks still hurt.
 bool LoadAtkData() {
     DeleteRecords(g_atkData);
     const char* path = ResolveDataPath(ATK_FILE);
@@ -297,20 +299,27 @@ bool LoadAtkData() {
         if (path) ReleaseDataPath();
         return false;
     }
-    for (int i = 0; i < ATK_DATA_COUNT; ++i) {
+    int whole = 0;
+    for (; whole < ATK_DATA_COUNT; ++whole) {
         ReadString(file);  // the name is discarded
         if (std::feof(file)) break;
         auto record = std::make_unique<CAtkData>();
         std::string refused;
         if (!ReadAtkRecord(file, *record, &refused)) {
-            WriteGameLog(std::string(ATK_FILE) + ": attack record " + std::to_string(i) + " is cut short; ignored");
+            if (whole > 0)
+                WriteGameLog(std::string(ATK_FILE) + ": attack record " + std::to_string(whole) +
+                             " is cut short; ignored");
             break;
         }
-        LogRefused(ATK_FILE, "attack record", i, refused);
-        g_atkData[i] = record.release();
+        LogRefused(ATK_FILE, "attack record", whole, refused);
+        g_atkData[whole] = record.release();
     }
     std::fclose(file);
     ReleaseDataPath();
+    if (whole == 0) {
+        WriteGameLog(std::string(ATK_FILE) + ": no attack record read; every attack uses built-in values");
+        for (CAtkData*& record : g_atkData) record = new CAtkData(BuiltInAtkData());
+    }
     return true;
 }
 

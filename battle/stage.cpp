@@ -46,6 +46,11 @@ constexpr int FLAT_OBSTACLE_INTERVAL[2] = {600, 1500};
 // each call beyond the maximum is refused.
 constexpr int START_SPAWN_CALLS = 10;
 const ChipType EMPTY_CHIP{CELL_EMPTY, -1};
+// The highest playing slot of each start layout: two, four and eight players.
+constexpr int START_LAYOUT_LAST_SLOTS[] = {1, 3, 7};
+// The flat ground's one chip, drawn as plain earth without a picture.
+constexpr int FLAT_CHIP = 1;
+constexpr int FLAT_CHIP_COLOUR[3] = {118, 96, 72};
 
 void ReadLayer(FILE* file, int (&layer)[MAP_COLUMNS][MAP_ROWS]) {
     // The top row comes first in the file.
@@ -104,9 +109,19 @@ void CStage::ResetToEmpty() {
 void CStage::UseFlatGround(const std::string& why) {
     WriteGameLog(why + "; a flat ground is used");
     ResetToEmpty();
-    // Solid up to y 384, where the start positions put the fighters' feet.
-    for (auto& column : collision)
-        for (int row = 0; row < FLAT_GROUND_ROWS; ++row) column[row] = CELL_SOLID;
+    // Solid up to y 384, where the start positions put the fighters' feet,
+    // and drawn in the back layer so the fighters are seen to stand on it.
+    SetChipType(FLAT_CHIP, CELL_SOLID, 0);
+    chipTypeCount = FLAT_CHIP + 1;
+    for (int column = 0; column < MAP_COLUMNS; ++column) {
+        for (int row = 0; row < FLAT_GROUND_ROWS; ++row) {
+            collision[column][row] = CELL_SOLID;
+            backLayer[column][row] = FLAT_CHIP;
+        }
+    }
+    delete chipQuads[0];
+    chipQuads[0] = new CD3Dsprite3D(-32, 32, 32, -32);
+    chipQuads[0]->SetRGB(FLAT_CHIP_COLOUR[0], FLAT_CHIP_COLOUR[1], FLAT_CHIP_COLOUR[2]);
     // Bottles and obstacles come as on an ordinary stage: computer players
     // out of MP go for bottles, and without any they would stand and wait.
     bottleMax = FLAT_BOTTLE_MAX;
@@ -160,6 +175,14 @@ void CStage::Load() {
             int front = ChipOf(frontLayer[column][row]).attribute;
             collision[column][row] = back > front ? back : front;
         }
+    }
+    // A map that reads whole but leaves a start place with nothing below is
+    // damaged all the same: the fighters would fall for ever.
+    if (!HasGroundUnderStarts()) {
+        std::fclose(file);
+        ReleaseDataPath();
+        UseFlatGround(std::string(name) + " gives no ground where the fighters start");
+        return;
     }
     // The counts and intervals feed the spawn timers and the dust its colour;
     // a value out of range is brought into it, named in one log line.
@@ -334,18 +357,39 @@ void CStage::OnBottleGone() {
 
 void CStage::PlaceFighter(int slot, CChara* fighter) {
     if (!fighter) return;
+    const StartPlace start = StartOf(slot, g_lastPlayerSlot);
+    fighter->PlaceOnFloor(start.x, start.floor, 0);
+    fighter->facing = start.facing;
+}
+
+StartPlace CStage::StartOf(int slot, int lastSlot) const {
     float x;
     int firstLeft;  // slots from this one on face left
-    if (g_lastPlayerSlot <= 1) {
+    if (lastSlot <= 1) {
         x = 128.0f * slot + 1004;
         firstLeft = 1;
-    } else if (g_lastPlayerSlot <= 3) {
+    } else if (lastSlot <= 3) {
         x = 128.0f * slot + 876;
         firstLeft = 2;
     } else {
         x = 128.0f * slot + 620;
         firstLeft = 4;
     }
-    fighter->PlaceOnFloor(x, 384, 0);
-    fighter->facing = slot < firstLeft ? DIR_RIGHT : DIR_LEFT;
+    return {x, 384, slot < firstLeft ? DIR_RIGHT : DIR_LEFT};
+}
+
+bool CStage::HasGroundUnderStarts() const {
+    for (int lastSlot : START_LAYOUT_LAST_SLOTS) {
+        for (int slot = 0; slot <= lastSlot; ++slot) {
+            const StartPlace start = StartOf(slot, lastSlot);
+            const int column = std::clamp(static_cast<int>(start.x / MAP_CELL_SIZE), 0, MAP_COLUMNS - 1);
+            // The foot stands one unit above the floor; the fighter falls
+            // straight down from there.
+            const int top = std::clamp(static_cast<int>(start.floor) / MAP_CELL_SIZE - 1, 0, MAP_ROWS - 1);
+            bool ground = false;
+            for (int row = top; row >= 0 && !ground; --row) ground = collision[column][row] != CELL_EMPTY;
+            if (!ground) return false;
+        }
+    }
+    return true;
 }

@@ -15,6 +15,13 @@ class CD3Dsprite3D;
 constexpr int STAGE_CHIP_TYPES = 64;
 constexpr int STAGE_CHIP_PICTURES = 32;
 
+// Where a fighter starts a round: the height its foot stands on and its facing.
+struct StartPlace {
+    float x;
+    float floor;
+    int facing;
+};
+
 // One entry of the chip table.
 struct ChipType {
     int attribute;  // the MapCell the chip puts into the collision layer
@@ -48,6 +55,8 @@ public:
     virtual void OnBottleGone();
     // Start position and facing of the fighter of a player slot.
     void PlaceFighter(int slot, CChara* fighter) override;
+    // The start of a player slot when the highest playing slot is lastSlot.
+    virtual StartPlace StartOf(int slot, int lastSlot) const;
     virtual void RearmObstacleTimer();
     virtual void RearmBottleTimer();
 
@@ -81,6 +90,8 @@ private:
     // An empty stage on solid ground with the usual bottles and obstacles,
     // for a stage file that cannot be used; logs why.
     void UseFlatGround(const std::string& why);
+    // Whether every start place of every layout has a cell to land on below it.
+    bool HasGroundUnderStarts() const;
     // The chip type a layer's chip number names; unknown numbers are empty.
     const ChipType& ChipOf(int chip) const;
     void DrawLayer(const int (&layer)[MAP_COLUMNS][MAP_ROWS], float z);

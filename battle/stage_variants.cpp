@@ -58,21 +58,19 @@ CD3Dsprite3D* NewScenery(float x1, float y1, float x2, float y2, const char* fil
 
 }  // namespace
 
-void PlaceFighterOnStage(int stageNo, int slot, CChara* fighter) {
-    if (!fighter) return;
+StartPlace StartOnStage(int stageNo, int slot, int lastSlot) {
     const StartPosition* table = TWO_PLAYERS;
     int count = 2;
-    if (g_lastPlayerSlot >= 4) {
+    if (lastSlot >= 4) {
         table = EIGHT_PLAYERS;
         count = 8;
-    } else if (g_lastPlayerSlot >= 2) {
+    } else if (lastSlot >= 2) {
         table = FOUR_PLAYERS;
         count = 4;
     }
     // A slot outside the layout has no start of its own; the last one serves.
     const StartPosition& start = table[std::clamp(slot, 0, count - 1)];
-    fighter->PlaceOnFloor(start.x, start.y[std::clamp(stageNo, 1, 3) - 1], 0);
-    fighter->facing = start.facing;
+    return {start.x, start.y[std::clamp(stageNo, 1, 3) - 1], start.facing};
 }
 
 CStage01::CStage01() { stageNo = 1; }
@@ -158,10 +156,10 @@ void CStage01::DrawBackground() {
     if (before2) before2->Draw(0, 0, 96);
 }
 
-void CStage01::PlaceFighter(int slot, CChara* fighter) { PlaceFighterOnStage(1, slot, fighter); }
+StartPlace CStage01::StartOf(int slot, int lastSlot) const { return StartOnStage(1, slot, lastSlot); }
 
 CStage02::CStage02() { stageNo = 2; }
-void CStage02::PlaceFighter(int slot, CChara* fighter) { PlaceFighterOnStage(2, slot, fighter); }
+StartPlace CStage02::StartOf(int slot, int lastSlot) const { return StartOnStage(2, slot, lastSlot); }
 
 CStage03::CStage03() { stageNo = 3; }
-void CStage03::PlaceFighter(int slot, CChara* fighter) { PlaceFighterOnStage(3, slot, fighter); }
+StartPlace CStage03::StartOf(int slot, int lastSlot) const { return StartOnStage(3, slot, lastSlot); }

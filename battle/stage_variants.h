@@ -21,7 +21,7 @@ public:
     void Load() override;
     void Update() override;
     void DrawBackground() override;
-    void PlaceFighter(int slot, CChara* fighter) override;
+    StartPlace StartOf(int slot, int lastSlot) const override;
 
     CD3Dsprite3D* crowds[STAGE01_CROWDS] = {};
     CD3Dsprite3D* before1 = nullptr;
@@ -39,15 +39,15 @@ private:
 class CStage02 : public CStage {
 public:
     CStage02();
-    void PlaceFighter(int slot, CChara* fighter) override;
+    StartPlace StartOf(int slot, int lastSlot) const override;
 };
 
 class CStage03 : public CStage {
 public:
     CStage03();
-    void PlaceFighter(int slot, CChara* fighter) override;
+    StartPlace StartOf(int slot, int lastSlot) const override;
 };
 
-// Places a fighter at the start of its slot on stage 1, 2 or 3 for the
-// current number of players.
-void PlaceFighterOnStage(int stageNo, int slot, CChara* fighter);
+// The start of a player slot on stage 1, 2 or 3 when the highest playing
+// slot is lastSlot.
+StartPlace StartOnStage(int stageNo, int slot, int lastSlot);

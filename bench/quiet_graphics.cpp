@@ -35,6 +35,7 @@ public:
     bool Begin() override { return true; }
     bool End() override { return true; }
     bool DrawText(const char*, const RECT&, std::uint32_t, D3DCOLOR) override { return true; }
+    int MeasureText(const char*) override { return 0; }
 };
 
 class QuietDevice : public host::GraphicsDevice {

@@ -269,6 +269,7 @@ void CChara04::SuperUpdate() {
 // ---- Cells and drawing.
 
 void CChara04::SelectCell() {
+    winPoseShown = false;
     if (actionState == ACT_STRONG && moveCounter % 2 == 1) {
         SetBodyCell(BODY_CELL_STRONG_PAUSE);
         return;
@@ -288,7 +289,8 @@ void CChara04::SelectCell() {
 
 void CChara04::DrawOverlay() {
     CD3Dsprite3D* quad = overlaySprite.get();
-    if (wonRound && winPoseStarted && animTick >= 70 && animTick <= 120 && quad) {
+    // Only over the pose itself: a winner a late hit knocks about shows no flash.
+    if (wonRound && winPoseShown && animTick >= 70 && animTick <= 120 && quad) {
         // A small flash drifting forward and down as it fades.
         const float a = static_cast<float>(animTick - 70);
         quad->SetAlpha(static_cast<int>((1 - a / 50) * 255));
@@ -341,6 +343,7 @@ void CChara04::DrawExtra() {
 void CChara04::SelectIntroCell() { SetBodyCell(AlternatingCell(34, 2, std::max(animTick, 0))); }
 
 void CChara04::SelectWinCell() {
+    winPoseShown = true;
     if (animTick < 50) {
         SetBodyCell(AlternatingCell(36, 4, std::max(animTick, 0)));
     } else {

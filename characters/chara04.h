@@ -67,6 +67,7 @@ public:
     int rhythmPhase = 0;     // 0 and 1 hit beats, 2 and 3 rest beats
     int rhythmInterval = 0;  // frames from one beat to the next
     int stepTarget = 0;      // rest beats after which the rhythm ends
+    bool winPoseShown = false;  // the body shows the victory pose this frame
 
 private:
     float Forward(float distance) const;

@@ -27,7 +27,12 @@ const CCharaData* RecordOf(const CChara* fighter) {
 
 CAttackObject* MakeStrongHit(CChara* fighter, const StrongHitForm& form) {
     const CCharaData* record = RecordOf(fighter);
-    if (!record) return nullptr;
+    // Without a record there is no new hit, but the previous one still ends,
+    // as it would have on being replaced.
+    if (!record) {
+        fighter->SetAttackObj(nullptr);
+        return nullptr;
+    }
     const DataBox& box = record->strongBox;
     auto* hit = new CAttackObject(
         fighter, static_cast<float>(box.left), static_cast<float>(box.top),

@@ -60,7 +60,20 @@ constexpr int PANEL_ROW_RESET = 10;
 constexpr int PANEL_ROW_BACK = 11;
 constexpr int PANEL_VALUE_ROWS = 10;
 
+// A player's values stand this far right of its item names; the defaults
+// panel's values stand at PANEL_VALUE_X, its names at PANEL_NAME_X.
+constexpr int VALUE_OFFSET_X = 70;
+constexpr int PANEL_NAME_X = 180;
+constexpr int PANEL_VALUE_X = 320;
+constexpr int PANEL_RIGHT_X = 470;
+// Pixels kept clear between a text and the next one on its line.
+constexpr int TEXT_GAP = 4;
+
 bool TwoRows() { return g_lastPlayerSlot >= 4; }
+
+// How far apart the players' columns stand: two players, or three and more.
+constexpr int PANEL_WIDE_STEP = 288;
+constexpr int PANEL_NARROW_STEP = 152;
 
 // The field item j of a player edits; row 0 follows the HP mode.
 int& ItemField(PlayerSetup& p, int j) {
@@ -101,15 +114,17 @@ CMenuHandicap::CMenuHandicap() {
     buttons[1] = labels.Add(NewTextLabel("決定", COLOR_WHITE));
     buttons[1]->Slide(450, -64, 450, 8);
 
+    // Each value ends before the next player's column (or the screen's edge).
+    const int valueRoom = (last <= 1 ? PANEL_WIDE_STEP : PANEL_NARROW_STEP) - VALUE_OFFSET_X - TEXT_GAP;
     for (int i = 0; i < PLAYER_SLOT_COUNT; ++i) {
         if (last <= 1) {
-            panelX[i] = 176.0f + 288 * i;
+            panelX[i] = 176.0f + PANEL_WIDE_STEP * i;
             panelY[i] = 140;
         } else if (last <= 3) {
-            panelX[i] = 16.0f + 152 * i;
+            panelX[i] = 16.0f + PANEL_NARROW_STEP * i;
             panelY[i] = 140;
         } else {
-            panelX[i] = 16.0f + 152 * (i % 4);
+            panelX[i] = 16.0f + PANEL_NARROW_STEP * (i % 4);
             panelY[i] = 80.0f + 200 * (i / 4);
         }
         if (!SlotInUse(i)) continue;
@@ -143,10 +158,12 @@ CMenuHandicap::CMenuHandicap() {
             CMenuLabel* name = labels.Add(NewTextLabel(ITEMS[j].name, COLOR_GREY));
             name->x = px;
             name->y = py + 16 + 16 * j;
+            name->room = VALUE_OFFSET_X - TEXT_GAP;
             itemLabels[i][j] = name;
             CMenuLabel* value = labels.Add(NewTextLabel("", 0xFF008080));
-            value->x = px + 70;
+            value->x = px + VALUE_OFFSET_X;
             value->y = py + 16 + 16 * j;
+            value->room = valueRoom;
             valueLabels[i][j] = value;
             ShowItem(i, j, 0);
         }
@@ -242,13 +259,15 @@ void CMenuHandicap::OpenDefaults() {
     panelBack->y = 90;
     for (int k = 0; k < HANDICAP_PANEL_ROWS; ++k) {
         CMenuLabel* name = labels.Add(NewTextLabel(PANEL_ROW_NAMES[k], k == panelCursor ? COLOR_RED : COLOR_WHITE));
-        name->x = 180;
+        name->x = PANEL_NAME_X;
         name->y = 100.0f + 16 * k;
+        name->room = PANEL_VALUE_X - PANEL_NAME_X - TEXT_GAP;
         panelRows[k] = name;
         if (k < PANEL_VALUE_ROWS) {
             CMenuLabel* value = labels.Add(NewTextLabel("", 0xFF00FFFF));
-            value->x = 320;
+            value->x = PANEL_VALUE_X;
             value->y = 100.0f + 16 * k;
+            value->room = PANEL_RIGHT_X - PANEL_VALUE_X - TEXT_GAP;
             panelValues[k] = value;
             ShowDefault(k, 0);
         }

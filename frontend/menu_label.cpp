@@ -62,8 +62,16 @@ void CMenuLabel::Draw() {
         if (g_font == nullptr || !g_font->Begin()) {
             return;
         }
-        g_font->DrawText(text.c_str(), static_cast<int>(x), static_cast<int>(y), TEXT_BOX_WIDTH, TEXT_BOX_HEIGHT,
-                         TEXT_FORMAT, color);
+        const int size = g_font->GetCurrent();
+        int fitted = size;
+        if (room > 0) {
+            while (fitted > 0 && g_font->MeasureText(text.c_str()) > room) g_font->Select(--fitted);
+        }
+        // A smaller size sits on the same middle line.
+        const int drop = (g_fontHeights[size] - g_fontHeights[fitted]) / 2;
+        g_font->DrawText(text.c_str(), static_cast<int>(x), static_cast<int>(y) + drop, TEXT_BOX_WIDTH,
+                         TEXT_BOX_HEIGHT, TEXT_FORMAT, color);
+        g_font->Select(size);
         g_font->End();
     } else if (sprite != nullptr) {
         sprite->DrawCell(x, y, 0, false);

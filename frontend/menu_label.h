@@ -37,6 +37,9 @@ public:
     float x = 0;
     float y = 0;
     std::uint32_t color = 0xFFFFFFFFu;  // ARGB of the text
+    // The widest the text may reach right of x, in pixels; text wider in the
+    // current font is drawn in the largest smaller size that fits. 0: any.
+    int room = 0;
 
 private:
     std::string text;

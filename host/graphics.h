@@ -78,6 +78,9 @@ public:
     // Draws one line of UTF-8 text into the rectangle, clipped to it.
     virtual bool DrawText(const char* text, const RECT& rect, std::uint32_t format,
                           D3DCOLOR color) = 0;
+    // How many pixels right of its rectangle's left edge one line of UTF-8
+    // text reaches when drawn, unclipped.
+    virtual int MeasureText(const char* text) = 0;
 };
 
 class GraphicsDevice {

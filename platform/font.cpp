@@ -61,6 +61,11 @@ bool CD3Dfont::DrawText(const char* text, int x, int y, int width, int height, s
     return font->DrawText(text ? text : "", rect, format, color);
 }
 
+int CD3Dfont::MeasureText(const char* text) {
+    host::Font* font = fonts_[current_];
+    return font ? font->MeasureText(text ? text : "") : 0;
+}
+
 bool CreateFonts(host::Window*) {
     ReleaseFonts();
     g_font = new CD3Dfont;

@@ -30,6 +30,9 @@ public:
     // One line of UTF-8 text into the rectangle (x, y, width, height).
     bool DrawText(const char* text, int x, int y, int width, int height, std::uint32_t format,
                   D3DCOLOR color);
+    // How far right of x one line of text reaches in the current size; 0
+    // when that size is missing.
+    int MeasureText(const char* text);
 
     int GetCurrent() const { return current_; }
     bool IsBegun() const { return begun_; }

@@ -214,6 +214,7 @@ void CChara::ResetForRound() {
     guardGaugeMax = guardGauge = static_cast<float>(player.guard);
     recoverPresses = 0;
     recoverPressAge = 0;
+    struckReaction = REACT_NONE;
     mpGainPose = 0;
 
     rotateByReaction = 1;

@@ -315,6 +315,10 @@ public:
     int superChargeFrames = 0;
     unsigned char superMax = 0;  // the super charge qualifies for the full-charge super
     int recoverPresses = 0;      // presses since the current hit reaction began
+    // The last reaction a hit set this frame that ends the fighter's move
+    // (REACT_NONE: none), kept even if a hold or a release in the same frame
+    // has replaced it since.
+    int struckReaction = REACT_NONE;
     int recoverPressAge = 0;
     int recoverStep = 0;      // timer advance per press
     int recoverStepLow = 0;   // the same with no MP

@@ -450,6 +450,7 @@ void CChara::InputRecover() {
 void CChara::OnReaction() {
     recoverPresses = 0;
     recoverPressAge = 0;
+    if (reaction != REACT_NORMAL && !InRange(reaction, REACT_HELD, REACT_HELD_TILTED_BACK)) struckReaction = reaction;
 }
 
 void CChara::Recover() {
@@ -463,18 +464,22 @@ void CChara::Recover() {
 }
 
 void CChara::PostUpdate() {
-    // A catch ends what the fighter was doing even when its holder is gone by
-    // now and the actor's post-update has already freed it: the catch stopped
-    // the fighter, and a move left running without its velocity (a fall
-    // without gravity) would never end.
+    // A hit ends what the fighter was doing even when the reaction it set is
+    // gone by now: a hold in the same frame replaced it, or the actor's
+    // post-update freed the fighter because its holder is gone. A move left
+    // running without gravity would keep the hit's speed and never end.
+    const int struckBy = struckReaction;
+    struckReaction = REACT_NONE;
     const bool caught = InRange(reaction, REACT_CARRIED, REACT_CARRIED_LIMP_TILTED_BACK);
     CActor::PostUpdate();
-    if (InRange(reaction, REACT_HELD, REACT_HELD_TILTED_BACK)) {
+    const bool held = InRange(reaction, REACT_HELD, REACT_HELD_TILTED_BACK);
+    if (held) {
         const bool running = actionState != ACT_NONE && actionState != ACT_SPECIAL_CHARGE &&
                              actionState != ACT_SUPER_CHARGE;
         if (running) Recover();  // the fighter slips free
-    } else if (caught || (reaction != REACT_NONE && reaction != REACT_NORMAL)) {
-        if (InRange(reaction, REACT_HIT, REACT_SPIN)) {
+    }
+    if (struckBy != REACT_NONE || caught || (!held && reaction != REACT_NONE && reaction != REACT_NORMAL)) {
+        if (InRange(reaction, REACT_HIT, REACT_SPIN) || InRange(struckBy, REACT_HIT, REACT_SPIN)) {
             int cost = 0;
             if (actionState == ACT_SPECIAL_CHARGE) cost = charge / 2;
             else if (actionState == ACT_SUPER_CHARGE)

@@ -21,9 +21,16 @@ bool IsSuper(int action) { return action == ACT_SUPER || action == ACT_SUPER_MAX
 // A light attack or a throw in its last frames may be cancelled into a charge.
 constexpr int CHARGE_CANCEL_FRAMES = 5;
 
-// A fighter this far below the map's bottom (y 0) has nothing left to land
-// on; one map's height, far past any fall the stages allow.
-constexpr float FALLEN_OFF_Y = -1728.0f;
+// A fighter this far beyond an edge of the map is out of play: one map's
+// size below or beside it, far past any fall or knock the stages allow, and
+// far higher above it, past anything a move or a knock reaches in the air.
+constexpr float MAP_WIDTH = MAP_COLUMNS * MAP_CELL_SIZE;
+constexpr float MAP_HEIGHT = MAP_ROWS * MAP_CELL_SIZE;
+constexpr float OUT_OF_PLAY_ABOVE = 16 * MAP_HEIGHT;
+
+bool OutOfPlay(float x, float y) {
+    return y < -MAP_HEIGHT || y > OUT_OF_PLAY_ABOVE || x < -MAP_WIDTH || x > 2 * MAP_WIDTH;
+}
 
 // Hit colours of the default attacks.
 constexpr int YELLOW[3] = {255, 255, 0};
@@ -105,9 +112,12 @@ float CChara::GetAttackFactor() const { return Player().attackRate; }
 
 void CChara::Move() {
     CActor::Move();
-    // The last guard against a stage without ground under the fighter: it is
-    // put back at its start place, so the round can still be fought out.
-    if (GetY() < FALLEN_OFF_Y && g_stageMap) {
+    // The last guard against a stage without ground under the fighter or a
+    // knock that sends it off the map: the fighter is put back at its start
+    // place, so the round can still be fought out. A move that keeps gravity
+    // off ends there, as it would otherwise hang in the air for good.
+    if (OutOfPlay(GetX(), GetY()) && g_stageMap) {
+        if (actionState != ACT_NONE && !UsesGravity()) EndAction();
         for (int axis = 0; axis < 3; ++axis) vel[axis] = acc[axis] = 0;
         g_stageMap->PlaceFighter(slot, this);
     }

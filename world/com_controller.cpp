@@ -355,6 +355,7 @@ void CComController::Decide() {
     FindNearestObstacle();
     ChooseZone();
     MoveToZone();
+    GiveUpUnstartableCharge();
     TriggerPlan();
     FinishPlan();
     AttackInReach();

@@ -128,6 +128,9 @@ public:
     void ChooseZone();
     void SetZone(const CGameObject* object, float nearX, float top, float farX, float bottom);
     void MoveToZone();
+    // Back to idle when the charge it presses for cannot start: the MP no
+    // longer pays for it, or the presses have not started it for too long.
+    void GiveUpUnstartableCharge();
     void TriggerPlan();
     void FinishPlan();
     void AttackInReach();
@@ -171,6 +174,7 @@ public:
     int coolDown = 0;
     int guardTime = 0;
     int planPeriod = 0;
+    int chargeStartWait = 0;  // frames pressing for a charge that has not started
 
 private:
     // No cool-down, the fighter free of any action and nothing pressed yet.

@@ -15,6 +15,9 @@ constexpr float DASH_GAP = 300.0f;
 constexpr float RELEASE_SHARE = 0.9f;  // a charge this share of what MP allows is enough
 constexpr int FINISH_COOL_DOWN = 10;
 constexpr int CHARGE_WAIT_LIMIT = 600;  // frames a full charge waits for its zone
+// Frames of pressing after which a charge that has not started is given up:
+// far more than the slowest charge speed needs at the slowest mashing.
+constexpr int CHARGE_START_LIMIT = 600;
 
 // Where a move wants its target: near, top, far, bottom around the target.
 struct ZoneSpec {
@@ -143,6 +146,25 @@ void CComController::MoveToZone() {
     } else if (wantedZone.top < feet && onGround) {
         verticalCommand = COM_DROP;
     }
+}
+
+void CComController::GiveUpUnstartableCharge() {
+    const bool special = state == COM_SPECIAL_CHARGE;
+    if (!special && state != COM_SUPER_CHARGE) {
+        chargeStartWait = 0;
+        return;
+    }
+    const int action = fighter->GetPastAction();
+    if (action == (special ? ACT_SPECIAL_CHARGE : ACT_SUPER_CHARGE)) {
+        chargeStartWait = 0;
+        return;
+    }
+    // A plan from before a round's end, or MP spent since, can leave it
+    // pressing for a charge the fighter can no longer start.
+    const bool paid = fighter->mp >= (special ? COM_SPECIAL_MIN_MP : COM_SUPER_MIN_MP);
+    if (paid && ++chargeStartWait < CHARGE_START_LIMIT) return;
+    state = COM_IDLE;
+    chargeStartWait = 0;
 }
 
 void CComController::TriggerPlan() {

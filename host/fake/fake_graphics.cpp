@@ -253,4 +253,18 @@ bool FakeFont::DrawText(const char* text, const RECT& rect, std::uint32_t format
     return true;
 }
 
+int FakeFont::MeasureText(const char* text) {
+    int width = 0;
+    for (const auto* p = reinterpret_cast<const unsigned char*>(text ? text : ""); *p;) {
+        // The length of the UTF-8 sequence from its lead byte.
+        const int length = *p < 0x80 ? 1 : *p >= 0xF0 ? 4 : *p >= 0xE0 ? 3 : *p >= 0xC0 ? 2 : 1;
+        std::uint32_t codepoint = length == 1 ? *p : *p & (0x7F >> length);
+        for (int i = 1; i < length && (p[i] & 0xC0) == 0x80; ++i) codepoint = codepoint << 6 | (p[i] & 0x3F);
+        for (int i = 0; i < length && *p; ++i) ++p;
+        const bool half = codepoint < 0x80 || (codepoint >= 0xFF61 && codepoint <= 0xFF9F);
+        width += half ? height / 2 : height;
+    }
+    return width;
+}
+
 }  // namespace host

@@ -158,6 +158,8 @@ public:
     bool Begin() override;
     bool End() override;
     bool DrawText(const char* text, const RECT& rect, std::uint32_t format, D3DCOLOR color) override;
+    // Half the height for ASCII and half-width forms, the height for the rest.
+    int MeasureText(const char* text) override;
 
     FakeGraphics* owner;
     int height;

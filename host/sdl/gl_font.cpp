@@ -275,4 +275,17 @@ bool GlFont::DrawText(const char* text, const RECT& rect, std::uint32_t, D3DCOLO
     return true;
 }
 
+int GlFont::MeasureText(const char* text) {
+    if (!text) return 0;
+    int right = 0;
+    long penX = 0;  // 26.6
+    for (const auto* p = reinterpret_cast<const unsigned char*>(text); *p;) {
+        const Glyph& glyph = GetGlyph(NextCodepoint(p));
+        if (glyph.width > 0 && glyph.height > 0)
+            right = std::max(right, static_cast<int>((penX + 32) >> 6) + glyph.left + glyph.width);
+        penX += glyph.advance;
+    }
+    return right;
+}
+
 }  // namespace host

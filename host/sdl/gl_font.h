@@ -27,6 +27,7 @@ public:
     bool Begin() override;
     bool End() override;
     bool DrawText(const char* text, const RECT& rect, std::uint32_t format, D3DCOLOR color) override;
+    int MeasureText(const char* text) override;
 
     void Orphan();
 

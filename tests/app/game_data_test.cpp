@@ -205,6 +205,34 @@ TEST_F(GameDataTest, AttackRecordCutShortIsDroppedWithOneLine) {
     EXPECT_EQ(g_atkData[4], nullptr);
 }
 
+TEST_F(GameDataTest, AnAttackTableThatYieldsNoRecordGivesTheBuiltInOnesWithOneLine) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"every byte 0x7F: the first name too long", std::string(1200, '\x7F')},
+        {"empty file", ""},
+        {"first record cut short", std::string("\x01\0\0\0a\x05\0\0\0", 9)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteTable("charadata.dat", 8, WriteCharaRecord);
+        WriteTable("atkdata.dat", 0, WriteAtkRecord);
+        FILE* file = std::fopen("data/atkdata.dat", "wb");
+        std::fwrite(c.bytes.data(), 1, c.bytes.size(), file);
+        std::fclose(file);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(LoadGameData());
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_NE(log.find("data\\atkdata.dat: no attack record read"), std::string::npos) << log;
+        EXPECT_EQ(NullAtkRecords(), 0);
+        ASSERT_NE(g_atkData[34], nullptr);
+        EXPECT_EQ(g_atkData[34]->damage, 100);  // the built-in record's
+        FreeGameData();
+    }
+}
+
 TEST_F(GameDataTest, FreeingTwiceLeavesEveryEntryNull) {
     WriteTable("charadata.dat", 8, WriteCharaRecord);
     WriteTable("atkdata.dat", 35, WriteAtkRecord);

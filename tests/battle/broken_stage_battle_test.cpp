@@ -1,5 +1,6 @@
-// A battle on a stage whose file cannot be used: the stage gives a flat
-// ground, and two computer players fight the match out to a knockout.
+// A battle on a stage whose file cannot be used or leaves the fighters
+// nothing to stand on: the stage gives a flat ground, and two computer
+// players fight the match out to a knockout.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,12 +41,12 @@ protected:
         file.seekp(entry->start + offset);
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
-    int ReadInt(int offset) {
+    std::string Read(int offset, size_t count) {
         std::ifstream file("quorvenix2.dat", std::ios::binary);
         file.seekg(entry->start + offset);
-        unsigned char b[4] = {};
-        file.read(reinterpret_cast<char*>(b), 4);
-        return static_cast<int>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<unsigned>(b[3]) << 24);
+        std::string bytes(count, '\0');
+        file.read(bytes.data(), static_cast<std::streamsize>(count));
+        return bytes;
     }
     void TearDown() override {
         scene.reset();
@@ -57,58 +58,57 @@ protected:
     std::unique_ptr<CSceneBattle> scene;
 };
 
-TEST_F(BrokenStageBattleTest, ComputerPlayersFightItOutToAKnockout) {
-    Patch(4, "\xff\xff\xff\xff");  // the smallest damage: a chip type count of -1
-    g_players[0].control = 5;
-    g_players[1].control = 5;
-    g_players[1].chara = 2;
-    g_winPointsNeeded = 1;
-    SeedRandom(11);
-    testing::internal::CaptureStderr();
-    scene = std::make_unique<CSceneBattle>(CreateCharacter);
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("data\\stage01.dat is cut short or damaged; a flat ground is used"), std::string::npos) << log;
+// Damaged stage files the game must still fight a match out on: the fault,
+// the bytes written over the first stage's file at an offset, and the line.
+struct Damage {
+    const char* what;
+    int offset;
+    std::string bytes;
+    const char* line;
+};
 
-    int code = 0;
-    float lowest = 1e9f;
-    int frames = 0;
-    for (; frames < SIXTY_MINUTES && code == 0; ++frames) {
-        code = scene->Update();
-        g_fader->Update();
-        for (int slot = 0; slot < 2; ++slot)
-            if (g_fighters[slot]) lowest = std::min(lowest, g_fighters[slot]->GetY());
-    }
-    EXPECT_EQ(code, BATTLE_MATCH_WON) << "after " << frames << " frames";
-    EXPECT_TRUE(g_players[0].matchWinner != g_players[1].matchWinner);
-    EXPECT_GT(lowest, 0.0f) << "a fighter fell through the ground";
-}
+TEST_F(BrokenStageBattleTest, ComputerPlayersFightItOutToAKnockoutOnTheFlatGround) {
+    const Damage damages[] = {
+        // The smallest damage: a chip type count of -1.
+        {"negative chip type count", 4, "\xff\xff\xff\xff",
+         "data\\stage01.dat is cut short or damaged; a flat ground is used"},
+        // Counts and sizes whole, but no cell of either layer names a chip.
+        {"a map without ground", 136, std::string(2026 - 136, '\xff'),
+         "data\\stage01.dat gives no ground where the fighters start; a flat ground is used"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        const std::string original = Read(damage.offset, damage.bytes.size());
+        Patch(damage.offset, damage.bytes);
+        g_players[0].control = 5;
+        g_players[1].control = 5;
+        g_players[1].chara = 2;
+        g_winPointsNeeded = 1;
+        for (PlayerSetup& p : g_players) p.winPoints = 0, p.matchWinner = false;
+        g_stageIndex = 0;  // the first stage, whose file is damaged
+        g_stagePlayed = false;
+        SeedRandom(11);
+        testing::internal::CaptureStderr();
+        scene = std::make_unique<CSceneBattle>(CreateCharacter);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(damage.line), std::string::npos) << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
 
-// A stage file that reads whole but has nothing to stand on: every chip
-// type empty. The fighters fall off the map and are put back on it.
-TEST_F(BrokenStageBattleTest, AFighterFarBelowTheMapIsPutBackAtItsStart) {
-    const int types = ReadInt(4);
-    for (int i = 0; i < types; ++i) Patch(8 + 8 * i, std::string(4, '\0'));
-    g_players[0].control = 5;
-    g_players[1].control = 5;
-    scene = std::make_unique<CSceneBattle>(CreateCharacter);
-    ASSERT_NE(g_fighters[0], nullptr);
-    const float startX = g_fighters[0]->GetX();
-    float lowest = 0;
-    bool putBack = false;
-    for (int frame = 0; frame < 600; ++frame) {
-        const float before = g_fighters[0]->GetY();
-        scene->Update();
-        g_fader->Update();
-        const float y = g_fighters[0]->GetY();
-        lowest = std::min(lowest, y);
-        if (y > before + 1000) {
-            putBack = true;
-            EXPECT_FLOAT_EQ(g_fighters[0]->GetX(), startX);
-            EXPECT_EQ(g_fighters[0]->GetVY(), 0.0f);
+        int code = 0;
+        float lowest = 1e9f;
+        int frames = 0;
+        for (; frames < SIXTY_MINUTES && code == 0; ++frames) {
+            code = scene->Update();
+            g_fader->Update();
+            for (int slot = 0; slot < 2; ++slot)
+                if (g_fighters[slot]) lowest = std::min(lowest, g_fighters[slot]->GetY());
         }
+        EXPECT_EQ(code, BATTLE_MATCH_WON) << "after " << frames << " frames";
+        EXPECT_TRUE(g_players[0].matchWinner != g_players[1].matchWinner);
+        EXPECT_GT(lowest, 0.0f) << "a fighter fell through the ground";
+        scene.reset();
+        Patch(damage.offset, original);  // the pack's own file back for the next damage
     }
-    EXPECT_TRUE(putBack);
-    EXPECT_GT(lowest, -1728.0f - 100.0f) << "capped steps keep the last fall short";
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ struct StageBytes {
     int pictures = 2;
     std::vector<std::pair<int, int>> types = {{0, -1}, {1, 0}, {2, 1}};
     std::vector<std::array<int, 3>> back, front;
+    // Solid ground on row 0 under every start place (columns 9..27), in the
+    // back layer behind the cells a test gives.
+    bool ground = true;
     int settings[9] = {3, 300, 900, 2, 600, 1500, 170, 150, 110};
     float friction = 0.75f;
     int music = 4;
@@ -45,6 +48,8 @@ struct StageBytes {
         }
         for (const auto* layer : {&back, &front}) {
             std::string grid(945, '\0');
+            if (ground && layer == &back)
+                for (int column = 9; column <= 27; ++column) grid[26 * 35 + column] = 2;
             // File row 0 is map row 26.
             for (auto [column, row, chip] : *layer) grid[(26 - row) * 35 + column] = static_cast<char>(chip);
             out += grid;
@@ -131,6 +136,9 @@ TEST_F(StageTest, AnUnusableFileGivesAnEmptyStageOnFlatGroundWithItsLine) {
     shortFile.cut = 1;
     StageBytes negativeCount;
     negativeCount.types.clear();
+    StageBytes noGround;
+    noGround.ground = false;
+    noGround.back = {{3, 5, 2}, {30, 0, 2}};  // ground beside the start places only
     struct Case {
         const char* what;
         std::optional<std::string> bytes;  // none: no file at all
@@ -141,6 +149,8 @@ TEST_F(StageTest, AnUnusableFileGivesAnEmptyStageOnFlatGroundWithItsLine) {
          "quorvenix2: data\\stage01.dat is cut short or damaged; a flat ground is used\n"},
         {"negative chip type count", std::string("\x02\0\0\0\xff\xff\xff\xff", 8) + std::string(2000, '\0'),
          "quorvenix2: data\\stage01.dat is cut short or damaged; a flat ground is used\n"},
+        {"nothing under the start places", noGround.Build(),
+         "quorvenix2: data\\stage01.dat gives no ground where the fighters start; a flat ground is used\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,7 +168,14 @@ TEST_F(StageTest, AnUnusableFileGivesAnEmptyStageOnFlatGroundWithItsLine) {
         }
         EXPECT_EQ(s.GetMusic(), 2);
         EXPECT_NE(s.bgQuad, nullptr);
-        EXPECT_EQ(s.chipQuads[0], nullptr);
+        // The ground is drawn: one chip for each solid cell in view.
+        g_camera->windowLeft = 700, g_camera->windowRight = 1340;
+        g_camera->windowBottom = 0, g_camera->windowTop = 480;
+        const size_t before = DrawCount();
+        s.DrawBackLayer();
+        s.DrawFrontLayer();
+        ASSERT_EQ(DrawCount(), before + 11 * 6);
+        EXPECT_FLOAT_EQ(LastDraw().world.m[3][1], 5 * 64 + 32);
         EXPECT_EQ(s.dustG, 128);
         EXPECT_FLOAT_EQ(g_groundFriction, 0.5f);
         // Bottles come in, for computer players to refill their MP from.

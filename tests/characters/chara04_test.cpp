@@ -315,20 +315,26 @@ TEST_F(Chara04Test, BodyCellsOfTheSuperAndThePoses) {
 TEST_F(Chara04Test, VictoryFlashRunsWithTheVictoryPoseOnly) {
     fighter->LoadGraphics();
     fighter->actionState = ACT_NONE;
+    fighter->introPose = 0;
     fighter->wonRound = 1;
     struct Case {
-        bool posing;
+        bool posing;  // the pose has begun and the fighter is free to show it
+        int reaction;
         int tick;
         int alpha;  // -1: no flash
     };
     const Case cases[] = {
-        {false, 80, -1},  // won, but still caught in a reaction or a move
-        {true, 69, -1}, {true, 70, 255}, {true, 95, 127}, {true, 120, 0}, {true, 121, -1},
+        {false, REACT_HIT, 80, -1},  // won, but still caught in a reaction
+        {true, REACT_HIT, 80, -1},   // hit by something left over after the pose began
+        {true, REACT_NORMAL, 69, -1}, {true, REACT_NORMAL, 70, 255}, {true, REACT_NORMAL, 95, 127},
+        {true, REACT_NORMAL, 120, 0}, {true, REACT_NORMAL, 121, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "posing " << c.posing << " tick " << c.tick);
+        SCOPED_TRACE(testing::Message() << "posing " << c.posing << " reaction " << c.reaction << " tick " << c.tick);
         fighter->winPoseStarted = c.posing;
+        fighter->reaction = c.reaction;
         fighter->animTick = c.tick;
+        fighter->PrepareDraw();
         const size_t before = graphics.device->draws.size();
         fighter->DrawOverlay();
         if (c.alpha < 0) {

@@ -46,12 +46,15 @@ TEST_F(PatternTest, StrongHitScalesTheRecordAndReplacesTheCurrentAttack) {
     }
 }
 
-TEST_F(PatternTest, StrongHitWithoutARecordMakesNothing) {
+TEST_F(PatternTest, StrongHitWithoutARecordMakesNothingAndEndsThePreviousHit) {
     auto* fighter = AddChara<TestFighter>(0, 1000, 400);
+    CAttackObject* previous = MakeStrongHit(fighter, {1, 1, 1, 5, KNOCK_FORWARD, REACT_BLOWN});
+    ASSERT_NE(previous, nullptr);
     delete g_charaData[0];
     g_charaData[0] = nullptr;
     EXPECT_EQ(MakeStrongHit(fighter, {1, 1, 1, 5, KNOCK_FORWARD, REACT_BLOWN}), nullptr);
     EXPECT_EQ(fighter->attackObj, nullptr);
+    EXPECT_TRUE(previous->IsDead());
 }
 
 TEST_F(PatternTest, BodyHitTakesTheAttackRecordAndTheChargeGrowsItsDamage) {

@@ -1,7 +1,7 @@
 // The character select and the match winner screens on the real backend
 // with one, two, four and eight players (seven winners of eight), written
-// to chara_select_N.png and winner_N.png for a person to look at: the figures must leave the screen's
-// title readable and the names must keep apart.
+// to chara_select_N.png and winner_N.png for a person to look at. Their
+// layout is checked from the draws in the headless figure layout test.
 #include <memory>
 
 #include "app/data_file.h"
@@ -13,6 +13,7 @@
 #include "frontend/menu_chara.h"
 #include "frontend/menu_host.h"
 #include "graphics_fixture.h"
+#include "tests/frontend/figure_players.h"
 #include "platform/sprite.h"
 
 namespace {
@@ -33,17 +34,6 @@ protected:
         g_lastPlayerSlot = 0;
     }
 
-    // Players 0..count-1 are people on characters 0..count-1; all but the
-    // last of eight have won (seven against one is the most winners).
-    static void SetPlayers(int count) {
-        SetDefaultPlayerSetups(count);
-        for (int i = 0; i < PLAYER_SLOT_COUNT; ++i) {
-            g_players[i].control = i < count ? CONTROL_HUMAN : CONTROL_EMPTY;
-            g_players[i].chara = i < count ? i : 0;
-            g_players[i].matchWinner = i < count && i < 7;
-        }
-        g_lastPlayerSlot = count - 1;
-    }
 };
 
 TEST_F(FigureScreensTest, SelectAndWinnerScreensForOneTwoFourAndEightPlayers) {
@@ -51,7 +41,7 @@ TEST_F(FigureScreensTest, SelectAndWinnerScreensForOneTwoFourAndEightPlayers) {
     background.SetTexture(GetTexture(3));
     background.SetUV(0, 0, 320, 240);
     for (int players : {1, 2, 4, 8}) {
-        SetPlayers(players);
+        SetFigurePlayers(players);
         {
             CMenuChara screen;
             for (int f = 0; f < 60; ++f) screen.Update();

@@ -302,6 +302,61 @@ TEST_F(ComControllerTest, AFullChargeOutsideAZoneItCannotReachIsLetGoAfterAWhile
     }
 }
 
+TEST_F(ComControllerTest, AFullChargeWaitedOutIsLetGoEvenWithNoTarget) {
+    for (int waited : {599, 600}) {
+        ClearWorld();
+        CComController* com = AddComFighter(0, 1000, 4, 0, 100);
+        CChara* f = com->fighter;
+        f->actionState = ACT_SUPER_CHARGE;
+        f->charge = 45;  // trunc(0.9 x (100 - 50)): charged enough
+        f->actionTimer = waited - 1;
+        Settle(f);
+        com->plan = PLAN_SUPER_MAX;
+        com->state = COM_SUPER_CHARGE;
+        f->Update();
+        if (waited >= 600) {
+            // Let go: no more presses, so the charge releases by itself.
+            EXPECT_EQ(com->state, COM_IDLE);
+            EXPECT_EQ(com->coolDown, 10);
+            EXPECT_FALSE(com->Held(PAD_THROW));
+        } else {
+            EXPECT_EQ(com->state, COM_SUPER_CHARGE);
+        }
+    }
+}
+
+// A charge it went on pressing for through the end of a round, which the
+// fighter cannot start in the next: the MP it has left does not pay for it.
+TEST_F(ComControllerTest, AChargeThatCannotStartIsGivenUp) {
+    struct Case {
+        const char* what;
+        int state, mp;
+    } cases[] = {
+        {"super charge without a super's MP", COM_SUPER_CHARGE, 20},
+        {"special charge without a special's MP", COM_SPECIAL_CHARGE, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearWorld();
+        CComController* com = AddComFighter(0, 1000, 3, 0, c.mp);
+        CChara* f = com->fighter;
+        AddReadyFighter(1, 1100);  // presses nothing
+        com->plan = c.state == COM_SUPER_CHARGE ? PLAN_SUPER : PLAN_SPECIAL;
+        com->state = c.state;
+        com->holdLength = 3;
+        com->stepCounter = 0;
+        com->mashPhase = MASH_PRESSED;
+        int frames = 0;
+        while (com->state == c.state && frames < 2000) {
+            f->Update();
+            f->PostUpdate();
+            ++frames;
+        }
+        EXPECT_EQ(frames, 1);
+        EXPECT_EQ(f->mp, c.mp);  // nothing was spent
+    }
+}
+
 TEST_F(ComControllerTest, ThreatZonesByTheOpponentsDelayedAction) {
     struct Case {
         const char* name;

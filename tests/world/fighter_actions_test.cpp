@@ -443,6 +443,29 @@ TEST_F(FighterActionTest, RecoveryPressesShortenTheStunAndEndInAHop) {
     EXPECT_EQ(fighter->recoverPresses, 0);
 }
 
+TEST_F(FighterActionTest, OnlyAPressAtMostTwentyFramesOldMakesTheRecoveryAHop) {
+    struct Case {
+        int framesAfterPress;
+        bool hop;
+    };
+    const Case cases[] = {{1, true}, {20, true}, {21, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.framesAfterPress);
+        fighter->mp = 50;
+        fighter->TakeHit(0, 0, 0, REACT_HIT, DIR_LEFT, 100, false, 0);
+        Frame({PAD_JUMP});
+        ASSERT_EQ(fighter->recoverPresses, 1);
+        // The stun runs out by itself that many frames after the press.
+        fighter->reactionTimer = fighter->reactionDuration - c.framesAfterPress;
+        Frames(c.framesAfterPress - 1, {});
+        ASSERT_EQ(fighter->reaction, REACT_HIT);
+        Frame({});
+        ASSERT_EQ(fighter->reaction, REACT_NORMAL);
+        EXPECT_EQ(fighter->GetVY() > 0, c.hop);
+        Frames(40, {});  // back on the ground
+    }
+}
+
 }  // namespace
 
 namespace {

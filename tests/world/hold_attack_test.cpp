@@ -124,16 +124,29 @@ TEST_F(HoldAttackTest, WithoutOwnerTheGrabMarksItselfAndBelongsToNoTeam) {
 }
 
 TEST_F(HoldAttackTest, RefusedGrabHoldsNothingAndTakesNoMessages) {
-    for (int i = 0; i < ATTACK_POOL_SIZE; ++i) RegisterObject(new CAttackObject);
-    CThrowAttack* grab = Grab();
-    EXPECT_EQ(grab, nullptr);
-    EXPECT_FALSE(HasListedVictim(grab));
-    // The victim stands inside the refused grab's box: the hit pass holds nobody.
-    CollideAttacksBodies(g_fighters, FIGHTER_SLOTS);
-    SendAttackMessage(grab, ATKMSG_CATCH);
-    SendAttackMessage(grab, ATKMSG_THROW);
-    EXPECT_EQ(victim->GetReaction(), REACT_NORMAL);
-    EXPECT_EQ(victim->holder, nullptr);
+    // The victim stands inside the grab's box: a grab the world takes holds
+    // it, and one the full pool refuses leaves it free through the hit pass
+    // and the thrower's messages.
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full pool" : "free pool");
+        ClearObjectPools();
+        victim->Recover();
+        victim->SetPos(1040, 400, 0);
+        if (full) {
+            for (int i = 0; i < ATTACK_POOL_SIZE; ++i) RegisterObject(new CAttackObject);
+        }
+        CThrowAttack* grab = Grab();
+        EXPECT_EQ(grab == nullptr, full);
+        CollideAttacksBodies(g_fighters, FIGHTER_SLOTS);
+        SendAttackMessage(grab, ATKMSG_CATCH);
+        if (!full) {
+            EXPECT_EQ(victim->holder, grab);
+            continue;
+        }
+        SendAttackMessage(grab, ATKMSG_THROW);
+        EXPECT_EQ(victim->GetReaction(), REACT_NORMAL);
+        EXPECT_EQ(victim->holder, nullptr);
+    }
 }
 
 }  // namespace

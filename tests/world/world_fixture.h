@@ -26,6 +26,7 @@ protected:
             player.winPoints = 0;
             player.matchWinner = false;
         }
+        savedTeamMode = g_teamMode;
         g_teamMode = 0;
         g_winPointsNeeded = 1;
         g_lastPlayerSlot = 7;
@@ -44,6 +45,8 @@ protected:
         effects.Stop();
         g_stage = nullptr;
         ClearForcedRandomResults();
+        // A test may play in team mode; the tests after it start as they found it.
+        g_teamMode = savedTeamMode;
     }
 
     // A fighter in its slot, on its own team unless told otherwise.
@@ -67,6 +70,7 @@ protected:
     }
 
     std::unique_ptr<CStage> stage;
+    int savedTeamMode = 0;
     testsupport::SoundRecorder sounds;
     testsupport::EffectRecorder effects;
 };

@@ -31,18 +31,24 @@ TEST_F(WorldSeamsTest, TheMapMadeLastRunsAndDeletingAnotherLeavesIt) {
 }
 
 TEST_F(WorldSeamsTest, WithoutEffectsHitsAndHpChangesShowNothing) {
-    effects.Stop();
-    TestActor body;
-    body.Setup(NO_TEAM, 1000, 417);
-    body.hpMax = body.hp = 100;
-    body.mpMax = 100;
-    body.TakeHit(1, 1, -10, REACT_HIT, DIR_LEFT, 10, true, 0);
-    body.AddMP(5);
-    body.guarding = 1;
-    body.TakeHit(1, 1, -10, REACT_HIT, DIR_LEFT, 10, true, 0);
-    EXPECT_EQ(body.hp, 90);
-    EXPECT_TRUE(Record().popups.empty());
-    for (CGameObject* effect : g_effects) EXPECT_EQ(effect, nullptr);
+    // The same hits first with the recorder installed, so that they are
+    // known to show something, then with no effects at all.
+    for (bool installed : {true, false}) {
+        SCOPED_TRACE(installed ? "installed" : "removed");
+        if (!installed) effects.Stop();
+        testsupport::ClearRecord();
+        TestActor body;
+        body.Setup(NO_TEAM, 1000, 417);
+        body.hpMax = body.hp = 100;
+        body.mpMax = 100;
+        body.TakeHit(1, 1, -10, REACT_HIT, DIR_LEFT, 10, true, 0);
+        body.AddMP(5);
+        body.guarding = 1;
+        body.TakeHit(1, 1, -10, REACT_HIT, DIR_LEFT, 10, true, 0);
+        EXPECT_EQ(body.hp, 90);
+        EXPECT_EQ(Record().popups.empty(), !installed);
+        for (CGameObject* effect : g_effects) EXPECT_EQ(effect, nullptr);
+    }
 }
 
 }  // namespace
