@@ -146,6 +146,27 @@ TEST_P(ShippedEffectSheet, IsClearOrBlackAroundItsArt) {
     EXPECT_EQ(bad, 0) << sheet.name << ": texels outside the art, on cell corners or on the border of smooth cells";
 }
 
+// Art that reaches the ring just inside a cell's clear border was cut by
+// the cell: it ends in a hard straight line where the game draws it.
+TEST_P(ShippedEffectSheet, NoSolidArtTouchesACellsBorder) {
+    const Sheet& sheet = GetParam();
+    const Loaded image = Load(sheet);
+    ASSERT_EQ(image.keyed.width, sheet.width) << sheet.name;
+    const int perRow = sheet.width / sheet.cellW;
+    for (int cell = 0; cell < sheet.cells; ++cell) {
+        const int x0 = cell % perRow * sheet.cellW, y0 = cell / perRow * sheet.cellH;
+        int touching = 0;
+        for (int cy = 1; cy < sheet.cellH - 1; ++cy) {
+            for (int cx = 1; cx < sheet.cellW - 1; ++cx) {
+                if (cx != 1 && cy != 1 && cx != sheet.cellW - 2 && cy != sheet.cellH - 2) continue;
+                const std::uint32_t p = image.keyed.pixels[static_cast<std::size_t>(y0 + cy) * sheet.width + x0 + cx];
+                touching += sheet.blend == Blend::Add ? Brightest(p) >= 128 : Alpha(p) >= 128;
+            }
+        }
+        EXPECT_EQ(touching, 0) << sheet.name << " cell " << cell << ": solid texels beside the border";
+    }
+}
+
 TEST_P(ShippedEffectSheet, KeepsItsArtOffTheKeyAndItsEdgesFreeOfDarkFringes) {
     const Sheet& sheet = GetParam();
     const Loaded image = Load(sheet);

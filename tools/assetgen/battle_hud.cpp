@@ -275,16 +275,19 @@ cairo_surface_t* MakeTeamIcon() {
                              {0.95, 0.8, 0.1},  {0.8, 0.2, 0.85},  {0.1, 0.8, 0.85},
                              {0.6, 0.85, 0.4},  {0.95, 0.6, 0.35}};
     for (int team = 0; team < 8; ++team) {
+        // The shield fills its cell; the letter is as large as it allows,
+        // white in a dark outline on the darker shield, so that it still
+        // reads when the menu dims an unchosen team.
         double x0 = team * 16;
-        cairo_move_to(cr, x0 + 2, 1.5);
-        cairo_line_to(cr, x0 + 14, 1.5);
-        cairo_line_to(cr, x0 + 14, 8);
-        cairo_curve_to(cr, x0 + 14, 12, x0 + 10, 14, x0 + 8, 15);
-        cairo_curve_to(cr, x0 + 6, 14, x0 + 2, 12, x0 + 2, 8);
+        cairo_move_to(cr, x0 + 1.5, 1.2);
+        cairo_line_to(cr, x0 + 14.5, 1.2);
+        cairo_line_to(cr, x0 + 14.5, 8);
+        cairo_curve_to(cr, x0 + 14.5, 12, x0 + 10.5, 14, x0 + 8, 15);
+        cairo_curve_to(cr, x0 + 5.5, 14, x0 + 1.5, 12, x0 + 1.5, 8);
         cairo_close_path(cr);
-        FillThenStroke(cr, colours[team], kWhite, 1.0);
+        FillThenStroke(cr, Mix(colours[team], {0, 0, 0, 1}, 0.25), kWhite, 1.0);
         std::string letter(1, static_cast<char>('A' + team));
-        DrawTextCentered(cr, letter, "DejaVu Sans Bold 8px", x0 + 8, 7.5, kWhite, kInk, 0.7);
+        DrawTextCentered(cr, letter, "DejaVu Sans Bold 10px", x0 + 8, 7.4, kWhite, kInk, 1.6);
     }
     cairo_destroy(cr);
     return s;

@@ -31,7 +31,7 @@ void PaintBeam(const CellCanvas& c) {
             const double ys = mid + 11 * std::sin(2 * M_PI * x * 5 / c.w + s * M_PI);
             strands += std::exp(-std::pow((y - ys) / 1.8, 2)) * 0.55;
         }
-        const double along = SmoothStep(0, 12, x) * (1 - 0.5 * SmoothStep(c.w - 12.0, c.w, x));
+        const double along = SmoothStep(0, 12, x) * (1 - SmoothStep(c.w - 14.0, c.w - 2.0, x));
         const double level = Clamp01((core + halo + strands) * along);
         return Light(level, core * 0.9 + strands * 0.3);
     });
@@ -71,11 +71,19 @@ void PaintBeamTip(const CellCanvas& c) {
     cairo_t* cr = c.cr;
     cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
     const double x = c.w / 2.0, y = c.h / 2.0;
-    // The last of the band, so the tip joins the beam it ends.
+    // The last of the band, so the tip joins the beam it ends; it comes in
+    // softly from the cell's edge, where the beam's own soft end lies.
+    cairo_push_group(cr);
     cairo_rectangle(cr, 1, y - 9, x, 18);
     SetGradientSource(cr, cairo_pattern_create_linear(0, y - 9, 0, y + 9),
                       {{0, {1, 0.4, 0.8, 0}}, {0.5, {1, 0.85, 0.95, 0.9}}, {1, {1, 0.4, 0.8, 0}}});
     cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* fadeIn = cairo_pattern_create_linear(2, 0, 14, 0);
+    cairo_pattern_add_color_stop_rgba(fadeIn, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(fadeIn, 1, 0, 0, 0, 1);
+    cairo_mask(cr, fadeIn);
+    cairo_pattern_destroy(fadeIn);
     SoftGlow(cr, x, y, 18, {1, 0.4, 0.8, 0.85});
     for (int i = 0; i < 5; ++i) {
         const double a = (i - 2) * 0.55 + (c.cell ? 0.27 : 0);

@@ -31,6 +31,19 @@ constexpr BlastStep kSteps[4] = {{3, 36, 1.0, 0.9, 0.45, 0.45, 5},
                                  {5, 92, 0.5, 0.3, 0.85, 0.6, 8},
                                  {3, 40, 0.0, 0.0, 0.75, 0.08, 5}};
 
+// Fades everything painted so far out toward the row `to`, from `from`.
+void FadeDown(cairo_t* cr, double from, double to) {
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, from, 0, to);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source(cr, fade);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_pattern_destroy(fade);
+}
+
 void DustPuff(cairo_t* cr, double x, double y, double r, double a) {
     cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.3, y - r * 0.35, 0, x, y, r);
     cairo_pattern_add_color_stop_rgba(p, 0, kDust.r + 0.16, kDust.g + 0.14, kDust.b + 0.12, a);
@@ -76,7 +89,7 @@ void EarthJet(cairo_t* cr, double x, double ground, double angle, double length,
 void PaintGroundBlast(const CellCanvas& c) {
     cairo_t* cr = c.cr;
     const BlastStep& s = kSteps[c.cell % 4];
-    const double ground = c.h - 4.0, mid = c.w / 2.0;
+    const double ground = c.h - 6.0, mid = c.w / 2.0;
     const unsigned seed = 50 + static_cast<unsigned>(c.cell);
     // Heat breaking out of the ground, under everything.
     if (s.glow > 0) {
@@ -89,17 +102,17 @@ void PaintGroundBlast(const CellCanvas& c) {
     // The fan of earth, the middle jet tallest.
     for (int j = 0; j < s.jets; ++j) {
         const double k = s.jets > 1 ? (j - (s.jets - 1) / 2.0) / ((s.jets - 1) / 2.0) : 0;
-        const double angle = k * 0.62 + (Noise2(j * 1.7, 5, seed) - 0.5) * 0.12;
+        const double angle = k * 0.48 + (Noise2(j * 1.7, 5, seed) - 0.5) * 0.12;
         const double length = s.length * (1 - 0.35 * std::fabs(k)) * (0.9 + 0.2 * Noise2(j * 2.3, 6, seed));
-        EarthJet(cr, mid + k * 8, ground, angle, std::min(length, ground - 26), s.solid, seed + j);
+        EarthJet(cr, mid + k * 8, ground, angle, std::min(length, ground - 44), s.solid, seed + j);
     }
     // The dust cloud rolling out along the ground.
     const int puffs = 7;
     for (int i = 0; i < puffs; ++i) {
         const double k = (i - (puffs - 1) / 2.0) / ((puffs - 1) / 2.0);
-        const double spread = 26 + s.dust * 30;
+        const double spread = 24 + s.dust * 26;
         const double r = (8 + s.dust * 10) * (1 - 0.35 * std::fabs(k)) * (0.8 + 0.4 * Noise2(i * 3.1, 2, seed));
-        const double x = std::clamp(mid + k * spread, r + 2, c.w - r - 2);
+        const double x = std::clamp(mid + k * spread, r + 3, c.w - r - 3);
         DustPuff(cr, x, ground - r * 0.6, r, 0.8 * s.dust);
     }
     // The crack in the ground.
@@ -115,9 +128,11 @@ void PaintGroundBlast(const CellCanvas& c) {
         const double x = mid + std::sin(k * 0.7) * reach * (0.6 + 0.8 * (1 - s.rockHeight));
         const double y = ground - 6 - std::cos(k * 0.7) * reach * s.rockHeight;
         const double r = 3 + Noise2(i * 3.3, 9, seed) * 4;
-        if (x < r + 2 || x > c.w - r - 2 || y < r + 2) continue;
+        if (x < r + 3 || x > c.w - r - 3 || y < r + 3) continue;
         PaintRock(cr, x, y, r, r * 0.85, 6, seed * 13 + static_cast<unsigned>(i), i * 0.7, kEarthLight, kEarthDark, 1);
     }
+    // The heat and dust end softly in the ground.
+    FadeDown(cr, ground - 2, c.h - 2.0);
 }
 
 // A jagged pillar of layered rock with a broken spike at the top; it is
@@ -129,10 +144,10 @@ void PaintRockColumn(const CellCanvas& c) {
         cairo_move_to(cr, w * 0.5, 3);
         cairo_line_to(cr, w * 0.7, 18);
         for (int i = 1; i <= 12; ++i)
-            cairo_line_to(cr, w - 3 - Noise2(i * 1.7, 0, 61) * 6, 18 + (h - 20) * i / 12.0);
-        cairo_line_to(cr, w - 2, h - 1);
-        cairo_line_to(cr, 2, h - 1);
-        for (int i = 12; i >= 1; --i) cairo_line_to(cr, 3 + Noise2(i * 2.3, 1, 62) * 6, 22 + (h - 24) * (i - 1) / 12.0);
+            cairo_line_to(cr, w - 4 - Noise2(i * 1.7, 0, 61) * 6, 18 + (h - 20) * i / 12.0);
+        cairo_line_to(cr, w - 4, h - 3);
+        cairo_line_to(cr, 4, h - 3);
+        for (int i = 12; i >= 1; --i) cairo_line_to(cr, 4 + Noise2(i * 2.3, 1, 62) * 6, 22 + (h - 24) * (i - 1) / 12.0);
         cairo_line_to(cr, w * 0.35, 12);
         cairo_close_path(cr);
     };
@@ -171,6 +186,8 @@ void PaintRockColumn(const CellCanvas& c) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
     Mottle(c.surface, 5, 0.22, 65);
+    // The foot, below the stage, fades out instead of ending in a cut.
+    FadeDown(cr, h - 30, h - 2);
 }
 
 }  // namespace art

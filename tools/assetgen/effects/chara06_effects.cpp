@@ -138,40 +138,48 @@ void PaintFireworkBlast(const CellCanvas& c) {
     }
 }
 
-// The bomb as light: a red shell with a gold band and a shine, and a fuse
-// burning at its tip in a shower of sparks.
+// The bomb it holds, as light: the dark navy shell shows as a blue sheen
+// with a gleam on its rim and a shine, its brass cap and the fuse burning
+// at the tip in a spark with a white-hot core.
 void PaintFireworkBomb(const CellCanvas& c) {
     cairo_t* cr = c.cr;
     cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-    const double x = 50, y = 38, r = 18;
-    SoftGlow(cr, x, y, r + 8, {1, 0.3, 0.25, 0.55});
+    const double x = 56, y = 42, r = 16;
+    SoftGlow(cr, x, y, r + 9, {0.3, 0.4, 0.9, 0.4});
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    SetGradientSource(cr, cairo_pattern_create_radial(x - 7, y - 8, 2, x, y, r),
-                      {{0, {1, 0.6, 0.55, 0.9}}, {0.6, {0.85, 0.15, 0.15, 0.7}}, {1, {1, 0.35, 0.3, 0.9}}});
+    SetGradientSource(cr, cairo_pattern_create_radial(x - 6, y - 7, 1, x, y, r),
+                      {{0, {0.55, 0.6, 0.95, 0.85}}, {0.45, {0.2, 0.22, 0.48, 0.8}}, {0.85, {0.16, 0.18, 0.4, 0.8}},
+                       {1, {0.45, 0.55, 1, 0.95}}});
     cairo_fill(cr);
-    cairo_save(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    cairo_clip(cr);
-    cairo_rectangle(cr, x - r, y - 4, 2 * r, 8);
-    SetSource(cr, {1, 0.8, 0.25, 0.7});
+    // The gleam along the lit rim and the shine.
+    cairo_arc(cr, x, y, r - 2, M_PI * 0.95, M_PI * 1.6);
+    SetSource(cr, {0.6, 0.7, 1, 0.75});
+    cairo_set_line_width(cr, 2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    SoftGlow(cr, x - 7, y - 8, 5, {1, 1, 1, 0.85});
+    // The brass cap the fuse comes out of.
+    const double capX = x + 7, capY = y - r + 2;
+    cairo_arc(cr, capX, capY, 4, 0, 2 * M_PI);
+    SetSource(cr, {0.85, 0.6, 0.25, 0.9});
     cairo_fill(cr);
-    cairo_restore(cr);
-    SoftGlow(cr, x - 8, y - 9, 7, {1, 1, 1, 0.7});
-    // The fuse and its spark.
-    cairo_move_to(cr, x + 10, y - r + 3);
-    cairo_curve_to(cr, x + 20, y - r - 8, x + 34, y - r + 4, x + 42, y - r - 2);
-    GlowStroke(cr, {1, 0.55, 0.15, 0.5}, {1, 0.85, 0.5, 0.8}, 2.2);
-    cairo_new_path(cr);
-    const double sx = x + 44, sy = y - r - 3;
-    SoftGlow(cr, sx, sy, 10, {1, 0.8, 0.3, 0.9});
-    StarPath(cr, sx, sy, 9, 2, 6, 0.3);
-    SetSource(cr, {1, 0.95, 0.6, 0.9});
+    cairo_move_to(cr, capX, capY);
+    cairo_curve_to(cr, capX + 6, capY - 10, capX + 16, capY - 4, capX + 20, capY - 12);
+    SetSource(cr, {0.6, 0.42, 0.25, 0.9});
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    const double sx = capX + 21, sy = capY - 13;
+    SoftGlow(cr, sx, sy, 10, {0.35, 0.8, 0.95, 0.8});
+    StarPath(cr, sx, sy, 8, 2, 6, 0.3);
+    SetSource(cr, {0.7, 0.95, 1, 0.95});
     cairo_fill(cr);
-    for (int i = 0; i < 7; ++i) {
-        const double a = i * 0.9 - 0.6, d = 12 + (i % 3) * 5;
-        SoftGlow(cr, sx + d * std::cos(a), sy + d * std::sin(a) * 0.7 + 4, 2.2, {1, 0.9, 0.5, 0.9});
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * 1.0 - 0.4, d = 10 + (i % 3) * 3;
+        SoftGlow(cr, sx + d * std::cos(a), sy + d * std::sin(a) * 0.7 + 3, 2, {1, 0.9, 0.5, 0.9});
     }
-    SoftGlow(cr, sx, sy, 4, {1, 1, 1, 1});
+    cairo_arc(cr, sx, sy, 2.2, 0, 2 * M_PI);
+    SetSource(cr, {1, 1, 1, 1});
+    cairo_fill(cr);
 }
 
 }  // namespace art

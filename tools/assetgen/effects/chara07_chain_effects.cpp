@@ -91,17 +91,17 @@ void PaintChainHold(const CellCanvas& c) {
     for (const auto& b : bands) {
         const double y0 = b[0];
         // The spell's glow along the band.
-        cairo_move_to(cr, 6, y0 - b[1] * 40);
-        cairo_curve_to(cr, 30, y0 + b[2], 60, y0 + b[2], 84, y0 + b[1] * 40);
+        cairo_move_to(cr, 11, y0 - b[1] * 40);
+        cairo_curve_to(cr, 33, y0 + b[2], 57, y0 + b[2], 79, y0 + b[1] * 40);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         SetSource(cr, {kMagic.r, kMagic.g, kMagic.b, 0.28});
         cairo_set_line_width(cr, 11);
         cairo_stroke(cr);
         for (int i = 0; i <= 10; ++i) {
             const double t = i / 10.0;
-            const double x = 6 + 78 * t;
+            const double x = 11 + 68 * t;
             const double y = y0 - b[1] * 40 * (1 - 2 * t) + b[2] * 4 * t * (1 - t) * 0.75 * 4 / 3;
-            const double slope = std::atan2(-b[1] * 40 * -2 + b[2] * (1 - 2 * t), 78);
+            const double slope = std::atan2(-b[1] * 40 * -2 + b[2] * (1 - 2 * t), 68);
             BandLink(cr, x, y, slope, i % 2 == 0);
         }
     }

@@ -9,8 +9,9 @@
 namespace art {
 namespace {
 
-// Crimson, azure, jade, gold; the fifth is the chain's violet.
-const Rgba kKinds[5] = {{1, 0.32, 0.14, 1}, {0.3, 0.6, 1, 1}, {0.3, 1, 0.45, 1}, {1, 0.82, 0.22, 1}, {0.68, 0.3, 1, 1}};
+// The mage's own light in five tones: violet, magenta, indigo and the pale
+// gold of its eyes; the fifth is the chain's lilac.
+const Rgba kKinds[5] = {{0.62, 0.26, 1, 1}, {1, 0.3, 0.78, 1}, {0.34, 0.42, 1, 1}, {1, 0.84, 0.48, 1}, {0.82, 0.58, 1, 1}};
 
 // The direction a fireball's flames trail in the picture: it flies down
 // and forward, so they stream up and back.
@@ -62,14 +63,18 @@ void PaintFireball(const CellCanvas& c) {
 void PaintFireballGlow(const CellCanvas& c) {
     const Rgba kind = kKinds[std::min(4, c.cell / 2)];
     const double hx = 88, hy = 88;
-    const double wobble = c.cell % 2 ? 0.3 : 0;
+    // The two frames of a kind flicker: the second's tail sways and
+    // reaches further, its head burns smaller and hotter.
+    const bool second = c.cell % 2 != 0;
+    const double wobble = second ? 1 : 0;
     PaintField(c.surface, [&](double x, double y) -> Rgba {
         const double dx = x - hx, dy = y - hy;
         const double s = dx * kTrailX + dy * kTrailY, t = -dx * kTrailY + dy * kTrailX;
-        const double head = std::exp(-(dx * dx + dy * dy) / (2 * 11.0 * 11.0));
-        const double width = 8 + std::max(0.0, s) * 0.3;
-        const double sway = s > 0 ? wobble * 6 * std::sin(s / 9) : 0;
-        const double fall = s > 0 ? std::exp(-s / 50) : std::exp(-std::pow(s / 7, 2));
+        const double headR = second ? 9.0 : 11.0;
+        const double head = std::exp(-(dx * dx + dy * dy) / (2 * headR * headR)) * (second ? 1.1 : 1);
+        const double width = (second ? 6.5 : 8) + std::max(0.0, s) * (second ? 0.36 : 0.3);
+        const double sway = s > 0 ? wobble * 7 * std::sin(s / 11) : 0;
+        const double fall = s > 0 ? std::exp(-s / (second ? 62 : 46)) : std::exp(-std::pow(s / 7, 2));
         const double tail = std::exp(-std::pow((t - sway) / width, 2)) * fall;
         const double edge = (1 - SmoothStep(0.85, 1.0, std::fabs(x - 64) / 64)) *
                             (1 - SmoothStep(0.85, 1.0, std::fabs(y - 64) / 64));

@@ -42,9 +42,10 @@ Bounds Measure(cairo_surface_t* s) {
 
 double StandingHeight(const Character& c) { return (2.0 * c.bodyY - 1) * c.fighter.design.height; }
 
-// Draws the pose with the rig's ground point at (originX, originY).
+// Draws the pose with the rig's ground point at (originX, originY); its
+// attack trails keep `inset` texels inside the picture's edges.
 cairo_surface_t* Draw(const Character& c, const Pose& pose, Layer layer, int w, int h, double originX,
-                      double originY, double scale) {
+                      double originY, double scale, double inset = 0) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
     const Design& d = c.fighter.design;
@@ -52,7 +53,10 @@ cairo_surface_t* Draw(const Character& c, const Pose& pose, Layer layer, int w, 
     const Skeleton sk = Solve(p, pose);
     cairo_translate(cr, originX, originY);
     cairo_scale(cr, scale * pose.scale, scale * pose.scale);
-    DrawFigure(cr, d, p, sk, pose, layer, 0.8 + 0.05 * std::min(scale, 4.0));
+    const double k = scale * pose.scale;
+    const art::TrailRoom room{(inset - originX) / k, (inset - originY) / k, (w - 1 - inset - originX) / k,
+                              (h - 1 - inset - originY) / k};
+    DrawFigure(cr, d, p, sk, pose, layer, 0.8 + 0.05 * std::min(scale, 4.0), room);
     cairo_destroy(cr);
     return s;
 }
@@ -92,7 +96,7 @@ cairo_surface_t* Place(const Character& c, const Pose& pose, Layer layer, int w,
                        double anchorY, bool mayShrink) {
     const int m = kMargin;
     const double groundY = anchorY + c.bodyY;
-    cairo_surface_t* whole = Draw(c, pose, Layer::All, w + 2 * m, h + 2 * m, m + anchorX, m + groundY, 1.0);
+    cairo_surface_t* whole = Draw(c, pose, Layer::All, w + 2 * m, h + 2 * m, m + anchorX, m + groundY, 1.0, m + 2);
     const Bounds b = Measure(whole);
     int dx = 0, dy = 0;
     if (b.right >= b.left) {
@@ -123,7 +127,7 @@ cairo_surface_t* Place(const Character& c, const Pose& pose, Layer layer, int w,
     }
     cairo_surface_t* drawn = whole;
     if (layer != Layer::All) {
-        drawn = Draw(c, pose, layer, w + 2 * m, h + 2 * m, m + anchorX, m + groundY, 1.0);
+        drawn = Draw(c, pose, layer, w + 2 * m, h + 2 * m, m + anchorX, m + groundY, 1.0, m + 2);
         cairo_surface_destroy(whole);
     }
     cairo_surface_t* out = Crop(drawn, w, h, dx - m, dy - m);

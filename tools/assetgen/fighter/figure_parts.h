@@ -50,7 +50,7 @@ void DrawNeckwear(const Painter& pt);
 void DrawHead(const Painter& pt);
 void DrawProp(const Painter& pt);        // the prop and the near hand holding it
 void DrawChains(const Painter& pt);
-void DrawGlow(const Painter& pt);
-void DrawArcs(const Painter& pt);
+void DrawGlow(const Painter& pt, const art::TrailRoom& room, Layer layer);
+void DrawArcs(const Painter& pt, const art::TrailRoom& room, Layer layer);
 
 }  // namespace fighter

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/assetgen/effects/overlay_spark.h"
 #include "tools/assetgen/fighter/figure_parts.h"
 
 namespace fighter {
@@ -146,52 +147,53 @@ std::vector<Vec> OnHead(const Skeleton& s, double r, const std::vector<Vec>& uni
     return out;
 }
 
-void DrawGlow(const Painter& pt) {
+void DrawGlow(const Painter& pt, const art::TrailRoom& room, Layer layer) {
     const Vec c = (pt.s.pelvis + pt.s.neck) * 0.5;
     const double r = pt.p.height * 0.62;
-    art::PaintGlow(pt.cr, c.x, c.y, r * 0.8, r, pt.d.glowColour, pt.pose.glow);
+    // A glow drawn on its own is a spark (a note from the lute) with a solid
+    // heart; around a body it is kept inside the picture, ending softly.
+    if (layer == Layer::Effect) {
+        if (pt.pose.glow > 0)
+            art::PaintOverlaySpark(pt.cr, c.x, c.y, r, pt.d.glowColour,
+                                   pt.d.propKind == "lute" ? art::SparkShape::Note : art::SparkShape::Star);
+        return;
+    }
+    const double rx = std::min({r * 0.8, c.x - room.left, room.right - c.x});
+    const double ry = std::min({r, c.y - room.top, room.bottom - c.y});
+    art::PaintGlow(pt.cr, c.x, c.y, std::max(rx, r * 0.3), std::max(ry, r * 0.3), pt.d.glowColour, pt.pose.glow);
 }
 
-void DrawArcs(const Painter& pt) {
-    cairo_t* cr = pt.cr;
-    for (const MotionArc& a : pt.pose.arcs) {
-        const double mid = (a.from + a.to) / 2 * kRad;
-        const Vec inner{a.x - std::cos(mid) * a.width, a.y - std::sin(mid) * a.width};
-        auto path = [&](cairo_t* c) {
-            cairo_new_sub_path(c);
-            cairo_arc(c, a.x, a.y, a.radius, a.from * kRad, a.to * kRad);
-            cairo_arc_negative(c, inner.x, inner.y, a.radius, a.to * kRad, a.from * kRad);
-            cairo_close_path(c);
-        };
-        const art::Rgba tint = art::Mix(pt.d.glowColour, {1, 1, 1, 1}, 0.2);
-        cairo_save(cr);
-        path(cr);
-        art::SetSource(cr, {tint.r, tint.g, tint.b, 0.55});
-        cairo_set_line_width(cr, pt.line * 2.2);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke_preserve(cr);
-        art::SetSource(cr, {1, 1, 1, 0.92});
-        cairo_fill(cr);
-        cairo_restore(cr);
+void DrawArcs(const Painter& pt, const art::TrailRoom& room, Layer layer) {
+    // Swings start at a fist or along what the near hand holds; an effect
+    // drawn on its own, away from any body, stays where its arcs put it.
+    std::vector<art::TrailHold> holds;
+    if (layer != Layer::Effect || pt.pose.anchor != Anchor::Free) {
+        const bool holding = pt.pose.prop != 0 && pt.d.propKind != "none" && pt.d.propKind != "bomb";
+        for (int side = 0; side < 2; ++side) {
+            const double reach = side == 0 && holding ? pt.p.height * 0.55 : pt.p.handR * 1.2;
+            holds.push_back({{pt.s.hand[side].x, pt.s.hand[side].y}, reach});
+        }
     }
+    const art::TrailColours colours = art::TrailColoursOf(pt.d.main, pt.d.glowColour);
+    for (const MotionArc& a : pt.pose.arcs) art::PaintAttackTrail(pt.cr, art::FitTrail(a, holds, room), colours, pt.line);
 }
 
 void DrawFigure(cairo_t* cr, const Design& d, const Proportions& p, const Skeleton& s, const Pose& pose,
-                Layer layer, double lineWidth) {
+                Layer layer, double lineWidth, const art::TrailRoom& trailRoom) {
     const Painter pt{cr, d, p, s, pose, lineWidth};
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     if (layer == Layer::Effect) {
-        DrawGlow(pt);
-        DrawArcs(pt);
+        DrawGlow(pt, trailRoom, layer);
+        DrawArcs(pt, trailRoom, layer);
         cairo_restore(cr);
         return;
     }
     const bool back = layer != Layer::Front, front = layer != Layer::Back;
     if (back) {
-        DrawGlow(pt);
-        DrawArcs(pt);
+        DrawGlow(pt, trailRoom, layer);
+        DrawArcs(pt, trailRoom, layer);
         DrawBackCloth(pt);
         DrawArm(pt, 1);
         DrawBackShell(pt);

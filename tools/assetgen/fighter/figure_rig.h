@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include "tools/assetgen/effects/attack_trail.h"
 #include "tools/assetgen/fighter/fighter_design.h"
 
 namespace fighter {
@@ -49,8 +50,9 @@ Skeleton Solve(const Proportions& p, const Pose& pose);
 Vec Upright(const Skeleton& s, double x, double y);
 
 // Draws the posed figure in rig coordinates (the caller sets the transform);
-// `lineWidth` is the outline's width outside each part.
+// `lineWidth` is the outline's width outside each part; attack trails keep
+// inside `trailRoom`.
 void DrawFigure(cairo_t* cr, const Design& d, const Proportions& p, const Skeleton& s, const Pose& pose,
-                Layer layer, double lineWidth);
+                Layer layer, double lineWidth, const art::TrailRoom& trailRoom = {});
 
 }  // namespace fighter

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -98,9 +99,42 @@ cairo_surface_t* FigurePicture(const Character& c) {
     });
 }
 
-cairo_surface_t* FacePicture(const Character& c) {
+// A face deep in a hood lies in its shadow, the eyes glowing out of it.
+void ShadeUnderTheHood(cairo_surface_t* face, const fighter::Design& d, double x, double y, double r) {
+    cairo_t* cr = cairo_create(face);
+    cairo_arc(cr, x + r * 0.15, y + r * 0.1, r * 0.95, 0, 2 * M_PI);
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_pattern_t* shadow = cairo_pattern_create_linear(0, y - r, 0, y + r);
+    cairo_pattern_add_color_stop_rgba(shadow, 0, 0.06, 0.03, 0.12, 0.8);
+    cairo_pattern_add_color_stop_rgba(shadow, 0.75, 0.08, 0.05, 0.14, 0.55);
+    cairo_pattern_add_color_stop_rgba(shadow, 1, 0.08, 0.05, 0.14, 0.2);
+    cairo_set_source(cr, shadow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(shadow);
+    cairo_reset_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    for (double dx : {0.52, 0.2}) {
+        const double ex = x + r * dx, ey = y - r * 0.1;
+        art::SoftGlow(cr, ex, ey, r * 0.3, {d.eyes.r, d.eyes.g, d.eyes.b, 0.75});
+        art::SoftGlow(cr, ex, ey, r * 0.12, {1, 1, 0.95, 1});
+    }
+    cairo_destroy(cr);
+}
+
+// Each face's look, by character: the wizard calm, the gunner and the
+// brawlers fierce, the performers grinning, the giant shouting.
+const char* const kFaceLooks[8] = {"calm", "fierce", "shout", "grin", "fierce", "grin", "fierce", "shout"};
+
+cairo_surface_t* FacePicture(const Character& c, int chara) {
     return Remembered(c, "face", [&] {
-        return fighter::RenderBust(c, fighter::PoseOf(c, "portrait"), 64, 64, 30, 33, 14);
+        fighter::Pose pose = fighter::PoseOf(c, "portrait");
+        if (chara >= 1 && chara <= 8) pose.expression = kFaceLooks[chara - 1];
+        // The head fills the picture, the hat or hair cropped at the top.
+        constexpr double kHeadX = 31, kHeadY = 36, kHeadR = 21;
+        cairo_surface_t* face = fighter::RenderBust(c, pose, 64, 64, kHeadX, kHeadY, kHeadR);
+        if (c.fighter.design.hat == "hood") ShadeUnderTheHood(face, c.fighter.design, kHeadX, kHeadY, kHeadR);
+        return face;
     });
 }
 
@@ -136,10 +170,10 @@ PictureDrawer Figure(std::shared_ptr<const Character> c) {
     };
 }
 
-PictureDrawer Face(std::shared_ptr<const Character> c) {
-    return [c](Canvas& canvas, const PicturePlan& plan) {
+PictureDrawer Face(std::shared_ptr<const Character> c, int chara) {
+    return [c, chara](Canvas& canvas, const PicturePlan& plan) {
         canvas.FillKey(ColourKey::None);
-        Blit(canvas, FacePicture(*c), 0, 0);
+        Blit(canvas, FacePicture(*c, chara), 0, 0);
         Finish(canvas, plan);
     };
 }
@@ -154,16 +188,23 @@ PictureDrawer Name(std::shared_ptr<const Character> c, std::string name) {
         const char* font = "IPAPGothic Bold 40px";
         g_object_unref(art::NewTextLayout(cr, name, font, ink));
         // Fitted inside the read region with a margin, so neighbouring
-        // names keep a gap between them.
-        const double scale = std::min(136.0 / std::max(1, ink.width), 40.0 / std::max(1, ink.height));
+        // names keep a gap between them, and clear of its left part, where
+        // the screens put the player's badge.
+        constexpr double kBadgeRoom = 42, kRightMargin = 12;
+        const double room = plan.contentW - kBadgeRoom - kRightMargin;
+        const double scale = std::min(room / std::max(1, ink.width), 40.0 / std::max(1, ink.height));
         cairo_save(cr);
-        cairo_translate(cr, plan.contentW / 2.0, plan.contentH / 2.0);
+        cairo_translate(cr, kBadgeRoom + room / 2, plan.contentH / 2.0);
         cairo_scale(cr, scale, scale);
         cairo_pattern_t* fill = cairo_pattern_create_linear(0, -ink.height / 2.0, 0, ink.height / 2.0);
         cairo_pattern_add_color_stop_rgb(fill, 0, 1, 1, 1);
         cairo_pattern_add_color_stop_rgb(fill, 0.55, tones.light.r, tones.light.g, tones.light.b);
         cairo_pattern_add_color_stop_rgb(fill, 1, main.r, main.g, main.b);
-        art::DrawTextCenteredPattern(cr, name, font, 0, 0, fill, tones.line, 3.2 / scale);
+        // A dark outline inside a pale rim: the name reads over its own
+        // figure's colours, light or dark.
+        const art::Rgba outline = art::Mix(tones.line, {0.03, 0.02, 0.06, 1}, 0.7);
+        art::DrawTextCenteredPattern(cr, name, font, 0, 0, fill, {1, 0.98, 0.92, 1}, 6.4 / scale);
+        art::DrawTextCenteredPattern(cr, name, font, 0, 0, fill, outline, 4.2 / scale);
         cairo_pattern_destroy(fill);
         cairo_restore(cr);
         Finish(canvas, plan);
@@ -200,8 +241,8 @@ SheetLayout LayOut(const Character& c) {
 
 // A review sheet: every body cell and overlay region at twice its size
 // with its number or name beside it, on a checked ground.
-PictureDrawer ContactSheet(std::shared_ptr<const Character> c) {
-    return [c](Canvas& canvas, const PicturePlan& plan) {
+PictureDrawer ContactSheet(std::shared_ptr<const Character> c, int chara) {
+    return [c, chara](Canvas& canvas, const PicturePlan& plan) {
         for (int y = 0; y < plan.height; y += 16)
             for (int x = 0; x < plan.width; x += 16)
                 canvas.FillRect(x, y, 16, 16, ((x + y) / 16) % 2 ? Rgba{0.42, 0.45, 0.5} : Rgba{0.5, 0.53, 0.58});
@@ -221,7 +262,7 @@ PictureDrawer ContactSheet(std::shared_ptr<const Character> c) {
             Blit(canvas, RegionPicture(*c, r), x, y, 2);
         }
         Blit(canvas, FigurePicture(*c), plan.width - 264, layout.portraitsY);
-        Blit(canvas, FacePicture(*c), plan.width - 400, layout.portraitsY, 2);
+        Blit(canvas, FacePicture(*c, chara), plan.width - 400, layout.portraitsY, 2);
         canvas.FastCompression();
     };
 }
@@ -237,14 +278,14 @@ std::vector<PictureEntry> FighterPictures(const std::string& toolsFolder, const 
         std::snprintf(name, sizeof name, "%02d.png", n);
         contactSheets->push_back(
             {Whole(name, kSheetW, LayOut(*characters[n - 1]).height, ColourKey::None, "contact sheet"),
-             ContactSheet(characters[n - 1])});
+             ContactSheet(characters[n - 1], n)});
     }
     for (int n = 1; n <= 8; ++n) {
         const std::string f = Folder(n);
         const auto& c = characters[n - 1];
         out.push_back({Cells(f + "1.png", 512, 512, kKeyMagenta, kCellW, kCellH, kBodyCells, "body cells"), BodySheet(c)});
         out.push_back({Region(f + "2.png", 512, 512, kKeyMagenta, 512, 512, "overlay poses"), OverlaySheet(c)});
-        out.push_back({Whole(f + "face.png", 64, 64, kKeyMagenta, "face"), Face(c)});
+        out.push_back({Whole(f + "face.png", 64, 64, kKeyMagenta, "face"), Face(c, n)});
         out.push_back({Whole(f + "figure.png", 256, 256, kKeyMagenta, "figure"), Figure(c)});
         out.push_back({Region(f + "name.png", 256, 64, kKeyMagenta, 160, 64, "name"), Name(c, kNames[n - 1])});
     }
