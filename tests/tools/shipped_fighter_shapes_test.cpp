@@ -148,6 +148,22 @@ TEST_P(ShippedFighterShapeTest, EveryPartOfTheBodyCellsIsAtLeastThreeTexelsThick
     EXPECT_EQ(thin.str(), "") << "strands thinner than three texels";
 }
 
+// Cells shown in turn for a move that reads as motion (strides, a roll, a
+// shot and its recoil, fists knocked together, a flex with one arm then
+// the other) differ in at least a sixth of their outline, not a few texels.
+TEST(ShippedFighterOutlines, CellsShownInTurnForAMoveDifferInOutline) {
+    struct Pair {
+        int chara, a, b;
+    };
+    const Pair pairs[] = {{1, 2, 4}, {1, 5, 6}, {2, 27, 28}, {3, 25, 26}, {8, 33, 34}, {8, 35, 36}};
+    for (const Pair& p : pairs) {
+        const host::Image body = Picture("graphic\\chara\\0" + std::to_string(p.chara) + "\\1.png");
+        ASSERT_EQ(body.width, 512) << "character " << p.chara;
+        const double same = IntersectionOverUnion(Mask(body, testing_tools::BodyCell(p.a)), Mask(body, testing_tools::BodyCell(p.b)));
+        EXPECT_LE(same, 5.0 / 6) << "character " << p.chara << " cells " << p.a << " and " << p.b;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryCharacter, ShippedFighterShapeTest, ::testing::Range(1, 9));
 
 // Standing (cell 0) every character shows an outline of its own: no two

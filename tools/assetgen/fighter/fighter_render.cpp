@@ -15,6 +15,10 @@ namespace {
 // is placed.
 constexpr int kMargin = 40;
 
+// No figure is drawn smaller than this against its body size: below it the
+// texels no longer show a figure.
+constexpr double kSmallestFigure = 0.6;
+
 struct Bounds {
     int left = 0, top = 0, right = -1, bottom = -1;  // any ink, inclusive; empty when right < left
     int solidLeft = 0, solidTop = 0, solidRight = -1, solidBottom = -1;  // texels at least half opaque
@@ -145,7 +149,8 @@ Placed Lay(const Character& c, const Pose& pose, Layer layer, int w, int h, doub
 
 // The poses to try, in order, when a drawing does not fit its target: the
 // prop turned a little further each way, the arcs drawn tighter, and then
-// the same on a slightly smaller figure (down to 0.85 of its size).
+// the same on a slightly smaller figure (down to 0.85 of its size, and never
+// below 0.6 of the body's size).
 std::vector<Pose> Refits(const Pose& pose, bool holdsProp) {
     std::vector<Pose> out;
     const bool turnsProp = holdsProp && pose.prop != 0;
@@ -155,8 +160,9 @@ std::vector<Pose> Refits(const Pose& pose, bool holdsProp) {
             for (double turn : {0.0, 10.0, -10.0, 20.0, -20.0, 30.0, -30.0, 45.0, -45.0, 60.0, -60.0, 90.0, -90.0}) {
                 if (turn != 0 && !turnsProp) continue;
                 Pose p = pose;
-                p.scale *= scale;
-                p.propAngle += turn;
+                p.scale = std::max(pose.scale * scale, std::min(pose.scale, kSmallestFigure));
+                if (p.propAim) *p.propAim += turn;
+                else p.propAngle += turn;
                 for (MotionArc& a : p.arcs) {
                     a.radius *= arcs;
                     a.width *= std::max(arcs, 0.8);
