@@ -12,7 +12,7 @@
 
 #include "app/data_file.h"
 #include "app/game_data.h"
-#include "app/loading_scene.h"
+#include "game/loading_scene.h"
 #include "app/resource_banks.h"
 #include "platform/direct3d.h"
 #include "platform/direct_music.h"

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Keeps the folders layered: a file includes only its own folder and the
-# folders below it (host <- platform <- app services <- world <- battle <-
-# characters, frontend). The app root (entry point, application root, scene
-# factory, loading scene) sits above them all and may include anything. The
+# folders below it (host <- platform <- app <- world <- battle <-
+# characters, frontend <- game). The game root sits above them all. The
 # game folders never include host/, SDL, GL or mixer headers. The build links
 # one library per layer in the same order (CMakeLists.txt).
 # include_exceptions.txt lists the upward includes not yet removed, as
@@ -14,8 +13,6 @@ exceptions="$(dirname "$0")/include_exceptions.txt"
 
 allowed_for() {
   case "$1" in
-    app/main.cpp | app/startup.* | app/game_app.* | app/game_scenes.cpp | app/loading_scene.*)
-      echo "host platform app world battle characters frontend" ;;
     host/*) echo "host" ;;
     platform/*) echo "host platform" ;;
     app/*) echo "host platform app" ;;
@@ -23,14 +20,8 @@ allowed_for() {
     battle/*) echo "platform app world battle" ;;
     characters/*) echo "platform app world battle characters" ;;
     frontend/*) echo "platform app world battle frontend" ;;
+    game/*) echo "host platform app world battle characters frontend game" ;;
   esac
-}
-
-is_root() {
-  case "$1" in
-    app/main.cpp | app/startup.* | app/game_app.* | app/game_scenes.cpp | app/loading_scene.*) return 0 ;;
-  esac
-  return 1
 }
 
 status=0
@@ -42,11 +33,9 @@ while IFS= read -r line; do
   [ -z "$inc" ] && continue
   folder=${inc%%/*}
   [ "$folder" = "$inc" ] && continue
-  case " host platform app world battle characters frontend " in *" $folder "*) ;; *) continue ;; esac
+  case " host platform app world battle characters frontend game " in *" $folder "*) ;; *) continue ;; esac
   ok=0
   for a in $(allowed_for "$file"); do [ "$a" = "$folder" ] && ok=1; done
-  # The app services sit below the app root: including a root header is upward.
-  if [ $ok = 1 ] && [ "$folder" = app ] && ! is_root "$file" && is_root "$inc"; then ok=0; fi
   if [ $ok = 0 ]; then
     found+=("$file $inc")
     if ! grep -qxF "$file $inc" "$exceptions"; then
@@ -54,7 +43,7 @@ while IFS= read -r line; do
       status=1
     fi
   fi
-done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' host platform app world battle characters frontend | sed -E 's/^([^:]+):[0-9]+:/\1:/')
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' host platform app world battle characters frontend game | sed -E 's/^([^:]+):[0-9]+:/\1:/')
 
 while IFS= read -r entry; do
   [ -z "$entry" ] && continue

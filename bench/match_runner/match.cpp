@@ -18,7 +18,7 @@
 #include "app/match_settings.h"
 #include "app/random.h"
 #include "app/resource_banks.h"
-#include "app/startup.h"
+#include "game/startup.h"
 #include "battle/battle_scene.h"
 #include "battle/round_banners.h"
 #include "battle/stage.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/fade.h"
-#include "app/game_app.h"
+#include "game/game_app.h"
 #include "app/match_settings.h"
 #include "app/random.h"
 #include "app/resource_banks.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "app/app_fixture.h"
+#include "game/app_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_fixture.h"
+#include "game/app_fixture.h"
 #include "platform/sound_buffer.h"
 #include "platform/texture.h"
 

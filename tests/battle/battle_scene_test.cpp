@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/app_fixture.h"
+#include "game/app_fixture.h"
 #include "app/data_file.h"
 #include "app/fade.h"
 #include "app/game_data.h"

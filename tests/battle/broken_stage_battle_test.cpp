@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/app_fixture.h"
+#include "game/app_fixture.h"
 #include "app/data_file.h"
 #include "app/match_settings.h"
 #include "app/random.h"

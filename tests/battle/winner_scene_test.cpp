@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_fixture.h"
+#include "game/app_fixture.h"
 #include "app/data_file.h"
 #include "app/fade.h"
 #include "app/match_settings.h"

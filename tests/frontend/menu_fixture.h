@@ -8,10 +8,10 @@
 #include <map>
 #include <vector>
 
-#include "app/app_fixture.h"
+#include "game/app_fixture.h"
 #include "app/fade.h"
 #include "app/frame_interval.h"
-#include "app/game_app.h"
+#include "game/game_app.h"
 #include "app/resource_banks.h"
 #include "tests/support/scripted_pad.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_fixture.h"
+#include "game/app_fixture.h"
 #include "platform/font.h"
 #include "platform/sprite.h"
 

@@ -1,5 +1,5 @@
 // The fighter's round reset, pad binding, texture slots and current objects.
-#include "app/game_app.h"
+#include "game/game_app.h"
 #include "platform/player_controller.h"
 #include "platform/texture.h"
 #include "tests/world/fighter_fixture.h"

@@ -1,9 +1,9 @@
 // Start-up, the message loop and shut-down.
-#include "app/startup.h"
+#include "game/startup.h"
 
 #include <cstdio>
 
-#include "app/game_app.h"
+#include "game/game_app.h"
 #include "app/game_log.h"
 #include "app/random.h"
 #include "host/image.h"

@@ -1,13 +1,13 @@
 // The loading scene through the root: the picture on white in the first
 // frame, everything loaded from the pack in the second, the settings file in
 // force before the next scene exists, and loads that fail without stopping it.
-#include "app/loading_scene.h"
+#include "game/loading_scene.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/app_fixture.h"
+#include "game/app_fixture.h"
 #include "app/data_file.h"
 #include "app/game_data.h"
 #include "app/match_settings.h"

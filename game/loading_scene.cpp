@@ -1,11 +1,11 @@
 // The loading scene.
-#include "app/loading_scene.h"
+#include "game/loading_scene.h"
 
 #include <cstdio>
 
 #include "app/config_file.h"
 #include "app/data_file.h"
-#include "app/game_app.h"
+#include "game/game_app.h"
 #include "app/game_data.h"
 #include "app/match_settings.h"
 #include "app/resource_banks.h"

@@ -1,6 +1,6 @@
 // The application root on the fake clock and the fake backends: pads, frame
 // pacing, the rate line, scene switching, Escape and F1, destruction order.
-#include "app/game_app.h"
+#include "game/game_app.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_fixture.h"
+#include "game/app_fixture.h"
 #include "app/fade.h"
 #include "app/frame_interval.h"
 #include "app/match_settings.h"

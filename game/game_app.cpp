@@ -1,5 +1,5 @@
 // The application root: frame pacing, the frame itself, scene switching.
-#include "app/game_app.h"
+#include "game/game_app.h"
 
 #include <cstdio>
 

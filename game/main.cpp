@@ -1,5 +1,5 @@
 // The program's entry: installs the real backends and runs the game.
-#include "app/startup.h"
+#include "game/startup.h"
 #include "host/sdl/sdl_audio.h"
 #include "host/sdl/sdl_clock.h"
 #include "host/sdl/sdl_graphics.h"

@@ -1,13 +1,13 @@
 // Start-up and shut-down: the full-screen flag file, the summary log line,
 // and whole runs of the program on the fake backends down both roads to the
 // end (the window closed, or the game asking to quit).
-#include "app/startup.h"
+#include "game/startup.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "app/app_fixture.h"
+#include "game/app_fixture.h"
 #include "platform/direct_input.h"
 #include "platform/direct_music.h"
 #include "platform/error_log.h"

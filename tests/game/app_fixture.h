@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/game_app.h"
-#include "app/startup.h"
+#include "game/game_app.h"
+#include "game/startup.h"
 #include "app/work_dir_fixture.h"
 #include "platform/direct3d.h"
 #include "platform/wav_bytes.h"

@@ -1,6 +1,6 @@
 // The scenes the root makes for each SceneId.
-#include "app/game_app.h"
-#include "app/loading_scene.h"
+#include "game/game_app.h"
+#include "game/loading_scene.h"
 #include "battle/battle_scene.h"
 #include "battle/winner_scene.h"
 #include "characters/character_factory.h"
