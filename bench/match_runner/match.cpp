@@ -1,7 +1,8 @@
-// The headless match: the fake platform and the pack set up once, then for
-// each match the player setups, the battle scene run as the root runs it
-// (scene update, then the fader's step), and the damage each fighter takes,
-// gathered into combos the way its status panel adds them up.
+// The headless match: the fake platform set up once, then for each match the
+// game's own root on the fake clock, its loading scene, the player setups and
+// the battle run frame by frame as the game runs them (update, drawing, the
+// fader), and the damage each fighter takes, gathered into combos the way its
+// status panel adds them up.
 #include "bench/match_runner/match.h"
 
 #include <unistd.h>
@@ -13,7 +14,7 @@
 #include <memory>
 
 #include "app/data_file.h"
-#include "app/fade.h"
+#include "game/game_app.h"
 #include "app/game_data.h"
 #include "app/match_settings.h"
 #include "app/random.h"
@@ -24,7 +25,6 @@
 #include "battle/stage.h"
 #include "battle/status_panel.h"
 #include "bench/match_runner/world_invariants.h"
-#include "characters/character_factory.h"
 #include "platform/direct3d.h"
 #include "tests/support/fake_host.h"
 #include "world/chara.h"
@@ -37,6 +37,39 @@ namespace {
 // The fake backends live as long as the process runs matches.
 std::unique_ptr<testsupport::FakeHost> g_platform;
 std::filesystem::path g_workDir;
+std::filesystem::path g_callerDir;
+// The match the next battle scene is made for.
+const MatchSpec* g_pendingMatch = nullptr;
+
+// Stands in for the menus: the players are set when the battle is made.
+class CSceneMatchSetup : public CScene {
+public:
+    int Update() override { return EXIT_NEXT; }
+};
+
+// What follows the battle; the match is over by then.
+class CSceneMatchOver : public CScene {
+public:
+    int Update() override { return EXIT_STAY; }
+};
+
+// The game's own loading and battle scenes, the battle seeded as it is made.
+CScene* CreateMatchScene(int sceneId) {
+    switch (sceneId) {
+    case SCENE_LOADING: return CreateGameScene(SCENE_LOADING);
+    case SCENE_MENU: return new CSceneMatchSetup;
+    case SCENE_BATTLE:
+        if (g_pendingMatch) {
+            SetUpMatch(*g_pendingMatch);
+            SeedRandom(g_pendingMatch->seed);
+        }
+        return CreateGameScene(SCENE_BATTLE);
+    default: return new CSceneMatchOver;
+    }
+}
+
+// Root frames the loading scene and the stand-in menu may take.
+constexpr int START_FRAMES_MOST = 100;
 
 // The damage one fighter is taking: the combo its panel would show.
 struct ComboTrack {
@@ -84,7 +117,9 @@ const CChara* SoleOpponent(int victim) {
     return found;
 }
 
-void SetUpPlayers(const MatchSpec& spec) {
+}  // namespace
+
+void SetUpMatch(const MatchSpec& spec) {
     SetDefaultPlayerSetups(0);
     ResetHandicaps();
     for (PlayerSetup& p : g_players) p.control = CONTROL_EMPTY;
@@ -94,7 +129,7 @@ void SetUpPlayers(const MatchSpec& spec) {
         const FighterSpec& f = spec.fighters[i];
         PlayerSetup& p = g_players[i];
         p.chara = std::clamp(f.chara, 0, 7);
-        p.control = std::clamp(f.level, 1, 5);
+        p.control = f.level == LEVEL_IDLE ? CONTROL_HUMAN : std::clamp(f.level, 1, 5);
         p.team = f.team >= 0 ? f.team : i;
         teams = teams || f.team >= 0;
         p.maxHp = f.maxHp;
@@ -111,6 +146,8 @@ void SetUpPlayers(const MatchSpec& spec) {
     g_stageIndex = std::clamp(spec.stage, 0, 2);
     g_stagePlayed = false;
 }
+
+namespace {
 
 // The level of whoever can have hit the victim: the one standing opponent,
 // or the level all its opponents share; 0 when that is not clear.
@@ -177,34 +214,39 @@ bool StartHeadlessGame(const std::string& packPath) {
     char pattern[] = "/tmp/qx-match-XXXXXX";
     if (!mkdtemp(pattern)) return false;
     g_workDir = pattern;
+    g_callerDir = std::filesystem::current_path();
     std::filesystem::create_symlink(pack, g_workDir / "quorvenix2.dat");
     std::filesystem::current_path(g_workDir);
 
     g_platform = std::make_unique<testsupport::FakeHost>();
+    // Nothing reads the drawing log here, and a long run would fill memory with it.
+    g_platform->graphics.record = false;
     SetScreenSize(640, 480);
     InitDirectX(&g_platform->window, true);
 
+    // The loading scene reads the pack again for every match; a bad one is
+    // told here, once.
     OpenDataFile();
     InitWorld();
-    if (!g_dataFile || !LoadGameData()) {
+    const bool readable = g_dataFile && LoadGameData();
+    FreeGameData();
+    CloseDataFile();
+    ClearWorld();
+    if (!readable) {
         std::fprintf(stderr, "the pack's tables could not be read\n");
         return false;
     }
-    SetDefaultOptions();
     return true;
 }
 
 void StopHeadlessGame() {
-    delete g_fader;
-    g_fader = nullptr;
-    ClearWorld();
-    FreeTextures();
-    FreeGameData();
-    CloseDataFile();
+    delete g_app;
+    g_app = nullptr;
     ReleaseDirectX();
     g_platform.reset();
     if (!g_workDir.empty()) {
         std::error_code ignored;
+        std::filesystem::current_path(g_callerDir, ignored);
         std::filesystem::remove_all(g_workDir, ignored);
         g_workDir.clear();
     }
@@ -212,12 +254,24 @@ void StopHeadlessGame() {
 
 MatchResult RunMatch(const MatchSpec& spec) {
     MatchResult result;
-    SetUpPlayers(spec);
-    SeedRandom(spec.seed);
-    delete g_fader;
-    g_fader = new CFade(0, 0, 0);
+    // A root of its own for every match, as the program starts: nothing of
+    // one match reaches the next, so any match replays alone.
+    delete g_app;
+    g_pendingMatch = &spec;
+    g_app = new CGameApp(CreateMatchScene);
+    host::FakeClock& clock = g_platform->clock;
+    // One frame of the root, at the moment it falls due.
+    auto runFrame = [&clock] {
+        clock.Advance(static_cast<std::uint32_t>(std::max(g_app->TimeUntilNextFrame(), 1)));
+        g_app->Update();
+    };
+    for (int frame = 0; g_app->GetSceneId() != SCENE_BATTLE && frame < START_FRAMES_MOST; ++frame) runFrame();
+    if (g_app->GetSceneId() != SCENE_BATTLE) {
+        result.end = END_BROKEN;
+        result.problem = "the battle did not start";
+        return result;
+    }
 
-    auto scene = std::make_unique<CSceneBattle>(CreateCharacter);
     ComboTrack shown[FIGHTER_SLOTS];     // as the status panel adds them up
     ComboTrack unbroken[FIGHTER_SLOTS];  // until the victim is free again
     int lastHp[FIGHTER_SLOTS] = {};
@@ -243,9 +297,9 @@ MatchResult RunMatch(const MatchSpec& spec) {
     };
 
     for (int frame = 1; frame <= spec.frameCap; ++frame) {
-        const int code = scene->Update();
-        g_fader->Update();
+        runFrame();
         result.frames = frame;
+        const bool battleOver = g_app->GetSceneId() != SCENE_BATTLE;
 
         if (g_roundNumber != round) {
             round = g_roundNumber;
@@ -298,7 +352,8 @@ MatchResult RunMatch(const MatchSpec& spec) {
         result.quietAtEnd = quiet;
 
         if (spec.traceEvery > 0 && frame % spec.traceEvery == 0) TraceFrame(frame);
-        if (spec.checkInvariants) {
+        // Once the battle has ended its world is gone: nothing is left to check.
+        if (spec.checkInvariants && !battleOver) {
             result.problem = CheckWorldInvariants();
             if (!result.problem.empty()) {
                 result.problem = "frame " + std::to_string(frame) + ": " + result.problem;
@@ -306,8 +361,9 @@ MatchResult RunMatch(const MatchSpec& spec) {
                 break;
             }
         }
-        if (code == BATTLE_MATCH_WON) {
-            result.end = END_WON;
+        if (battleOver) {
+            result.end = g_app->GetSceneId() == SCENE_WINNER ? END_WON : END_BROKEN;
+            if (result.end == END_BROKEN) result.problem = "the battle was left without a winner";
             break;
         }
     }
@@ -315,12 +371,19 @@ MatchResult RunMatch(const MatchSpec& spec) {
         close(shown[slot], result.combos);
         close(unbroken[slot], result.unbrokenCombos);
     }
-    for (int slot = 0; slot < FIGHTER_SLOTS; ++slot) {
-        if (g_players[slot].control != CONTROL_EMPTY && g_players[slot].matchWinner && g_fighters[slot]) {
+    // The battle is gone once it ended; the setups keep who won.
+    for (int slot = 0; slot < static_cast<int>(spec.fighters.size()) && slot < FIGHTER_SLOTS; ++slot) {
+        if (result.end == END_WON && g_players[slot].control != CONTROL_EMPTY && g_players[slot].matchWinner) {
             if (result.winnerSlot < 0) result.winnerSlot = slot;
-            result.winnerTeam = g_fighters[slot]->GetTeam();
+            result.winnerTeam = g_players[slot].team;
         }
     }
-    scene.reset();
+    delete g_app;
+    g_app = nullptr;
+    g_pendingMatch = nullptr;
+    // The fake sound and music keep what they played.
+    g_platform->audio.played.clear();
+    g_platform->audio.stopped.clear();
+    g_platform->music.started.clear();
     return result;
 }

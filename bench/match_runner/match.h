@@ -6,11 +6,13 @@
 #include <vector>
 
 constexpr int MAX_MATCH_FIGHTERS = 8;
+// A fighter's level that makes it a player who presses nothing.
+constexpr int LEVEL_IDLE = 0;
 
 // One player slot of a match.
 struct FighterSpec {
     int chara = 0;     // character 0..7
-    int level = 5;     // computer level 1..5
+    int level = 5;     // computer level 1..5, or LEVEL_IDLE
     int team = -1;     // team 0..7; -1: a side of its own
     int maxHp = 10000;
     int attack = 100;  // attack handicap in per cent
@@ -59,6 +61,7 @@ enum MatchEnd {
     END_WON = 0,     // a side won the rounds needed
     END_CAP = 1,     // the frame cap came first
     END_BROKEN = 2,  // a world invariant failed
+    END_LOST = 3,    // its worker died before it reported the match
 };
 
 struct MatchResult {
@@ -78,11 +81,17 @@ struct MatchResult {
     std::string problem;      // the failed invariant
 };
 
-// Runs the match from the battle's construction to its end or the cap. The
-// platform and the game data must be up (StartHeadlessGame).
+// Runs the match on a new root: its loading scene, then the battle from its
+// construction to its end or the cap, each frame as the game runs it,
+// drawing included. The platform must be up (StartHeadlessGame).
 MatchResult RunMatch(const MatchSpec& spec);
 
-// The fake platform, the pack from packPath and the game tables; false with a
-// message on stderr when the pack or its tables cannot be read.
+// The player setups, teams, rounds and stage of the match, as the menus
+// leave them for the battle.
+void SetUpMatch(const MatchSpec& spec);
+
+// The fake platform in a working folder of its own that holds the pack from
+// packPath; false with a message on stderr when the pack or its tables cannot
+// be read. Stopping goes back to the folder it started from.
 bool StartHeadlessGame(const std::string& packPath);
 void StopHeadlessGame();

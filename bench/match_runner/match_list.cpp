@@ -33,7 +33,7 @@ bool ParseFighter(const std::string& text, FighterChoice& out) {
                 if (!drawn) --s.chara;
             } else {
                 out.randomLevel = drawn;
-                if (!drawn && !ParseInt(part, 1, 5, s.level)) return false;
+                if (!drawn && !ParseInt(part, LEVEL_IDLE, 5, s.level)) return false;
             }
         } else {
             if (part.size() < 2) return false;
@@ -62,13 +62,14 @@ const char* USAGE =
     "                     replays match I of a run with the same options\n"
     "  --seed S           match i plays with seed S + i (1)\n"
     "  --fighters LIST    C:L[:tT][:hHP][:aATK][:mMOB][:gGUARD][:pGAIN],... character 1..8,\n"
-    "                     level 1..5, '?' draws either (?:5,?:5)\n"
+    "                     level 1..5 or 0 for a player who presses nothing, '?' draws\n"
+    "                     the character or a level 1..5 (?:5,?:5)\n"
     "  --pairs            the first two fighters take every ordered pair of different\n"
     "                     characters in turn, over all three stages\n"
     "  --no-mirror        drawn characters differ from one another\n"
     "  --stage N          first stage 1..3, or ? to draw it (?)\n"
     "  --rounds N         won rounds needed, 1..6 (2)\n"
-    "  --cap FRAMES       frame cap of a match (36000)\n"
+    "  --cap FRAMES       frame cap of a match (18000 per fighter)\n"
     "  --stall FRAMES     frames without damage that count as a stall (3600)\n"
     "  --jobs N           matches run side by side in worker processes (6)\n"
     "  --trace FRAMES     every so many frames, each fighter's state on stderr\n"
@@ -140,7 +141,7 @@ MatchSpec BuildMatch(const RunnerOptions& o, int index) {
     MatchSpec m;
     m.seed = o.seed + static_cast<unsigned int>(index);
     m.roundsToWin = o.roundsToWin;
-    m.frameCap = o.frameCap;
+    m.frameCap = o.frameCap > 0 ? o.frameCap : CAP_PER_FIGHTER * static_cast<int>(o.fighters.size());
     m.checkInvariants = o.check;
     m.traceEvery = o.traceEvery;
     m.traceStalls = o.traceStalls;

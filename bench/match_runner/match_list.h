@@ -6,6 +6,11 @@
 
 #include "bench/match_runner/match.h"
 
+// The default frame cap per fighter of a match: two fighters get the ten
+// minutes that one against one always ends in, eight get enough for the
+// longest free-for-alls.
+constexpr int CAP_PER_FIGHTER = 18000;
+
 // One fighter as the options give it; -1 means drawn by the match's seed.
 struct FighterChoice {
     FighterSpec spec;
@@ -22,7 +27,7 @@ struct RunnerOptions {
     bool noMirror = false;           // drawn characters differ from one another
     int stage = -1;                  // 0..2, -1 drawn
     int roundsToWin = 2;
-    int frameCap = 36000;
+    int frameCap = 0;                // 0: CAP_PER_FIGHTER for each fighter
     int jobs = 6;
     bool check = false;
     int traceEvery = 0;
@@ -34,7 +39,8 @@ struct RunnerOptions {
 };
 
 // Reads "C:L[:tT][:hHP][:aATK][:mMOB][:gGUARD][:pGAIN],..." with C a character
-// 1..8 and L a level 1..5, either of them "?" to draw it; false on a bad list.
+// 1..8 and L a level 1..5 or 0 (LEVEL_IDLE), either of them "?" to draw it;
+// false on a bad list.
 bool ParseFighters(const std::string& text, std::vector<FighterChoice>& out);
 
 // The options from the command line; false (with a message) on a bad one.

@@ -34,7 +34,16 @@ int main(int argc, char** argv) {
     const bool ran = RunMatches(specs, options.pack, options.jobs, results, PrintAsItComes);
     PrintSummary(stdout, specs, results, options.first, options.stallFrames);
     if (!ran) {
-        std::fprintf(stderr, "a worker failed\n");
+        int lost = 0;
+        for (size_t i = 0; i < results.size(); ++i) {
+            if (results[i].end != END_LOST) continue;
+            ++lost;
+            if (results[i].problem.rfind("its worker", 0) == 0) {
+                std::fprintf(stderr, "error: match %d: %s\n", options.first + static_cast<int>(i),
+                             results[i].problem.c_str());
+            }
+        }
+        std::fprintf(stderr, "error: a worker failed; %d matches have no result\n", lost);
         return 1;
     }
     if (options.requireEnd) {

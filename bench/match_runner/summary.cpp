@@ -2,7 +2,9 @@
 #include "bench/match_runner/summary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -23,6 +25,7 @@ const char* EndName(MatchEnd end) {
     switch (end) {
     case END_WON: return "won";
     case END_CAP: return "cap";
+    case END_LOST: return "lost";
     default: return "broken";
     }
 }
@@ -34,28 +37,6 @@ int Median(std::vector<int> v) {
 }
 
 double Share(int won, int played) { return played ? 100.0 * won / played : 0.0; }
-
-// Played and won per key (character or level): a key counts once per match
-// when it stands on one side only, and wins when that side won.
-struct Tally {
-    std::map<int, int> played, won;
-
-    void Add(const MatchSpec& spec, const MatchResult& r, int (*key)(const FighterSpec&)) {
-        std::map<int, int> sideOfKey;  // -2: on several sides
-        for (size_t i = 0; i < spec.fighters.size(); ++i) {
-            const int k = key(spec.fighters[i]);
-            const int side = SideOf(spec, static_cast<int>(i));
-            auto it = sideOfKey.find(k);
-            if (it == sideOfKey.end()) sideOfKey[k] = side;
-            else if (it->second != side) it->second = -2;
-        }
-        for (const auto& [k, side] : sideOfKey) {
-            if (side == -2) continue;
-            ++played[k];
-            if (r.end == END_WON && r.winnerTeam == side) ++won[k];
-        }
-    }
-};
 
 // Combo damage per attacking level, the largest per attacker and main move.
 struct ComboStats {
@@ -114,10 +95,68 @@ struct ComboStats {
     }
 };
 
-int CharaKey(const FighterSpec& f) { return f.chara; }
-int LevelKey(const FighterSpec& f) { return f.level; }
+int KeyOf(ShareKey key, const FighterSpec& f, int slot) {
+    switch (key) {
+    case SHARE_CHARA: return f.chara;
+    case SHARE_LEVEL: return f.level;
+    default: return slot;
+    }
+}
+
+// The rows with their keys shown from shownFirst on (characters count from 1).
+void PrintShares(std::FILE* out, const char* title, const char* format, int shownFirst,
+                 const std::vector<ShareRow>& rows) {
+    std::fprintf(out, "%s\n", title);
+    for (const ShareRow& row : rows) {
+        double low = 0, high = 0;
+        row.Interval(low, high);
+        std::fprintf(out, "  ");
+        std::fprintf(out, format, row.key + shownFirst);
+        std::fprintf(out, "  %4.2f (%4.2f-%4.2f)  %5.1f %%  %d wins in %d appearances, %.1f even\n", row.Ratio(), low,
+                     high, Share(row.wins, row.appearances), row.wins, row.appearances, row.evenWins);
+    }
+}
 
 }  // namespace
+
+double ShareRow::Ratio() const { return evenWins > 0 ? wins / evenWins : 0.0; }
+
+void ShareRow::Interval(double& low, double& high) const {
+    low = high = 0;
+    if (appearances <= 0 || evenWins <= 0) return;
+    // Wilson's interval for the share of appearances won, scaled as the ratio is.
+    constexpr double Z = 1.96;
+    const double n = appearances;
+    const double p = wins / n;
+    const double centre = (p + Z * Z / (2 * n)) / (1 + Z * Z / n);
+    const double half = Z * std::sqrt(p * (1 - p) / n + Z * Z / (4 * n * n)) / (1 + Z * Z / n);
+    const double scale = n / evenWins;
+    low = std::max(0.0, centre - half) * scale;
+    high = (centre + half) * scale;
+}
+
+std::vector<ShareRow> SharesBy(ShareKey key, const std::vector<MatchSpec>& specs,
+                               const std::vector<MatchResult>& results) {
+    std::map<int, ShareRow> rows;
+    for (size_t m = 0; m < results.size() && m < specs.size(); ++m) {
+        const MatchSpec& spec = specs[m];
+        const MatchResult& r = results[m];
+        if (r.end != END_WON || r.winnerTeam < 0) continue;
+        std::set<int> sides;
+        for (size_t i = 0; i < spec.fighters.size(); ++i) sides.insert(SideOf(spec, static_cast<int>(i)));
+        for (size_t i = 0; i < spec.fighters.size(); ++i) {
+            const int slot = static_cast<int>(i);
+            ShareRow& row = rows[KeyOf(key, spec.fighters[i], slot)];
+            row.key = KeyOf(key, spec.fighters[i], slot);
+            ++row.appearances;
+            row.wins += SideOf(spec, slot) == r.winnerTeam;
+            row.evenWins += 1.0 / static_cast<double>(sides.size());
+        }
+    }
+    std::vector<ShareRow> list;
+    for (const auto& [k, row] : rows) list.push_back(row);
+    return list;
+}
 
 void PrintMatchLine(std::FILE* out, int number, const MatchSpec& spec, const MatchResult& r) {
     std::string sides;
@@ -144,9 +183,8 @@ void PrintMatchLine(std::FILE* out, int number, const MatchSpec& spec, const Mat
 
 void PrintSummary(std::FILE* out, const std::vector<MatchSpec>& specs, const std::vector<MatchResult>& results,
                   int firstNumber, int stallFrames) {
-    Tally charas, levels;
     std::map<std::pair<int, int>, std::pair<int, int>> duels;  // (higher, lower) level: (higher won, played)
-    int won = 0, capped = 0, cappedQuiet = 0, broken = 0, stalled = 0;
+    int won = 0, capped = 0, cappedQuiet = 0, broken = 0, lost = 0, stalled = 0;
     std::vector<int> frames;
     ComboStats shown, unbroken;
     long long sourceDamage[CHARACTERS][SOURCE_COUNT] = {};
@@ -154,10 +192,12 @@ void PrintSummary(std::FILE* out, const std::vector<MatchSpec>& specs, const std
     for (size_t m = 0; m < results.size(); ++m) {
         const MatchSpec& spec = specs[m];
         const MatchResult& r = results[m];
-        charas.Add(spec, r, CharaKey);
-        levels.Add(spec, r, LevelKey);
         won += r.end == END_WON;
         broken += r.end == END_BROKEN;
+        if (r.end == END_LOST) {
+            ++lost;
+            continue;
+        }
         if (r.end == END_CAP) {
             ++capped;
             cappedQuiet += r.quietAtEnd >= stallFrames;
@@ -181,23 +221,15 @@ void PrintSummary(std::FILE* out, const std::vector<MatchSpec>& specs, const std
     }
 
     std::fprintf(out, "\n%zu matches: %d won, %d at the frame cap (%d of them after %d frames or more without "
-                      "damage), %d broken\n",
-                 results.size(), won, capped, cappedQuiet, stallFrames, broken);
+                      "damage), %d broken, %d lost with their worker\n",
+                 results.size(), won, capped, cappedQuiet, stallFrames, broken, lost);
     std::fprintf(out, "matches with a stretch of %d frames or more without damage: %d\n", stallFrames, stalled);
     std::fprintf(out, "frames per match: median %d, largest %d\n", Median(frames),
                  frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end()));
-    std::fprintf(out, "\nwin share per character (matches where it stood on one side only):\n");
-    for (int c = 0; c < CHARACTERS; ++c) {
-        if (!charas.played.count(c)) continue;
-        std::fprintf(out, "  %02d  %5.1f %%  %d of %d\n", c + 1, Share(charas.won[c], charas.played[c]),
-                     charas.won[c], charas.played[c]);
-    }
-    std::fprintf(out, "win share per level:\n");
-    for (int l = 1; l <= LEVELS; ++l) {
-        if (!levels.played.count(l)) continue;
-        std::fprintf(out, "  L%d  %5.1f %%  %d of %d\n", l, Share(levels.won[l], levels.played[l]), levels.won[l],
-                     levels.played[l]);
-    }
+    std::fprintf(out, "\nwins per appearance over the even share (1.00 even, 95 %% interval), matches won only:\n");
+    PrintShares(out, "per character:", "%02d", 1, SharesBy(SHARE_CHARA, specs, results));
+    PrintShares(out, "per level (L0 presses nothing):", "L%d", 0, SharesBy(SHARE_LEVEL, specs, results));
+    PrintShares(out, "per start slot:", "slot %d", 0, SharesBy(SHARE_SLOT, specs, results));
     for (const auto& [pair, d] : duels) {
         std::fprintf(out, "  L%d against L%d: L%d won %5.1f %% (%d of %d)\n", pair.first, pair.second, pair.first,
                      Share(d.first, d.second), d.first, d.second);

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -80,10 +81,10 @@ bool DecodeResult(const std::string& line, int& index, MatchResult& r) {
 
 bool RunMatches(const std::vector<MatchSpec>& matches, const std::string& packPath, int jobs,
                 std::vector<MatchResult>& results, void (*onResult)(int index, const MatchResult&)) {
-    // A match whose worker died before it reported stays marked as broken.
+    // A match whose worker died before it reported stays marked as lost.
     MatchResult lost;
-    lost.end = END_BROKEN;
-    lost.problem = "no result: its worker failed";
+    lost.end = END_LOST;
+    lost.problem = "not run: its worker was lost before it";
     results.assign(matches.size(), lost);
     if (jobs <= 1) {
         if (!StartHeadlessGame(packPath)) return false;
@@ -144,10 +145,22 @@ bool RunMatches(const std::vector<MatchSpec>& matches, const std::string& packPa
             }
         }
     }
-    for (pid_t pid : workers) {
+    for (size_t w = 0; w < workers.size(); ++w) {
         int status = 0;
-        waitpid(pid, &status, 0);
-        ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        waitpid(workers[w], &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) continue;
+        ok = false;
+        // The worker runs its share in order: the first match of it without a
+        // result is the one it was running.
+        for (size_t i = w; i < results.size(); i += workers.size()) {
+            if (results[i].end != END_LOST) continue;
+            results[i].problem = WIFSIGNALED(status)
+                                     ? "its worker was killed by signal " + std::to_string(WTERMSIG(status)) +
+                                           " while running it"
+                                     : "its worker stopped with status " + std::to_string(WEXITSTATUS(status)) +
+                                           " before reporting it";
+            break;
+        }
     }
     return ok;
 }

@@ -15,7 +15,12 @@
 namespace {
 
 constexpr float MAP_WIDTH = 2240.0f;
+constexpr float MAP_HEIGHT = 1728.0f;
 constexpr float LOWEST_Y = -64.0f;
+// Blows send fighters above the map's top, never a whole map height above it.
+constexpr float HIGHEST_Y = 2 * MAP_HEIGHT;
+// A minute of one move: longer than any charge or carry a player keeps up.
+constexpr int LONGEST_MOVE = 3600;
 constexpr int MOST_PER_PRESS = 16;
 
 std::string Where(const char* what, int index) { return std::string(what) + " " + std::to_string(index) + ": "; }
@@ -48,6 +53,13 @@ std::string CheckFighter(int slot, const CChara& f) {
         return at + "x " + std::to_string(f.pos[0]) + " off the map";
     }
     if (f.pos[1] < LOWEST_Y) return at + "fell out of the map at y " + std::to_string(f.pos[1]);
+    if (f.reaction < REACT_HELD && f.pos[1] > HIGHEST_Y) {
+        return at + "flew out of the map at y " + std::to_string(f.pos[1]);
+    }
+    if (f.actionState != ACT_NONE && f.actionTimer >= LONGEST_MOVE) {
+        return at + "action " + std::to_string(f.actionState) + " has not ended in " + std::to_string(f.actionTimer) +
+               " frames";
+    }
     return {};
 }
 

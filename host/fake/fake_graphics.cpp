@@ -18,6 +18,10 @@ std::string Text(const char* name, std::initializer_list<long long> args) {
 
 }  // namespace
 
+void FakeGraphics::Log(const char* name, std::initializer_list<long long> args) {
+    if (record) calls.push_back(Text(name, args));
+}
+
 bool FakeGraphics::GetAdapterDisplayMode(DisplayMode* mode) {
     Log("GetAdapterDisplayMode");
     if (fail.displayMode) return false;
@@ -26,7 +30,7 @@ bool FakeGraphics::GetAdapterDisplayMode(DisplayMode* mode) {
 }
 
 GraphicsDevice* FakeGraphics::CreateDevice(Window*, const PresentParameters& params) {
-    Log(Text("CreateDevice", {params.depthStencilFormat}));
+    Log("CreateDevice", {params.depthStencilFormat});
     if (fail.depthFormats.count(params.depthStencilFormat)) return nullptr;
     return new FakeDevice(this, params);
 }
@@ -50,32 +54,32 @@ FakeDevice::~FakeDevice() {
 }
 
 void FakeDevice::SetRenderState(D3DRENDERSTATETYPE state, std::uint32_t value) {
-    owner->Log(Text("SetRenderState", {state, value}));
+    owner->Log("SetRenderState", {state, value});
     renderStates[state] = value;
 }
 
 void FakeDevice::SetTextureStageState(int stage, D3DTEXTURESTAGESTATETYPE type, std::uint32_t value) {
-    owner->Log(Text("SetTextureStageState", {stage, type, value}));
+    owner->Log("SetTextureStageState", {stage, type, value});
     stageStates[{stage, type}] = value;
 }
 
 void FakeDevice::SetTexture(int stage, Texture* texture) {
-    owner->Log(Text("SetTexture", {stage, texture ? 1 : 0}));
+    owner->Log("SetTexture", {stage, texture ? 1 : 0});
     if (stage >= 0 && stage < 8) textures[stage] = texture;
 }
 
 void FakeDevice::SetTransform(D3DTRANSFORMSTATETYPE type, const D3DMATRIX& matrix) {
-    owner->Log(Text("SetTransform", {type}));
+    owner->Log("SetTransform", {type});
     transforms[type] = matrix;
 }
 
 void FakeDevice::GetTransform(D3DTRANSFORMSTATETYPE type, D3DMATRIX* matrix) {
-    owner->Log(Text("GetTransform", {type}));
+    owner->Log("GetTransform", {type});
     *matrix = transforms[type];
 }
 
 VertexBuffer* FakeDevice::CreateVertexBuffer(int bytes, std::uint32_t format) {
-    owner->Log(Text("CreateVertexBuffer", {bytes, format}));
+    owner->Log("CreateVertexBuffer", {bytes, format});
     if (owner->fail.vertexBuffers > 0) {
         --owner->fail.vertexBuffers;
         return nullptr;
@@ -84,14 +88,15 @@ VertexBuffer* FakeDevice::CreateVertexBuffer(int bytes, std::uint32_t format) {
 }
 
 void FakeDevice::SetStreamSource(VertexBuffer* buffer, int stride) {
-    owner->Log(Text("SetStreamSource", {stride}));
+    owner->Log("SetStreamSource", {stride});
     stream_ = buffer;
 }
 
-void FakeDevice::SetVertexShader(std::uint32_t format) { owner->Log(Text("SetVertexShader", {format})); }
+void FakeDevice::SetVertexShader(std::uint32_t format) { owner->Log("SetVertexShader", {format}); }
 
 void FakeDevice::DrawPrimitive(D3DPRIMITIVETYPE type, int startVertex, int primitiveCount) {
-    owner->Log(Text("DrawPrimitive", {type, startVertex, primitiveCount}));
+    owner->Log("DrawPrimitive", {type, startVertex, primitiveCount});
+    if (!owner->record) return;
     FakeDraw draw{type, primitiveCount, {}, textures[0],
                   RenderState(D3DRS_ZENABLE), RenderState(D3DRS_ZFUNC),
                   RenderState(D3DRS_SRCBLEND), RenderState(D3DRS_DESTBLEND),
@@ -110,7 +115,7 @@ void FakeDevice::DrawPrimitive(D3DPRIMITIVETYPE type, int startVertex, int primi
 }
 
 Texture* FakeDevice::CreateTexture(int width, int height, int levels, D3DFORMAT format) {
-    owner->Log(Text("CreateTexture", {width, height, levels, format}));
+    owner->Log("CreateTexture", {width, height, levels, format});
     if (owner->fail.textures > 0) {
         --owner->fail.textures;
         return nullptr;
@@ -127,7 +132,7 @@ bool FakeDevice::CopyBackBuffer(Texture* target) {
 }
 
 Font* FakeDevice::CreateFont(const FontDesc& desc) {
-    owner->Log(Text("CreateFont", {desc.height}));
+    owner->Log("CreateFont", {desc.height});
     if (owner->fail.fonts > 0) {
         --owner->fail.fonts;
         return nullptr;
@@ -136,7 +141,7 @@ Font* FakeDevice::CreateFont(const FontDesc& desc) {
 }
 
 void FakeDevice::Clear(std::uint32_t flags, D3DCOLOR color, float, std::uint32_t stencil) {
-    owner->Log(Text("Clear", {flags, color, stencil}));
+    owner->Log("Clear", {flags, color, stencil});
     lastClearColor = color;
 }
 
@@ -230,21 +235,21 @@ FakeFont::FakeFont(FakeGraphics* owner, const FontDesc& desc)
 FakeFont::~FakeFont() { --owner->liveFonts; }
 
 bool FakeFont::Begin() {
-    owner->Log(Text("FontBegin", {height}));
+    owner->Log("FontBegin", {height});
     if (owner->fail.fontBegin) return false;
     begun = true;
     return true;
 }
 
 bool FakeFont::End() {
-    owner->Log(Text("FontEnd", {height}));
+    owner->Log("FontEnd", {height});
     begun = false;
     return true;
 }
 
 bool FakeFont::DrawText(const char* text, const RECT& rect, std::uint32_t format, D3DCOLOR color) {
-    owner->Log(Text("FontDrawText", {height}));
-    if (owner->device) owner->device->texts.push_back({text ? text : "", rect, format, color, height});
+    owner->Log("FontDrawText", {height});
+    if (owner->device && owner->record) owner->device->texts.push_back({text ? text : "", rect, format, color, height});
     return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -59,6 +60,8 @@ class FakeGraphics : public Graphics {
 public:
     FakeGraphicsFailures fail;
     std::vector<std::string> calls;  // every call that reached the adapter or device
+    // Off: calls, draws and texts are not kept, for runs too long to log.
+    bool record = true;
     FakeDevice* device = nullptr;    // the live device (owned by its user), or null
     int liveTextures = 0;
     int liveVertexBuffers = 0;
@@ -69,7 +72,11 @@ public:
 
     // Calls recorded whose text starts with the prefix.
     int CountCalls(const std::string& prefix) const;
-    void Log(const std::string& call) { calls.push_back(call); }
+    void Log(const std::string& call) {
+        if (record) calls.push_back(call);
+    }
+    // The call's name and its arguments, formatted only when recording.
+    void Log(const char* name, std::initializer_list<long long> args);
 };
 
 class FakeDevice : public GraphicsDevice {
