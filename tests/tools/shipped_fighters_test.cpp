@@ -12,25 +12,17 @@
 #include <vector>
 
 #include "host/image.h"
+#include "tests/tools/shipped_fighter_sheets.h"
 #include "tests/tools/shipped_pack.h"
 
 namespace {
 
 constexpr std::uint32_t kMagenta = 0xFFFF00FFu;
 
-struct Rect {
-    int x, y, w, h;
-};
-
-// The overlay regions every fighter draws (character 02's strong attack
-// reads a taller region of its own in place of the base one).
-const std::vector<Rect> kBaseRegions = {
-    {0, 0, 128, 80},    {0, 80, 128, 80},   {128, 0, 128, 80}, {128, 80, 128, 80},
-    {256, 0, 128, 80},  {256, 80, 128, 80}, {384, 0, 64, 160}, {448, 0, 64, 160},
-};
+using testing_tools::BodyCell;
+using Rect = testing_tools::FighterRect;
 
 struct OwnDrawing {
-    std::vector<Rect> regions;                      // besides or in place of the base ones
     std::vector<std::pair<int, int>> animatedPairs;  // own cells shown in turn
     std::vector<int> turnedCells;                    // own cells the game turns
     std::vector<int> airborneCells;                  // base cells it draws off the ground
@@ -40,59 +32,35 @@ OwnDrawing OwnDrawingOf(int chara) {
     OwnDrawing own;
     switch (chara) {
         case 1:
-            own.regions = {{0, 160, 48, 40}, {0, 200, 48, 40}, {64, 170, 62, 17}, {128, 160, 42, 40}, {128, 200, 42, 40}};
             own.animatedPairs = {{37, 38}, {40, 41}, {41, 42}, {42, 43}, {44, 45}, {45, 46}, {46, 47}};
             break;
         case 2:
-            own.regions = {{0, 80, 96, 120}};
             own.animatedPairs = {{33, 34}, {37, 38}, {40, 41}};
             break;
         case 3:
-            own.regions = {{0, 80, 96, 80}, {0, 160, 96, 80}};
             own.animatedPairs = {{33, 37}, {37, 38}, {34, 35}};
             own.turnedCells = {25};
             own.airborneCells = {27, 28};
             break;
         case 4:
-            own.regions = {{384, 160, 64, 80}, {0, 160, 192, 80}, {192, 160, 192, 80}, {448, 160, 16, 16}};
             own.animatedPairs = {{34, 35}, {36, 37}, {32, 33}};
             break;
         case 5:
-            own.regions = {{0, 0, 64, 80},     {64, 0, 64, 80},    {0, 80, 64, 80},    {64, 80, 64, 80},
-                           {384, 80, 64, 80},  {384, 0, 64, 80},   {448, 80, 64, 80},  {448, 0, 64, 80},
-                           {0, 160, 128, 80},  {160, 160, 96, 96}, {384, 160, 64, 80}, {448, 160, 64, 80},
-                           {320, 160, 64, 40}};
             own.animatedPairs = {{33, 34}};
             break;
         case 6:
-            own.regions = {{0, 160, 16, 16}};
             own.animatedPairs = {{32, 33}, {36, 37}, {38, 39}};
             break;
         case 7:
             own.animatedPairs = {{32, 33}, {34, 35}, {37, 38}};
             break;
         case 8:
-            own.regions = {{192, 160, 96, 80}, {320, 160, 96, 80}, {0, 240, 64, 160},  {128, 240, 128, 80},
-                           {64, 240, 64, 160}, {128, 320, 128, 80}, {0, 400, 128, 80}, {0, 160, 160, 80},
-                           {256, 240, 256, 240}};
             own.animatedPairs = {{33, 34}, {35, 36}, {38, 39}};
             break;
         default:
             break;
     }
     return own;
-}
-
-std::vector<Rect> RegionsOf(int chara) {
-    const OwnDrawing own = OwnDrawingOf(chara);
-    std::vector<Rect> regions;
-    for (const Rect& base : kBaseRegions) {
-        bool replaced = false;
-        for (const Rect& r : own.regions) replaced |= r.x == base.x && r.y == base.y;
-        if (!replaced) regions.push_back(base);
-    }
-    regions.insert(regions.end(), own.regions.begin(), own.regions.end());
-    return regions;
 }
 
 // Cells where the fighter stands on the ground, the cells the game turns,
@@ -151,8 +119,6 @@ Extent Measure(const host::Image& im, const Rect& r) {
     return e;
 }
 
-Rect Cell(int cell) { return {(cell % 8) * 64, (cell / 8) * 80, 64, 80}; }
-
 bool SamePixels(const host::Image& im, const Rect& a, const Rect& b) {
     for (int y = 0; y < a.h; ++y)
         for (int x = 0; x < a.w; ++x)
@@ -190,7 +156,7 @@ TEST_P(ShippedFighterTest, BodyCellsAreDrawnInsideTheirCells) {
     ASSERT_EQ(body.width, 512);
     ASSERT_EQ(body.height, 512);
     EXPECT_EQ(OpaqueKeyPixels(body), 0);
-    for (int cell = 0; cell < 48; ++cell) ExpectDrawnInside(body, Cell(cell), "cell " + std::to_string(cell));
+    for (int cell = 0; cell < 48; ++cell) ExpectDrawnInside(body, BodyCell(cell), "cell " + std::to_string(cell));
 }
 
 TEST_P(ShippedFighterTest, StandingFeetAreOnTheBodyBoxBottomRow) {
@@ -200,7 +166,7 @@ TEST_P(ShippedFighterTest, StandingFeetAreOnTheBodyBoxBottomRow) {
     const std::vector<int> airborne = OwnDrawingOf(chara()).airborneCells;
     for (int cell : kStandingCells) {
         if (std::find(airborne.begin(), airborne.end(), cell) != airborne.end()) continue;
-        EXPECT_EQ(Measure(body, Cell(cell)).solidBottom, 40 + bodyY() - 1) << "cell " << cell;
+        EXPECT_EQ(Measure(body, BodyCell(cell)).solidBottom, 40 + bodyY() - 1) << "cell " << cell;
     }
 }
 
@@ -210,7 +176,7 @@ TEST_P(ShippedFighterTest, TurnedCellsAreCentredOnThePosition) {
     std::vector<int> cells = kTurnedCells;
     for (int cell : OwnDrawingOf(chara()).turnedCells) cells.push_back(cell);
     for (int cell : cells) {
-        const Extent e = Measure(body, Cell(cell));
+        const Extent e = Measure(body, BodyCell(cell));
         EXPECT_NEAR((e.left + e.right + 1) / 2.0, 32, 1.0) << "cell " << cell;
         EXPECT_NEAR((e.top + e.bottom + 1) / 2.0, 40, 1.0) << "cell " << cell;
     }
@@ -222,7 +188,7 @@ TEST_P(ShippedFighterTest, CellsShownInTurnDiffer) {
     std::vector<std::pair<int, int>> pairs = kAnimatedPairs;
     const OwnDrawing own = OwnDrawingOf(chara());
     pairs.insert(pairs.end(), own.animatedPairs.begin(), own.animatedPairs.end());
-    for (const auto& [a, b] : pairs) EXPECT_FALSE(SamePixels(body, Cell(a), Cell(b))) << a << " and " << b;
+    for (const auto& [a, b] : pairs) EXPECT_FALSE(SamePixels(body, BodyCell(a), BodyCell(b))) << a << " and " << b;
 }
 
 TEST_P(ShippedFighterTest, OverlayRegionsAreDrawnInsideTheirRectangles) {
@@ -230,7 +196,7 @@ TEST_P(ShippedFighterTest, OverlayRegionsAreDrawnInsideTheirRectangles) {
     ASSERT_EQ(overlay.width, 512);
     ASSERT_EQ(overlay.height, 512);
     EXPECT_EQ(OpaqueKeyPixels(overlay), 0);
-    for (const Rect& r : RegionsOf(chara()))
+    for (const Rect& r : testing_tools::OverlayRegionsOf(chara()))
         ExpectDrawnInside(overlay, r, "region at " + std::to_string(r.x) + "," + std::to_string(r.y));
 }
 

@@ -79,6 +79,14 @@ void SetPose(Pose& p, const std::string& key, const std::string& value, const Li
         Fill(value, {&v}, at);
         p.prop = static_cast<int>(v);
     } else if (key == "propAngle") number(p.propAngle);
+    else if (key == "propAim") {
+        if (value == "none") {
+            p.propAim.reset();
+            return;
+        }
+        double v = 0;
+        if (Fill(value, {&v}, at)) p.propAim = v;
+    }
     else if (key == "anchor") {
         if (value == "ground") p.anchor = Anchor::Ground;
         else if (value == "centre") p.anchor = Anchor::Centre;

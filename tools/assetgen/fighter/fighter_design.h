@@ -49,6 +49,7 @@ struct Pose {
     std::string hands = "fist";       // fist or open
     int prop = 1;                 // 0 hidden, 1 held, 2 held and shining, 3 raised high
     double propAngle = 0;         // the prop turned in the hand
+    std::optional<double> propAim;  // the prop's own direction, whatever the forearm does
     Anchor anchor = Anchor::Ground;
     std::vector<MotionArc> arcs;
     double glow = 0;              // charge glow around the figure, 0..1

@@ -382,10 +382,10 @@ void DrawProp(const Painter& pt) {
         return;
     }
     const Vec hand = s.hand[0] + Down(s.foreArmAngle[0]) * (pt.p.handR * 0.45);
-    const Vec fore = Down(s.foreArmAngle[0] + pose.propAngle);
+    const Vec fore = Down(pose.propAim ? *pose.propAim - s.spin : s.foreArmAngle[0] + pose.propAngle);
     cairo_t* cr = pt.cr;
     auto shine = [&](Vec c, double r) {
-        if (pose.prop >= 2) art::PaintGlow(cr, c.x, c.y, r, r, d.glowColour, 1);
+        if (pose.prop >= 2) pt.Glow(c, r, r, d.glowColour, 1);
     };
     if (Is(d.propKind, "staff")) {
         const double a = (pose.propAngle + s.torsoAngle * 0.5) * M_PI / 180;

@@ -123,13 +123,16 @@ void DrawHat(const Painter& pt, bool behind) {
         shape({{-1.65, -0.5}, {0.0, -0.86}, {1.65, -0.62}, {0.9, -0.42}, {-0.9, -0.38}}, d.main);
         const Vec star = OnHead(s, r, {{-0.35, -1.55}})[0];
         pt.Part([&](cairo_t* x) { CapsulePath(x, star, r * 0.16, star, r * 0.16); }, d.accent);
+        // A bead on the tip, so the point does not thin to nothing at battle size.
+        const Vec tip = OnHead(s, r, {{-1.08 - w * 0.75, -2.7 + w * 0.66}})[0];
+        pt.Part([&](cairo_t* x) { CapsulePath(x, tip, r * 0.2, tip, r * 0.2); }, d.accent);
     } else if (Is(h, "jester")) {
         const std::vector<Vec> cap = {{-1.0, -0.35}, {-0.75, -0.95}, {0.1, -1.15}, {0.85, -0.8}, {1.0, -0.35},
                                       {0.0, -0.55}};
-        const std::vector<Vec> hornA = {{0.1, -0.9}, {0.75, -1.5}, {1.55, -1.75 + wind * 0.3}, {1.2, -1.3},
-                                        {0.8, -0.85}};
-        const std::vector<Vec> hornB = {{-0.1, -0.95}, {-0.9, -1.55}, {-1.85 - wind * 0.4, -1.25 + wind * 0.3},
-                                        {-1.2, -0.95}, {-0.75, -0.6}};
+        const std::vector<Vec> hornA = {{0.1, -0.9}, {0.7, -1.62}, {1.55, -1.75 + wind * 0.3}, {1.28, -1.18},
+                                        {0.82, -0.72}};
+        const std::vector<Vec> hornB = {{-0.1, -0.95}, {-0.85, -1.68}, {-1.85 - wind * 0.4, -1.25 + wind * 0.3},
+                                        {-1.32, -0.82}, {-0.72, -0.48}};
         shape(hornB, d.second);
         shape(hornA, d.main);
         shape(cap, d.main);

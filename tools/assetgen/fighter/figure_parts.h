@@ -19,7 +19,11 @@ struct Painter {
     const Skeleton& s;
     const Pose& pose;
     double line;  // outline width
+    Box room;     // where glows must fade out, so the cell's edge never cuts one
     Vec light{0.55, -0.83};  // toward the light: front and above
+
+    // A soft glow around c, narrowed where the room ends nearer than its radii.
+    void Glow(Vec c, double rx, double ry, const art::Rgba& colour, double strength) const;
 
     // Fills `path` in the flat style with tones made from `colour`; far parts
     // are painted a little darker.
@@ -50,7 +54,7 @@ void DrawNeckwear(const Painter& pt);
 void DrawHead(const Painter& pt);
 void DrawProp(const Painter& pt);        // the prop and the near hand holding it
 void DrawChains(const Painter& pt);
-void DrawGlow(const Painter& pt, const art::TrailRoom& room, Layer layer);
-void DrawArcs(const Painter& pt, const art::TrailRoom& room, Layer layer);
+void DrawGlow(const Painter& pt, Layer layer);
+void DrawArcs(const Painter& pt, Layer layer);
 
 }  // namespace fighter

@@ -65,8 +65,9 @@ Skeleton Solve(const Proportions& p, const Pose& pose) {
     const double shoulderDrop = p.headR * 0.35;
     s.shoulder[0] = s.neck - s.up * shoulderDrop + s.forward * (p.chestW * 0.12);
     s.shoulder[1] = s.neck - s.up * (shoulderDrop * 0.7) - s.forward * (p.chestW * 0.42);
+    // Elbows and knees bend one way only.
     const double shoulderAngle[2] = {pose.shoulderN, pose.shoulderF};
-    const double elbowAngle[2] = {pose.elbowN, pose.elbowF};
+    const double elbowAngle[2] = {std::max(0.0, pose.elbowN), std::max(0.0, pose.elbowF)};
     for (int i = 0; i < 2; ++i) {
         s.upperArmAngle[i] = shoulderAngle[i] + pose.lean;
         s.foreArmAngle[i] = s.upperArmAngle[i] + elbowAngle[i];
@@ -74,7 +75,7 @@ Skeleton Solve(const Proportions& p, const Pose& pose) {
         s.hand[i] = s.elbow[i] + Down(s.foreArmAngle[i]) * p.foreArm;
     }
     const double hipAngle[2] = {pose.hipN, pose.hipF};
-    const double kneeAngle[2] = {pose.kneeN, pose.kneeF};
+    const double kneeAngle[2] = {std::min(0.0, pose.kneeN), std::min(0.0, pose.kneeF)};
     const double ankleAngle[2] = {pose.ankleN, pose.ankleF};
     s.hip[0] = s.pelvis + s.forward * (p.waistW * 0.3);
     s.hip[1] = s.pelvis - s.forward * (p.waistW * 0.3);
@@ -147,23 +148,32 @@ std::vector<Vec> OnHead(const Skeleton& s, double r, const std::vector<Vec>& uni
     return out;
 }
 
-void DrawGlow(const Painter& pt, const art::TrailRoom& room, Layer layer) {
+void Painter::Glow(Vec c, double rx, double ry, const art::Rgba& colour, double strength) const {
+    rx = std::min({rx, c.x - room.left, room.right - c.x});
+    ry = std::min({ry, c.y - room.top, room.bottom - c.y});
+    if (rx < 1 || ry < 1) return;
+    art::PaintGlow(cr, c.x, c.y, rx, ry, colour, strength);
+}
+
+void DrawGlow(const Painter& pt, Layer layer) {
     const Vec c = (pt.s.pelvis + pt.s.neck) * 0.5;
     const double r = pt.p.height * 0.62;
     // A glow drawn on its own is a spark (a note from the lute) with a solid
-    // heart; around a body it is kept inside the picture, ending softly.
+    // heart; around a body it fades out inside the room.
     if (layer == Layer::Effect) {
         if (pt.pose.glow > 0)
             art::PaintOverlaySpark(pt.cr, c.x, c.y, r, pt.d.glowColour,
                                    pt.d.propKind == "lute" ? art::SparkShape::Note : art::SparkShape::Star);
         return;
     }
-    const double rx = std::min({r * 0.8, c.x - room.left, room.right - c.x});
-    const double ry = std::min({r, c.y - room.top, room.bottom - c.y});
-    art::PaintGlow(pt.cr, c.x, c.y, std::max(rx, r * 0.3), std::max(ry, r * 0.3), pt.d.glowColour, pt.pose.glow);
+    pt.Glow(c, r * 0.8, r, pt.d.glowColour, pt.pose.glow);
 }
 
-void DrawArcs(const Painter& pt, const art::TrailRoom& room, Layer layer) {
+void DrawArcs(const Painter& pt, Layer layer) {
+    // An empty room (a probe that places the figure) leaves the swings as posed.
+    const art::TrailRoom room = pt.room.left <= pt.room.right
+                                    ? art::TrailRoom{pt.room.left, pt.room.top, pt.room.right, pt.room.bottom}
+                                    : art::TrailRoom{};
     // Swings start at a fist or along what the near hand holds; an effect
     // drawn on its own, away from any body, stays where its arcs put it.
     std::vector<art::TrailHold> holds;
@@ -179,21 +189,21 @@ void DrawArcs(const Painter& pt, const art::TrailRoom& room, Layer layer) {
 }
 
 void DrawFigure(cairo_t* cr, const Design& d, const Proportions& p, const Skeleton& s, const Pose& pose,
-                Layer layer, double lineWidth, const art::TrailRoom& trailRoom) {
-    const Painter pt{cr, d, p, s, pose, lineWidth};
+                Layer layer, double lineWidth, const Box& room) {
+    const Painter pt{cr, d, p, s, pose, lineWidth, room};
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     if (layer == Layer::Effect) {
-        DrawGlow(pt, trailRoom, layer);
-        DrawArcs(pt, trailRoom, layer);
+        DrawGlow(pt, layer);
+        DrawArcs(pt, layer);
         cairo_restore(cr);
         return;
     }
     const bool back = layer != Layer::Front, front = layer != Layer::Back;
     if (back) {
-        DrawGlow(pt, trailRoom, layer);
-        DrawArcs(pt, trailRoom, layer);
+        DrawGlow(pt, layer);
+        DrawArcs(pt, layer);
         DrawBackCloth(pt);
         DrawArm(pt, 1);
         DrawBackShell(pt);

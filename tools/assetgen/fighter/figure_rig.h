@@ -49,10 +49,15 @@ Skeleton Solve(const Proportions& p, const Pose& pose);
 // (turned with a somersault or dive, not with the lean).
 Vec Upright(const Skeleton& s, double x, double y);
 
+// A rectangle in rig coordinates.
+struct Box {
+    double left = -1e9, top = -1e9, right = 1e9, bottom = 1e9;
+};
+
 // Draws the posed figure in rig coordinates (the caller sets the transform);
-// `lineWidth` is the outline's width outside each part; attack trails keep
-// inside `trailRoom`.
+// `lineWidth` is the outline's width outside each part; glows fade out and
+// attack trails keep inside `room`.
 void DrawFigure(cairo_t* cr, const Design& d, const Proportions& p, const Skeleton& s, const Pose& pose,
-                Layer layer, double lineWidth, const art::TrailRoom& trailRoom = {});
+                Layer layer, double lineWidth, const Box& room = {});
 
 }  // namespace fighter
