@@ -4,6 +4,7 @@
 // longer hold moves it again every 100 ms.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,10 @@ constexpr int KEY_DOWN_ARROW = 0xD0;
 
 CMenuOption* g_screen = nullptr;
 
-CScene* CreateOptionScreen(int) {
-    g_screen = new CMenuOption();
-    return g_screen;
+std::unique_ptr<CScene> CreateOptionScreen(int) {
+    auto screen = std::make_unique<CMenuOption>();
+    g_screen = screen.get();
+    return screen;
 }
 
 class MenuRepeatTest : public AppTest {
@@ -28,7 +30,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         SetDefaultOptions();
-        g_app = new CGameApp(CreateOptionScreen);
+        g_app = std::make_unique<CGameApp>(CreateOptionScreen);
         RunFor(1000);  // the screen has slid in
     }
     void TearDown() override {
