@@ -15,6 +15,13 @@ namespace host {
 namespace {
 int g_mixerUsers = 0;
 std::unique_ptr<MixBus> g_bus;
+// Defined after the bus, so destroyed before it: a device still open when the
+// program exits stops its audio thread before the bus it mixes into is freed.
+struct CloseAtExit {
+    ~CloseAtExit() {
+        if (g_bus) Mix_CloseAudio();
+    }
+} g_closeAtExit;
 }  // namespace
 
 bool AcquireMixerDevice() {
