@@ -4,7 +4,6 @@
 // for, left over from the round before.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "game/app_fixture.h"
@@ -15,6 +14,7 @@
 #include "characters/character_factory.h"
 #include "world/world_registry.h"
 #include "tests/battle/two_player_match.h"
+#include "built_pack.h"
 
 namespace {
 
@@ -24,9 +24,7 @@ class IdleOpponentMatchTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        const std::filesystem::path pack = std::filesystem::path(QX_DATA_DIR) / "quorvenix2.dat";
-        ASSERT_TRUE(std::filesystem::exists(pack)) << "the build makes the pack";
-        std::filesystem::copy_file(pack, "quorvenix2.dat");
+        ASSERT_TRUE(LinkBuiltPack()) << "the build makes the pack";
         SetUpTwoPlayerMatch();
         ASSERT_NE(g_dataFile, nullptr);
     }
