@@ -130,9 +130,11 @@ TEST_F(BattleEightFightersTest, EightCharactersFightInFrames) {
             }
             return where;
         }();
-        for (size_t f = 0; f < places.size(); ++f)
-            if (bodyShown[f])
+        for (size_t f = 0; f < places.size(); ++f) {
+            if (bodyShown[f]) {
                 EXPECT_GT(near[f], 20) << "frame " << shot << ", fighter at " << places[f].x << ", " << places[f].y;
+            }
+        }
         if (HasFailure()) {
             std::vector<std::uint32_t> marked = frame;
             for (int i : strayPixels) marked[i] = 0xFF00FFFF;
