@@ -127,10 +127,8 @@ void CChara02::StartSuperLane(int phase) {
     superPhase = phase;
     actionTimer = 0;
     moveCounter = phase == C02_DASH1 ? DashLength(charge) : charge + 10;
+    StopMotion();
     SetVX(Forward(DASH_SPEED));
-    SetVY(0);
-    SetAX(0);
-    SetAY(0);
 }
 
 void CChara02::SuperStart() { StartSuperLane(C02_DASH1); }

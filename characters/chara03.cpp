@@ -131,10 +131,7 @@ void CChara03::StrongAttackUpdate() {
 void CChara03::SpecialStart() {
     rollStep = -1;
     moveCounter = charge + ROLL_EXTRA_FRAMES;
-    SetVX(0);
-    SetVY(0);
-    SetAX(0);
-    SetAY(0);
+    StopMotion();
 }
 
 void CChara03::SpecialUpdate() {
@@ -210,10 +207,7 @@ void CChara03::Fall() {
         superPhase = C03_GROUND_HITS;
         actionTimer = GROUND_HIT_FRAMES * 3;  // the first ground hit comes next frame
         moveCounter = 0;
-        SetVX(0);
-        SetVY(0);
-        SetAX(0);
-        SetAY(0);
+        StopMotion();
         SetAttackObj(nullptr);
     } else {
         superPhase = C03_RECOVERY;

@@ -146,10 +146,8 @@ void CChara04::SpecialStart() {
 
 void CChara04::SpecialUpdate() {
     if (beamLength < beamTarget) beamLength = std::min(beamLength + BEAM_GROWTH, beamTarget);
+    StopMotion();
     SetVX(-Forward(RECOIL_SPEED));
-    SetVY(0);
-    SetAX(0);
-    SetAY(0);
     if (--moveCounter <= 0) {
         EndAction();
         return;
@@ -210,10 +208,7 @@ void CChara04::Recover(int extraFrames) {
 void CChara04::RaisePillar() {
     superPhase = C04_PILLAR;
     RegisterObject(std::make_unique<CChara04Pillar>(this));
-    SetVX(0);
-    SetAX(0);
-    SetVY(0);
-    SetAY(0);
+    StopMotion();
     SetAttackObj(nullptr);
     actionTimer = 0;
     for (int i = 0; i < PILLAR_RINGS; ++i) {

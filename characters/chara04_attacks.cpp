@@ -19,11 +19,7 @@ constexpr int PILLAR_LIFE_FRAMES = 55;
 
 CChara04Pillar::CChara04Pillar(CChara* fighter) {
     LoadParams(fighter, PILLAR_ATTACK);
-    MakeCharaQuad(quad, fighter, C04_TEXTURE_PILLAR, -PILLAR_HALF_W, PILLAR_HALF_H, PILLAR_HALF_W,
-                  -PILLAR_HALF_H, static_cast<int>(2 * PILLAR_HALF_W),
-                  static_cast<int>(2 * PILLAR_HALF_H));
-    quad->drawable->SetZEnable(false);
-    quad->SetSmooth(true);
+    quad = MakeSmoothCellQuad(fighter, C04_TEXTURE_PILLAR, PILLAR_HALF_W, PILLAR_HALF_H);
     SetSingleBox(-PILLAR_HALF_W, PILLAR_HALF_H, PILLAR_HALF_W, -PILLAR_HALF_H);
     SetPos(fighter->GetX(), fighter->GetY(), 0);
     facing = fighter->GetFacing();

@@ -102,10 +102,7 @@ void CChara05::SpecialStart() {
     blastCount = charge / 10 + 1;
     moveCounter = 0;
     actionTimer = 99;  // the first blast comes in the same frame
-    SetVX(0);
-    SetVY(0);
-    SetAX(0);
-    SetAY(0);
+    StopMotion();
 }
 
 void CChara05::SpecialUpdate() {
@@ -197,10 +194,8 @@ void CChara05::Slam() {
     ShakeCameraLarge(SLAM_SHAKE_FRAMES);
 
     superPhase = CHARA05_COLUMNS;
-    SetVX(0);
+    StopMotion();
     SetVY(SOAR_SPEED);
-    SetAX(0);
-    SetAY(0);
     moveCounter = max ? static_cast<int>(0.67f * static_cast<float>(charge)) : charge / 10 + 2;
     actionTimer = 100;  // the first column comes on the next frame
 }

@@ -31,22 +31,11 @@ constexpr int GRAB_HOLD_FRAMES_MAX = 40;
 constexpr float FRONT_DX = 104, FRONT_DY = -20;
 constexpr float BELOW_DX = 20, BELOW_DY = -96;
 
-// A smooth quad without depth test on one of the fighter's sheets, cell 0.
-std::unique_ptr<CD3Dsprite3D> MakeCellQuad(const CChara* fighter, int slot, float halfW,
-                                           float halfH) {
-    std::unique_ptr<CD3Dsprite3D> quad;
-    MakeCharaQuad(quad, fighter, slot, -halfW, halfH, halfW, -halfH, static_cast<int>(2 * halfW),
-                  static_cast<int>(2 * halfH));
-    quad->drawable->SetZEnable(false);
-    quad->SetSmooth(true);
-    return quad;
-}
-
 }  // namespace
 
 CChara05Blast::CChara05Blast(CChara* fighter, float offset, bool last) {
     LoadParams(fighter, last ? BLAST_LAST_ATTACK : BLAST_ATTACK);
-    quad = MakeCellQuad(fighter, C05_TEXTURE_BLAST, BLAST_HALF, BLAST_HALF);
+    quad = MakeSmoothCellQuad(fighter, C05_TEXTURE_BLAST, BLAST_HALF, BLAST_HALF);
     SetSingleBox(-BLAST_HALF, BLAST_HALF, BLAST_HALF, -BLAST_HALF);
     facing = fighter->GetFacing();
     const float x = facing == DIR_LEFT ? fighter->GetLeft() - BLAST_HALF - offset
@@ -86,7 +75,7 @@ void CChara05Grab::PlaceVictims() {
 
 CChara05Column::CChara05Column(CChara* fighter) {
     LoadParams(fighter, COLUMN_ATTACK);
-    quad = MakeCellQuad(fighter, C05_TEXTURE_COLUMN, COLUMN_HALF_W, COLUMN_HALF_H);
+    quad = MakeSmoothCellQuad(fighter, C05_TEXTURE_COLUMN, COLUMN_HALF_W, COLUMN_HALF_H);
     SetSingleBox(-COLUMN_HALF_W, COLUMN_HALF_H, COLUMN_HALF_W, -COLUMN_HALF_H);
     SetPos(fighter->GetX() + RandomRange(-COLUMN_SPREAD, COLUMN_SPREAD), COLUMN_START_Y, 0);
     facing = fighter->GetFacing();

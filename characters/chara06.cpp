@@ -146,10 +146,7 @@ void CChara06::SuperMaxUpdate() { SuperUpdate(); }
 
 void CChara06::EndHover() {
     superPhase = C06_AFTERIMAGE;
-    SetVX(0);
-    SetAX(0);
-    SetVY(0);
-    SetAY(0);
+    StopMotion();
     SetAttackObj(nullptr);
     actionTimer = 0;
     SpawnRing(0, -70, 0, GetX(), GetY(), GetZ(), 200, 1500, 255, 0, 255);

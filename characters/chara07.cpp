@@ -141,10 +141,8 @@ void CChara07::ForgetChain(const CChara07Chain* chain) {
 // ---- Strong attack: a level dash with four hits.
 
 void CChara07::StrongAttackStart() {
+    StopMotion();
     SetVX(GetFacing() == DIR_LEFT ? -8 : 8);
-    SetAX(0);
-    SetVY(0);
-    SetAY(0);
     moveCounter = STRONG_STEP;
     actionTimer = STRONG_STEP;
 }
@@ -183,10 +181,9 @@ void CChara07::DrawOverlay() {
 void CChara07::SpecialStart() {
     moveCounter = charge + 10;
     actionTimer = 2;
+    StopMotion();
     SetVX(GetFacing() == DIR_LEFT ? 2 : -2);
     SetVY(2);
-    SetAX(0);
-    SetAY(0);
 }
 
 void CChara07::SpecialUpdate() {
@@ -204,10 +201,7 @@ void CChara07::SuperStart() {
     moveCounter = charge + 100;
     actionTimer = 0;
     superPhase = SUPER_CATCHING;
-    SetVX(0);
-    SetVY(0);
-    SetAX(0);
-    SetAY(0);
+    StopMotion();
     KillChains();
     chainCount = std::min(charge / 5 + 2, C07_MAX_CHAINS);
     for (int i = 0; i < chainCount; ++i) chains[i] = RegisterAndKeep(std::make_unique<CChara07Chain>(this));

@@ -151,10 +151,8 @@ void CChara08::SuperStart() {
     superPhase = C08_LONG_PUNCH;
     moveCounter = PunchCount(charge);
     actionTimer = AT_ONCE;
+    StopMotion();
     SetVX(Forward(PUNCH_SPEED));
-    SetVY(0);
-    SetAX(0);
-    SetAY(0);
 }
 
 void CChara08::SuperMaxStart() { SuperStart(); }

@@ -91,6 +91,16 @@ void MakeCharaQuad(std::unique_ptr<CD3Dsprite3D>& quad, const CChara* fighter, i
     quad->SetCell(0);
 }
 
+std::unique_ptr<CD3Dsprite3D> MakeSmoothCellQuad(const CChara* fighter, int textureSlot, float halfW,
+                                                 float halfH) {
+    std::unique_ptr<CD3Dsprite3D> quad;
+    MakeCharaQuad(quad, fighter, textureSlot, -halfW, halfH, halfW, -halfH, static_cast<int>(2 * halfW),
+                  static_cast<int>(2 * halfH));
+    quad->drawable->SetZEnable(false);
+    quad->SetSmooth(true);
+    return quad;
+}
+
 void SetGlowing(CD3Dsprite3D* quad) {
     quad->drawable->SetZEnable(false);
     quad->drawable->SetBlendAdd();

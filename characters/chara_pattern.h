@@ -52,6 +52,10 @@ void ClampShortOfWallAhead(CChara* fighter, float margin);
 // texture slot, cells of cellW x cellH texels, cell 0; the old quad goes.
 void MakeCharaQuad(std::unique_ptr<CD3Dsprite3D>& quad, const CChara* fighter, int textureSlot,
                    float x1, float y1, float x2, float y2, int cellW, int cellH);
+// A smooth quad without depth test centred on its draw position: one cell of
+// 2 halfW x 2 halfH texels on the fighter's texture slot, cell 0.
+std::unique_ptr<CD3Dsprite3D> MakeSmoothCellQuad(const CChara* fighter, int textureSlot, float halfW,
+                                                 float halfH);
 // Glowing pictures: no depth test and additive blending.
 void SetGlowing(CD3Dsprite3D* quad);
 

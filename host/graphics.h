@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "host/d3d_types.h"
 
@@ -13,9 +14,25 @@ class Window;
 
 // The one vertex layout the backends draw: position, normal, diffuse,
 // specular, u v; 40 bytes.
+struct GameVertex {
+    float x, y, z;
+    float nx, ny, nz;
+    D3DCOLOR diffuse;   // ARGB
+    D3DCOLOR specular;  // carried, never used
+    float u, v;
+};
 constexpr std::uint32_t GAME_VERTEX_FORMAT =
     D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_DIFFUSE | D3DFVF_SPECULAR | D3DFVF_TEX1;
-constexpr int GAME_VERTEX_STRIDE = 40;
+constexpr int GAME_VERTEX_STRIDE = static_cast<int>(sizeof(GameVertex));
+static_assert(GAME_VERTEX_STRIDE == 40, "the vertex format names 40 bytes");
+
+// Vertex i of a stream whose vertices lie stride bytes apart (stride at
+// least GAME_VERTEX_STRIDE); read by copy, the stream need not be aligned.
+inline GameVertex GameVertexAt(const unsigned char* vertices, int stride, int i) {
+    GameVertex v;
+    std::memcpy(&v, vertices + static_cast<std::size_t>(i) * static_cast<std::size_t>(stride), sizeof v);
+    return v;
+}
 
 // Vertices that primitiveCount primitives of the type read.
 constexpr int VerticesForPrimitives(D3DPRIMITIVETYPE type, int primitiveCount) {

@@ -8,15 +8,8 @@
 #include "host/d3d_types.h"
 #include "host/graphics.h"
 
-// The vertex of every drawable (40 bytes).
-struct D3Dvertex {
-    float x, y, z;
-    float nx, ny, nz;
-    D3DCOLOR diffuse;
-    D3DCOLOR specular;  // carried, never used
-    float u, v;
-};
-static_assert(sizeof(D3Dvertex) == 40, "the device reads 40-byte vertices");
+// The vertex of every drawable: the devices' one layout.
+using D3Dvertex = host::GameVertex;
 
 constexpr std::uint32_t D3DFVF_D3DVERTEX = host::GAME_VERTEX_FORMAT;  // 0x1D2
 

@@ -90,6 +90,8 @@ public:
     void SetAY(float a) { acc[1] = a; }
     void SetAZ(float a) { acc[2] = a; }
     void AddVY(float d) { vel[1] += d; }
+    // Zeroes the velocity and acceleration in x and y; depth motion is left alone.
+    void StopMotion() { vel[0] = vel[1] = acc[0] = acc[1] = 0; }
     // One motion step: position by the capped velocity, then velocity by acceleration.
     void Integrate();
     // Squared x-y distance to other; -1 when other is absent.

@@ -2,7 +2,6 @@
 #include "host/fake/fake_graphics.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "host/d3dx_math.h"
 
@@ -103,13 +102,10 @@ void FakeDevice::DrawPrimitive(D3DPRIMITIVETYPE type, int startVertex, int primi
                   StageState(0, D3DTSS_MINFILTER), StageState(0, D3DTSS_MAGFILTER),
                   transforms[D3DTS_WORLD], transforms[D3DTS_VIEW], transforms[D3DTS_PROJECTION]};
     if (auto* buffer = dynamic_cast<FakeVertexBuffer*>(stream_)) {
-        int available = buffer->GetSize() / static_cast<int>(sizeof(FakeVertex));
+        int available = buffer->GetSize() / GAME_VERTEX_STRIDE;
         int used = std::min(VerticesForPrimitives(type, primitiveCount), available - startVertex);
-        for (int i = 0; i < used; ++i) {
-            FakeVertex v;
-            std::memcpy(&v, buffer->bytes.data() + (startVertex + i) * sizeof(FakeVertex), sizeof v);
-            draw.vertices.push_back(v);
-        }
+        for (int i = 0; i < used; ++i)
+            draw.vertices.push_back(GameVertexAt(buffer->bytes.data(), GAME_VERTEX_STRIDE, startVertex + i));
     }
     draws.push_back(std::move(draw));
 }

@@ -15,20 +15,13 @@
 
 namespace host {
 
-// The 40-byte vertex as the device reads it.
-struct FakeVertex {
-    float x, y, z, nx, ny, nz;
-    std::uint32_t diffuse, specular;
-    float u, v;
-};
-
 class FakeTexture;
 
 // One DrawPrimitive that reached the device, with the states in force.
 struct FakeDraw {
     D3DPRIMITIVETYPE type;
     int primitiveCount;
-    std::vector<FakeVertex> vertices;  // the vertices the primitives use
+    std::vector<GameVertex> vertices;  // the vertices the primitives use
     const Texture* texture;
     std::uint32_t zEnable, zFunc, srcBlend, destBlend, minFilter, magFilter;
     D3DMATRIX world, view, projection;

@@ -91,11 +91,14 @@ void GlBatch::AddDraw(GlDrawState state, const D3DMATRIX& world, const D3DMATRIX
     const int count = VerticesForPrimitives(type, primitiveCount);
     const int first = static_cast<int>(vertices_.size());
     for (int i = 0; i < count; ++i) {
-        const unsigned char* source = vertices + static_cast<std::size_t>(i) * stride;
+        const GameVertex source = GameVertexAt(vertices, stride, i);
         GlBatchVertex v;
-        std::memcpy(&v.x, source, 12);
-        std::memcpy(&v.diffuse, source + 24, 4);
-        std::memcpy(&v.u, source + 32, 8);
+        v.x = source.x;
+        v.y = source.y;
+        v.z = source.z;
+        v.diffuse = source.diffuse;
+        v.u = source.u;
+        v.v = source.v;
         v.layer = static_cast<float>(layer);
         std::memcpy(v.world, &world.m[0][0], sizeof v.world);
         vertices_.push_back(v);

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "host/d3dx_math.h"
+#include "host/graphics.h"
 #include "host/sdl/gl_opacity.h"
 
 namespace host {
@@ -211,19 +211,15 @@ GlCoverage DrawCoverage(const GlCoverageStates& states, const D3DMATRIX& world, 
     std::uint32_t alphaLo = 255;
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     for (int i = 0; i < count; ++i) {
-        const unsigned char* vertex = vertices + static_cast<std::size_t>(i) * stride;
-        float p[3], uv[2];
-        std::uint32_t diffuse;
-        std::memcpy(p, vertex, sizeof p);
-        std::memcpy(&diffuse, vertex + 24, 4);
-        std::memcpy(uv, vertex + 32, sizeof uv);
+        const GameVertex vertex = GameVertexAt(vertices, stride, i);
         double c[4];
-        for (int j = 0; j < 4; ++j) c[j] = p[0] * m.m[0][j] + p[1] * m.m[1][j] + p[2] * m.m[2][j] + m.m[3][j];
+        for (int j = 0; j < 4; ++j)
+            c[j] = vertex.x * m.m[0][j] + vertex.y * m.m[1][j] + vertex.z * m.m[2][j] + m.m[3][j];
         const Corner corner{(c[0] / c[3] + 1) * 0.5 * states.width, (1 - c[1] / c[3]) * 0.5 * states.height,
-                            uv[0] * double(states.textureWidth), uv[1] * double(states.textureHeight), c[3]};
+                            vertex.u * double(states.textureWidth), vertex.v * double(states.textureHeight), c[3]};
         // Behind the eye a clipped primitive reaches past its corners.
         if (!(c[3] > 0) || !std::isfinite(corner.x) || !std::isfinite(corner.y)) return coverage;
-        alphaLo = std::min(alphaLo, diffuse >> 24);
+        alphaLo = std::min(alphaLo, vertex.diffuse >> 24);
         x0 = std::min(x0, corner.x), x1 = std::max(x1, corner.x);
         y0 = std::min(y0, corner.y), y1 = std::max(y1, corner.y);
         corners.push_back(corner);

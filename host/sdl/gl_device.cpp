@@ -531,14 +531,12 @@ bool GlDevice::SamplesBaseLevelOnly(const unsigned char* vertices, int stride, i
     // the first triangle's texels to every vertex (no perspective).
     struct Point { double x, y, u, v; };
     auto at = [&](int i, double* w) {
-        float p[3], uv[2];
-        std::memcpy(p, vertices + static_cast<std::size_t>(i) * stride, 12);
-        std::memcpy(uv, vertices + static_cast<std::size_t>(i) * stride + 32, 8);
+        const GameVertex p = GameVertexAt(vertices, stride, i);
         double c[4];
-        for (int j = 0; j < 4; ++j) c[j] = p[0] * m.m[0][j] + p[1] * m.m[1][j] + p[2] * m.m[2][j] + m.m[3][j];
+        for (int j = 0; j < 4; ++j) c[j] = p.x * m.m[0][j] + p.y * m.m[1][j] + p.z * m.m[2][j] + m.m[3][j];
         *w = c[3];
-        return Point{c[0] / c[3] * 0.5 * width_, c[1] / c[3] * 0.5 * height_, uv[0] * double(texture->GetWidth()),
-                     uv[1] * double(texture->GetHeight())};
+        return Point{c[0] / c[3] * 0.5 * width_, c[1] / c[3] * 0.5 * height_, p.u * double(texture->GetWidth()),
+                     p.v * double(texture->GetHeight())};
     };
     double w0, w;
     const Point a = at(0, &w0), b = at(1, &w), c = at(2, &w);
@@ -572,17 +570,13 @@ void GlDevice::DropNeedlessTests(GlDrawState* s, const unsigned char* vertices, 
     std::uint32_t alphaLo = 255, alphaHi = 0;
     double u0 = INFINITY, v0 = INFINITY, u1 = -INFINITY, v1 = -INFINITY;
     for (int i = 0; i < count; ++i) {
-        const unsigned char* vertex = vertices + static_cast<std::size_t>(i) * stride;
-        std::uint32_t diffuse;
-        float uv[2];
-        std::memcpy(&diffuse, vertex + 24, 4);
-        std::memcpy(uv, vertex + 32, 8);
-        alphaLo = std::min(alphaLo, diffuse >> 24);
-        alphaHi = std::max(alphaHi, diffuse >> 24);
-        u0 = std::min(u0, double(uv[0]));
-        u1 = std::max(u1, double(uv[0]));
-        v0 = std::min(v0, double(uv[1]));
-        v1 = std::max(v1, double(uv[1]));
+        const GameVertex vertex = GameVertexAt(vertices, stride, i);
+        alphaLo = std::min(alphaLo, vertex.diffuse >> 24);
+        alphaHi = std::max(alphaHi, vertex.diffuse >> 24);
+        u0 = std::min(u0, double(vertex.u));
+        u1 = std::max(u1, double(vertex.u));
+        v0 = std::min(v0, double(vertex.v));
+        v1 = std::max(v1, double(vertex.v));
     }
     // Texels read with full alpha leave each fragment the alpha of its
     // vertices, which lies between theirs.
@@ -620,7 +614,7 @@ GlCoverage GlDevice::Coverage(const GlDrawState& s, const unsigned char* vertice
 }
 
 void GlDevice::DrawPrimitive(D3DPRIMITIVETYPE type, int startVertex, int primitiveCount) {
-    if (!stream_ || stride_ < 40 || startVertex < 0 || primitiveCount <= 0) return;
+    if (!stream_ || stride_ < GAME_VERTEX_STRIDE || startVertex < 0 || primitiveCount <= 0) return;
     int available = stream_->GetSize() / stride_ - startVertex;
     int count = std::min(VerticesForPrimitives(type, primitiveCount), available);
     int primitives = PrimitivesForVertices(type, count);

@@ -82,7 +82,7 @@ TEST_F(FadeTest, DrawsAScreenQuadOfItsColourOnlyWhileVisible) {
     ASSERT_EQ(Device().draws.size(), 1u);
     const host::FakeDraw& draw = Device().draws[0];
     ASSERT_EQ(draw.vertices.size(), 4u);
-    for (const host::FakeVertex& vertex : draw.vertices) {
+    for (const host::GameVertex& vertex : draw.vertices) {
         EXPECT_EQ(vertex.diffuse, 0x800A141Eu);
     }
     EXPECT_FLOAT_EQ(draw.vertices[0].x, 0.0f);

@@ -333,7 +333,7 @@ protected:
     static Extent ExtentOf(const host::FakeDraw& draw) {
         auto [low, high] = std::minmax_element(
             draw.vertices.begin(), draw.vertices.end(),
-            [](const host::FakeVertex& a, const host::FakeVertex& b) { return a.x < b.x; });
+            [](const host::GameVertex& a, const host::GameVertex& b) { return a.x < b.x; });
         return {low->x, high->x};
     }
 

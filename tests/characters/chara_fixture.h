@@ -214,9 +214,9 @@ protected:
         float uAtLeft, uAtRight, vTop, vBottom;
     };
     static QuadExtent ExtentOfQuad(const host::FakeDraw& d) {
-        const host::FakeVertex& first = d.vertices.at(0);
+        const host::GameVertex& first = d.vertices.at(0);
         QuadExtent e = {first.x, first.y, first.x, first.y, first.u, first.u, first.v, first.v};
-        for (const host::FakeVertex& v : d.vertices) {
+        for (const host::GameVertex& v : d.vertices) {
             if (v.x < e.left) e.left = v.x, e.uAtLeft = v.u;
             if (v.x > e.right) e.right = v.x, e.uAtRight = v.u;
             if (v.y > e.top) e.top = v.y;

@@ -44,13 +44,13 @@ Extent VisibleExtent(const host::FakeDraw& draw) {
     const auto* texture = dynamic_cast<const host::FakeTexture*>(draw.texture);
     if (!texture || texture->levels.empty() || draw.vertices.empty()) return e;
     auto byX = std::minmax_element(draw.vertices.begin(), draw.vertices.end(),
-                                   [](const host::FakeVertex& a, const host::FakeVertex& b) { return a.x < b.x; });
+                                   [](const host::GameVertex& a, const host::GameVertex& b) { return a.x < b.x; });
     auto byY = std::minmax_element(draw.vertices.begin(), draw.vertices.end(),
-                                   [](const host::FakeVertex& a, const host::FakeVertex& b) { return a.y < b.y; });
-    const host::FakeVertex& x0 = *byX.first;
-    const host::FakeVertex& x1 = *byX.second;
-    const host::FakeVertex& y0 = *byY.first;
-    const host::FakeVertex& y1 = *byY.second;
+                                   [](const host::GameVertex& a, const host::GameVertex& b) { return a.y < b.y; });
+    const host::GameVertex& x0 = *byX.first;
+    const host::GameVertex& x1 = *byX.second;
+    const host::GameVertex& y0 = *byY.first;
+    const host::GameVertex& y1 = *byY.second;
     const int w = texture->width;
     const int h = texture->height;
     const float u0 = x0.u * w, u1 = x1.u * w, v0 = y0.v * h, v1 = y1.v * h;

@@ -113,7 +113,7 @@ TEST_F(SpriteTest, ColourSettersReplaceTheirBitsOnEveryVertex) {
         CD3Dsprite2D sprite(0, 0, 1, 1);
         c.apply(sprite);
         sprite.Draw(0, 0, 0);
-        for (const host::FakeVertex& v : LastDraw().vertices) EXPECT_EQ(v.diffuse, c.diffuse);
+        for (const host::GameVertex& v : LastDraw().vertices) EXPECT_EQ(v.diffuse, c.diffuse);
     }
     CD3Dsprite3D world(0, 0, 1, 1);
     world.SetColor(1, 2, 3, 4);

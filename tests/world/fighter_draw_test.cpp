@@ -39,7 +39,7 @@ protected:
 
     static float Width(const host::FakeDraw& d) {
         float lo = d.vertices[0].x, hi = lo;
-        for (const host::FakeVertex& v : d.vertices) {
+        for (const host::GameVertex& v : d.vertices) {
             lo = std::min(lo, v.x);
             hi = std::max(hi, v.x);
         }
@@ -152,7 +152,7 @@ protected:
     static Extent Measure(const host::FakeDraw& d, float texW, float texH) {
         Extent e = {d.vertices[0].x, d.vertices[0].y, d.vertices[0].x, d.vertices[0].y,
                     d.vertices[0].u, d.vertices[0].u, d.vertices[0].v, d.vertices[0].v};
-        for (const host::FakeVertex& v : d.vertices) {
+        for (const host::GameVertex& v : d.vertices) {
             if (v.x < e.left) e.left = v.x, e.uAtLeft = v.u;
             if (v.x > e.right) e.right = v.x, e.uAtRight = v.u;
             e.top = std::max(e.top, v.y);

@@ -1,4 +1,4 @@
-// Histories, the capped motion step, homing and effect ageing.
+// Histories, the capped motion step and its stop, homing and effect ageing.
 #include "platform/camera.h"
 #include "platform/direct3d.h"
 #include "tests/world/world_fixture.h"
@@ -59,6 +59,23 @@ TEST_F(GameObjectTest, AccelerationChangesVelocityAfterTheStep) {
     EXPECT_EQ(object.GetX(), 0);
     object.Integrate();
     EXPECT_EQ(object.GetX(), 0.5f);
+}
+
+TEST_F(GameObjectTest, StopMotionHaltsTheStepButKeepsDepthMotion) {
+    CGameObject object;
+    object.SetVX(6);
+    object.SetVY(-3);
+    object.SetAX(1);
+    object.SetAY(-1);
+    object.SetVZ(2);
+    object.StopMotion();
+    object.Integrate();
+    object.Integrate();
+    EXPECT_EQ(object.GetX(), 0);
+    EXPECT_EQ(object.GetY(), 0);
+    EXPECT_EQ(object.GetVX(), 0);
+    EXPECT_EQ(object.GetVY(), 0);
+    EXPECT_EQ(object.GetZ(), 4);
 }
 
 TEST_F(GameObjectTest, MoveTakesGravityFromTheStage) {
