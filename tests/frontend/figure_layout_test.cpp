@@ -186,7 +186,7 @@ void ExpectFigureCut(const host::FakeDraw& draw, const FigureCut& cut) {
     const auto* texture = dynamic_cast<const host::FakeTexture*>(draw.texture);
     ASSERT_NE(texture, nullptr);
     float top = 1e9f, bottom = -1e9f, vTop = 1e9f, vBottom = -1e9f;
-    for (const host::FakeVertex& v : draw.vertices) {
+    for (const host::GameVertex& v : draw.vertices) {
         top = std::min(top, v.y), bottom = std::max(bottom, v.y);
         vTop = std::min(vTop, v.v * texture->height), vBottom = std::max(vBottom, v.v * texture->height);
     }
@@ -195,7 +195,7 @@ void ExpectFigureCut(const host::FakeDraw& draw, const FigureCut& cut) {
     EXPECT_FLOAT_EQ(bottom, cut.bottom);
     EXPECT_NEAR(vTop, cut.vTop + 0.5f, 0.01f);
     EXPECT_NEAR(vBottom, cut.vBottom + 0.5f, 0.01f);
-    for (const host::FakeVertex& v : draw.vertices) {
+    for (const host::GameVertex& v : draw.vertices) {
         const unsigned alpha = v.diffuse >> 24;
         const bool fadedOut = cut.fades && v.y == bottom;
         EXPECT_EQ(alpha, fadedOut ? 0u : 255u) << "vertex at " << v.y + dy;
