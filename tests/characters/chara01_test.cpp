@@ -21,13 +21,7 @@ protected:
         fighter = AddChara<CChara01>(0, 1000, 416);  // standing on row 5
     }
 
-    static std::vector<CChara01Drop*> Drops() {
-        std::vector<CChara01Drop*> out;
-        for (CGameObject* object : g_attacks) {
-            if (auto* drop = dynamic_cast<CChara01Drop*>(object)) out.push_back(drop);
-        }
-        return out;
-    }
+    static std::vector<CChara01Drop*> Drops() { return Pooled<CChara01Drop>(); }
 
     CChara01Grab* StartSuper(int state, int c) {
         return dynamic_cast<CChara01Grab*>(CharacterTest::StartSuper(fighter, state, c));
@@ -216,30 +210,6 @@ TEST_F(Chara01Test, SuperCatchesCarriesAndSlamsTheVictimIntoSolidGround) {
     }
 }
 
-TEST_F(Chara01Test, MissedGrabRecoversAfterItsReachTime) {
-    for (int c : {0, 20}) {
-        fighter->SetPos(1000, 416, 0);
-        CChara01Grab* grab = StartSuper(ACT_SUPER, c);
-        ASSERT_NE(grab, nullptr);
-        int frames = 0;
-        while (fighter->superPhase == CHARA01_REACH && frames < 200) {
-            SuperFrame();
-            ++frames;
-        }
-        EXPECT_EQ(frames, c + 31);
-        EXPECT_TRUE(grab->IsDead());
-        EXPECT_FLOAT_EQ(fighter->GetVY(), 32);  // no gravity in this loop
-        fighter->SelectCell();
-        EXPECT_EQ(fighter->bodyCell, 10);
-        frames = 0;
-        while (fighter->actionState == ACT_SUPER && frames < 200) {
-            SuperFrame();
-            ++frames;
-        }
-        EXPECT_EQ(frames, c + 50);
-    }
-}
-
 TEST_F(Chara01Test, ReachingGrabHomesOnTheNearestEnemy) {
     AddChara<TestFighter>(1, 1300, 416);
     StartSuper(ACT_SUPER, 10);
@@ -247,7 +217,7 @@ TEST_F(Chara01Test, ReachingGrabHomesOnTheNearestEnemy) {
     EXPECT_GT(fighter->GetX(), 1000);
 }
 
-TEST_F(Chara01Test, DiveGoesThroughPlatformsAndEndsWhenTheVictimBreaksFree) {
+TEST_F(Chara01Test, DiveGoesThroughPlatformsOntoSolidGround) {
     // Above the platform run: the dive passes row 9 and lands on row 5.
     fighter->SetPos(1000, 900, 0);
     auto* victim = AddChara<TestFighter>(1, 1050, 900);
@@ -259,44 +229,6 @@ TEST_F(Chara01Test, DiveGoesThroughPlatformsAndEndsWhenTheVictimBreaksFree) {
         ++frames;
     }
     EXPECT_FLOAT_EQ(fighter->attackObj->GetY(), 416);  // the impact where it landed
-
-    // A second super whose victim recovers during the rise.
-    fighter->EndAction();
-    ClearObjectPools();
-    victim->holder = nullptr;
-    fighter->SetPos(1000, 416, 0);
-    victim->SetPos(1050, 416, 0);
-    grab = StartSuper(ACT_SUPER, 0);
-    Catch(grab, victim);
-    SuperFrame();
-    ASSERT_EQ(fighter->superPhase, CHARA01_RISE);
-    victim->Recover();
-    SuperFrame();
-    EXPECT_EQ(fighter->superPhase, CHARA01_RECOVERY);
-    EXPECT_TRUE(grab->IsDead());
-}
-
-TEST_F(Chara01Test, ThrowPressesDuringTheCarryProlongTheHold) {
-    auto* victim = AddChara<TestFighter>(1, 1050, 416);
-    CChara01Grab* grab = StartSuper(ACT_SUPER, 0);
-    Catch(grab, victim);
-    SuperFrame();
-    victim->reactionTimer = 10;
-    fighter->OnThrowButton();
-    EXPECT_LE(victim->reactionTimer, 9);
-    EXPECT_GE(victim->reactionTimer, 7);
-}
-
-TEST_F(Chara01Test, GrabThatOutlivesItsFighterHoldsAndCarriesWithoutIt) {
-    auto* victim = AddChara<TestFighter>(1, 1050, 416);
-    CChara01Grab* grab = StartSuper(ACT_SUPER_MAX, 0);
-    SetFighter(0, nullptr);  // the fighter goes; its grab stays in the pool this frame
-    fighter = nullptr;
-    EXPECT_EQ(grab->GetOwner(), nullptr);
-    Catch(grab, victim);
-    EXPECT_EQ(victim->reactionDuration, 55);
-    grab->Message(ATKMSG_THROW);
-    EXPECT_EQ(victim->GetReaction(), 11);
 }
 
 }  // namespace

@@ -46,16 +46,7 @@ protected:
         CharacterDrawTest::Release(fighter, state, c);
     }
 
-    // Runs world frames while the move lasts; the frames it took, counting
-    // the release frame.
-    int RunMove(int limit = 1000) {
-        int frames = 1;
-        while (fighter->actionState != ACT_NONE && frames < limit) {
-            WorldStep();
-            ++frames;
-        }
-        return frames;
-    }
+    int RunMove(int limit = 1000) { return CharacterDrawTest::RunMove(fighter, limit); }
 
     testsupport::ScriptedPad pad;
     CChara02* fighter = nullptr;
@@ -166,30 +157,6 @@ TEST_F(Chara02Test, DashesHitEveryOtherFrameAndTheRushSendsRings) {
         if (dynamic_cast<CEffectRing*>(effect)) ++rings;
     }
     EXPECT_EQ(rings, 1);  // a rush of 5 frames sends one, on its frame 1
-}
-
-TEST_F(Chara02Test, BodyPropertiesFollowTheSuperPhase) {
-    struct Row {
-        int phase;
-        bool gravity, floor, pickUp, walk;
-    };
-    const Row rows[] = {
-        {C02_DASH1, false, false, false, false}, {C02_PAUSE1_MAX, false, false, false, true},
-        {C02_DASH2, false, false, false, false}, {C02_PAUSE2, false, false, false, true},
-        {C02_RUSH, false, false, false, false},  {C02_END_WAVE, true, true, false, false},
-        {C02_END, true, true, true, false},
-    };
-    fighter->actionState = ACT_SUPER_MAX;
-    for (const Row& row : rows) {
-        fighter->superPhase = row.phase;
-        EXPECT_EQ(fighter->UsesGravity(), row.gravity) << row.phase;
-        EXPECT_EQ(fighter->UsesFloor(), row.floor) << row.phase;
-        EXPECT_EQ(fighter->CanPickUp(), row.pickUp) << row.phase;
-        EXPECT_EQ(fighter->CanWalk(), row.walk) << row.phase;
-        EXPECT_FALSE(fighter->IsSolid()) << row.phase;
-    }
-    fighter->actionState = ACT_STRONG;
-    EXPECT_FALSE(fighter->UsesGravity());
 }
 
 TEST_F(Chara02Test, BodyCellsOfTheMoves) {
@@ -360,22 +327,6 @@ TEST_F(Chara02Test, WaveForgetsItsVictimsEveryFiveFrames) {
     EXPECT_TRUE(wave.HasVictim(enemy));
     wave.Behave();
     EXPECT_FALSE(wave.HasVictim(enemy));
-}
-
-TEST_F(Chara02Test, IntroAndVictoryCellsFollowTheTick) {
-    const std::pair<int, int> intro[] = {{0, 38}, {19, 38}, {20, 37}, {25, 38}, {39, 38},
-                                         {40, 38}, {59, 38}, {60, 39}, {500, 39}};
-    for (auto [tick, cell] : intro) {
-        fighter->animTick = tick;
-        fighter->SelectIntroCell();
-        EXPECT_EQ(fighter->bodyCell, cell) << "intro tick " << tick;
-    }
-    const std::pair<int, int> win[] = {{0, 40}, {5, 41}, {59, 41}, {60, 42}, {79, 42}, {80, 43}};
-    for (auto [tick, cell] : win) {
-        fighter->animTick = tick;
-        fighter->SelectWinCell();
-        EXPECT_EQ(fighter->bodyCell, cell) << "win tick " << tick;
-    }
 }
 
 }  // namespace

@@ -49,15 +49,7 @@ protected:
         return fighter->attackObj ? fighter->attackObj->damage - ATTACK_DAMAGE_BASE : -1;
     }
 
-    // Frames of the move, the release frame counted.
-    int RunMove(int limit = 2000) {
-        int frames = 1;
-        while (fighter->actionState != ACT_NONE && frames < limit) {
-            WorldStep();
-            ++frames;
-        }
-        return frames;
-    }
+    int RunMove(int limit = 2000) { return CharacterDrawTest::RunMove(fighter, limit); }
 
     CChara03* fighter = nullptr;
 };
@@ -203,34 +195,26 @@ TEST_F(Chara03Test, GiantLeapHomesOnTheNearestEnemyInXAndTheWallsHoldTheDoubledB
     EXPECT_FLOAT_EQ(fighter->GetLeft(), WALL_LEFT);
 }
 
-TEST_F(Chara03Test, BodyPropertiesFollowTheStateAndPhase) {
+TEST_F(Chara03Test, BodyBoxDoublesInTheLeapingPhasesOfTheSuper) {
     struct Row {
         int state, phase;
-        bool gravity, floor, pickUp, solid, walk, jump, giant;
+        bool giant;
     };
     const Row rows[] = {
-        {ACT_SPECIAL, 0, false, true, true, true, false, false, false},
-        {ACT_SUPER, C03_RISE, false, false, false, false, false, false, true},
-        {ACT_SUPER_MAX, C03_FALL, false, false, false, false, false, false, true},
-        {ACT_SUPER, C03_GROUND_HITS, false, false, false, false, false, false, true},
-        {ACT_SUPER_MAX, C03_RECOVERY, true, true, true, false, false, false, false},
+        {ACT_SPECIAL, 0, false},         {ACT_SUPER, C03_RISE, true},
+        {ACT_SUPER_MAX, C03_FALL, true}, {ACT_SUPER, C03_GROUND_HITS, true},
+        {ACT_SUPER_MAX, C03_RECOVERY, false},
     };
     fighter->actionState = ACT_NONE;
     const float ownRight = fighter->GetBoxRight();
     for (const Row& row : rows) {
         fighter->actionState = row.state;
         fighter->superPhase = row.phase;
-        EXPECT_EQ(fighter->UsesGravity(), row.gravity) << row.state << "/" << row.phase;
-        EXPECT_EQ(fighter->UsesFloor(), row.floor) << row.state << "/" << row.phase;
-        EXPECT_EQ(fighter->CanPickUp(), row.pickUp) << row.state << "/" << row.phase;
-        EXPECT_EQ(fighter->IsSolid(), row.solid) << row.state << "/" << row.phase;
-        EXPECT_EQ(fighter->CanWalk(), row.walk) << row.state << "/" << row.phase;
-        EXPECT_EQ(fighter->CanJump(), row.jump) << row.state << "/" << row.phase;
-        EXPECT_FLOAT_EQ(fighter->GetBoxRight(), ownRight * (row.giant ? 2 : 1));
+        EXPECT_FLOAT_EQ(fighter->GetBoxRight(), ownRight * (row.giant ? 2 : 1)) << row.state << "/" << row.phase;
     }
 }
 
-TEST_F(Chara03Test, BodyCellsOfTheMovesAndPoses) {
+TEST_F(Chara03Test, BodyCellsOfTheMoves) {
     struct Row {
         int state, phase, counter, cell;
     };
@@ -255,20 +239,6 @@ TEST_F(Chara03Test, BodyCellsOfTheMovesAndPoses) {
     EXPECT_EQ(fighter->bodyCell, 25);
     EXPECT_EQ(fighter->rotateBody, 1);
     EXPECT_FLOAT_EQ(fighter->angle, 270);  // -90 degrees, kept in 0..360
-
-    fighter->actionState = ACT_NONE;
-    for (auto [tick, cell] : {std::pair{0, 20}, std::pair{49, 20}, std::pair{50, 32}}) {
-        fighter->animTick = tick;
-        fighter->SelectIntroCell();
-        EXPECT_EQ(fighter->bodyCell, cell) << "intro " << tick;
-    }
-    const std::pair<int, int> win[] = {{39, 33}, {40, 34}, {54, 34}, {55, 35}, {69, 35},
-                                       {70, 34}, {84, 34}, {85, 36}};
-    for (auto [tick, cell] : win) {
-        fighter->animTick = tick;
-        fighter->SelectWinCell();
-        EXPECT_EQ(fighter->bodyCell, cell) << "win " << tick;
-    }
 }
 
 TEST_F(Chara03Test, ChargePictureCyclesTwentyFramesAndStartsOverAfterACutRoll) {

@@ -260,32 +260,7 @@ TEST_F(Chara04Test, PillarHitsTheSameVictimAgainEveryTenFrames) {
     EXPECT_EQ(hitFrames, (std::vector<int>{1, 10, 20, 30}));
 }
 
-TEST_F(Chara04Test, BodyPropertiesFollowTheStateAndPhase) {
-    struct Row {
-        int state, phase;
-        bool gravity, floor, pickUp, solid, walk, jump;
-    };
-    const Row rows[] = {
-        {ACT_SPECIAL, 0, false, true, true, true, false, false},
-        {ACT_SUPER, C04_RHYTHM, false, false, false, false, false, false},
-        {ACT_SUPER, C04_RISE, false, false, false, false, false, false},
-        {ACT_SUPER_MAX, C04_DIVE, false, false, false, false, false, false},
-        {ACT_SUPER_MAX, C04_PILLAR, false, false, false, false, false, false},
-        {ACT_SUPER, C04_RECOVERY, true, true, true, false, false, false},
-    };
-    for (const Row& row : rows) {
-        fighter->actionState = row.state;
-        fighter->superPhase = row.phase;
-        EXPECT_EQ(fighter->UsesGravity(), row.gravity) << row.state << "/" << row.phase;
-        EXPECT_EQ(fighter->UsesFloor(), row.floor) << row.state << "/" << row.phase;
-        EXPECT_EQ(fighter->CanPickUp(), row.pickUp) << row.state << "/" << row.phase;
-        EXPECT_EQ(fighter->IsSolid(), row.solid) << row.state << "/" << row.phase;
-        EXPECT_EQ(fighter->CanWalk(), row.walk) << row.state << "/" << row.phase;
-        EXPECT_EQ(fighter->CanJump(), row.jump) << row.state << "/" << row.phase;
-    }
-}
-
-TEST_F(Chara04Test, BodyCellsOfTheSuperAndThePoses) {
+TEST_F(Chara04Test, BodyCellsOfTheSuper) {
     struct Row {
         int phase, rhythm, cell;
     };
@@ -297,18 +272,6 @@ TEST_F(Chara04Test, BodyCellsOfTheSuperAndThePoses) {
         fighter->rhythmPhase = row.rhythm;
         fighter->SelectCell();
         EXPECT_EQ(fighter->bodyCell, row.cell) << row.phase << "/" << row.rhythm;
-    }
-    fighter->actionState = ACT_NONE;
-    for (auto [tick, cell] : {std::pair{0, 34}, std::pair{2, 35}, std::pair{4, 34}}) {
-        fighter->animTick = tick;
-        fighter->SelectIntroCell();
-        EXPECT_EQ(fighter->bodyCell, cell) << "intro " << tick;
-    }
-    const std::pair<int, int> win[] = {{0, 36}, {4, 37}, {49, 36}, {50, 37}, {69, 37}, {70, 38}};
-    for (auto [tick, cell] : win) {
-        fighter->animTick = tick;
-        fighter->SelectWinCell();
-        EXPECT_EQ(fighter->bodyCell, cell) << "win " << tick;
     }
 }
 

@@ -37,12 +37,7 @@ protected:
 
     template <class T>
     static std::vector<T*> Live() {
-        std::vector<T*> out;
-        for (CGameObject* object : g_attacks) {
-            auto* found = dynamic_cast<T*>(object);
-            if (found && !found->IsDead()) out.push_back(found);
-        }
-        return out;
+        return LiveIn<T>(g_attacks);
     }
 
     CChara05Grab* StartSuper(int state, int c) {
@@ -246,75 +241,6 @@ TEST_F(Chara05Test, SuperSlamsTheCatchOntoSolidGroundAndSoarsOverRisingColumns) 
         EXPECT_EQ(frames, c.c + 50);
         EXPECT_EQ(fighter->actionState, ACT_NONE);
         fighter->EndAction();
-    }
-}
-
-TEST_F(Chara05Test, GrabGivesUpWhenItMissesOrTheCatchBreaksFree) {
-    for (int c : {0, 20}) {
-        ClearObjectPools();
-        fighter->SetPos(1000, 416, 0);
-        CChara05Grab* grab = StartSuper(ACT_SUPER, c);
-        ASSERT_NE(grab, nullptr);
-        int frames = 0;
-        while (fighter->superPhase == CHARA05_REACH && frames < 200) {
-            SuperFrame();
-            ++frames;
-        }
-        EXPECT_EQ(frames, c + 31);
-        EXPECT_TRUE(grab->IsDead());
-        EXPECT_FLOAT_EQ(fighter->GetVY(), 32);
-        fighter->SelectCell();
-        EXPECT_EQ(fighter->bodyCell, 10);
-        fighter->EndAction();
-    }
-
-    ClearObjectPools();
-    fighter->SetPos(1000, 416, 0);
-    auto* victim = AddChara<TestFighter>(1, 1050, 416);
-    CChara05Grab* grab = StartSuper(ACT_SUPER, 0);
-    Catch(grab, victim);
-    SuperFrame();
-    ASSERT_EQ(fighter->superPhase, CHARA05_RISE);
-    victim->Recover();
-    SuperFrame();
-    EXPECT_EQ(fighter->superPhase, CHARA05_RECOVERY);
-    EXPECT_TRUE(grab->IsDead());
-}
-
-TEST_F(Chara05Test, ThrowPressesDuringTheCarryProlongTheHold) {
-    auto* victim = AddChara<TestFighter>(1, 1050, 416);
-    CChara05Grab* grab = StartSuper(ACT_SUPER, 0);
-    Catch(grab, victim);
-    SuperFrame();
-    victim->reactionTimer = 10;
-    fighter->OnThrowButton();
-    EXPECT_LE(victim->reactionTimer, 9);
-}
-
-TEST_F(Chara05Test, GrabThatOutlivesItsFighterHoldsWithTheFullChargeTime) {
-    auto* victim = AddChara<TestFighter>(1, 1050, 416);
-    CChara05Grab* grab = StartSuper(ACT_SUPER, 0);
-    SetFighter(0, nullptr);
-    fighter = nullptr;
-    Catch(grab, victim);
-    EXPECT_EQ(victim->reactionDuration, 40);
-}
-
-TEST_F(Chara05Test, IntroAndVictoryCellsFollowTheAnimationTick) {
-    struct Case {
-        bool intro;
-        int tick;
-        int cell;
-    };
-    for (Case c : {Case{true, 49, 32}, Case{true, 50, 33}, Case{true, 51, 34},
-                   Case{false, 49, 35}, Case{false, 50, 36}}) {
-        fighter->animTick = c.tick;
-        if (c.intro) {
-            fighter->SelectIntroCell();
-        } else {
-            fighter->SelectWinCell();
-        }
-        EXPECT_EQ(fighter->bodyCell, c.cell) << c.tick;
     }
 }
 

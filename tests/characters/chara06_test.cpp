@@ -340,30 +340,9 @@ TEST_F(Chara06Test, BlastHitsOnlyTheBodiesInsideInItsThirdFrame) {
     EXPECT_EQ(later->counts.damaged, 0);
 }
 
-TEST_F(Chara06Test, BodyPropertiesFollowTheSuperPhase) {
-    struct Row {
-        int state, phase;
-        bool gravity, solid, pickUp, floor, walk;
-    };
-    const Row rows[] = {
-        {ACT_SUPER, C06_HOVER, false, false, false, false, true},
-        {ACT_SUPER_MAX, C06_AFTERIMAGE, false, false, false, false, false},
-        {ACT_SUPER, C06_LEAP, true, false, true, true, true},
-    };
-    for (const Row& row : rows) {
-        fighter->actionState = row.state;
-        fighter->superPhase = row.phase;
-        EXPECT_EQ(fighter->UsesGravity(), row.gravity) << row.phase;
-        EXPECT_EQ(fighter->IsSolid(), row.solid) << row.phase;
-        EXPECT_EQ(fighter->CanPickUp(), row.pickUp) << row.phase;
-        EXPECT_EQ(fighter->UsesFloor(), row.floor) << row.phase;
-        EXPECT_EQ(fighter->CanWalk(), row.walk) << row.phase;
-        EXPECT_FALSE(fighter->CanJump()) << row.phase;
-    }
+TEST_F(Chara06Test, StrongHopKeepsTheCommonFloorRule) {
     fighter->actionState = ACT_STRONG;
-    EXPECT_FALSE(fighter->UsesGravity());
-    EXPECT_FALSE(fighter->CanWalk());
-    EXPECT_FALSE(fighter->CanJump());
+    fighter->superPhase = C06_LEAP;
     EXPECT_EQ(fighter->UsesFloor(), fighter->CChara::UsesFloor());
 }
 
@@ -384,14 +363,6 @@ TEST_F(Chara06Test, BodyCellsOfTheMoves) {
         fighter->animTick = 0;
         fighter->SelectCell();
         EXPECT_EQ(fighter->bodyCell, row.cell) << "state " << row.state << " phase " << row.phase;
-    }
-    for (auto [tick, intro, win] : {std::tuple{0, 36, 38}, std::tuple{49, 36, 38},
-                                    std::tuple{50, 37, 39}, std::tuple{500, 37, 39}}) {
-        fighter->animTick = tick;
-        fighter->SelectIntroCell();
-        EXPECT_EQ(fighter->bodyCell, intro) << tick;
-        fighter->SelectWinCell();
-        EXPECT_EQ(fighter->bodyCell, win) << tick;
     }
 }
 

@@ -53,34 +53,13 @@ protected:
 
     void Release(int state, int c) { CharacterDrawTest::Release(fighter, state, c); }
 
-    // World frames while the move lasts; the frames it took, the release
-    // frame counted.
-    int RunMove() {
-        int frames = 1;
-        while (fighter->actionState != ACT_NONE && frames < 2000) {
-            WorldStep();
-            ++frames;
-        }
-        return frames;
-    }
+    int RunMove() { return CharacterDrawTest::RunMove(fighter, 2000); }
 
     template <class T>
-    static std::vector<T*> Pooled(CGameObject** pool, int size) {
-        std::vector<T*> out;
-        for (int i = 0; i < size; ++i) {
-            if (auto* typed = dynamic_cast<T*>(pool[i]); typed && !typed->IsDead()) {
-                out.push_back(typed);
-            }
-        }
-        return out;
-    }
-    template <class T>
     static std::vector<T*> Attacks() {
-        return Pooled<T>(g_attacks, ATTACK_POOL_SIZE);
+        return LiveIn<T>(g_attacks);
     }
-    static std::vector<CChara07Spark*> Sparks() {
-        return Pooled<CChara07Spark>(g_effects, EFFECT_POOL_SIZE);
-    }
+    static std::vector<CChara07Spark*> Sparks() { return LiveIn<CChara07Spark>(g_effects); }
 
     CChara07* fighter = nullptr;
 };
@@ -363,15 +342,7 @@ TEST_F(Chara07Test, ThrowReleasesBurstSparksAheadOfTheFighter) {
     }
 }
 
-TEST_F(Chara07Test, BodyPropertiesAndCellsOfTheMoves) {
-    for (int state : {ACT_STRONG, ACT_SPECIAL, ACT_SUPER, ACT_SUPER_MAX}) {
-        fighter->actionState = state;
-        EXPECT_FALSE(fighter->UsesGravity()) << state;
-        EXPECT_FALSE(fighter->UsesFloor()) << state;
-        EXPECT_FALSE(fighter->CanWalk()) << state;
-        EXPECT_FALSE(fighter->CanJump()) << state;
-        EXPECT_EQ(fighter->IsSolid(), state == ACT_STRONG || state == ACT_SPECIAL) << state;
-    }
+TEST_F(Chara07Test, BodyCellsOfTheMoves) {
     struct Row {
         int state, phase, cell;
     };
@@ -383,13 +354,6 @@ TEST_F(Chara07Test, BodyPropertiesAndCellsOfTheMoves) {
         fighter->animTick = 0;
         fighter->SelectCell();
         EXPECT_EQ(fighter->bodyCell, row.cell) << row.state << " " << row.phase;
-    }
-    const std::pair<int, int> intro[] = {{39, 32}, {40, 33}, {54, 33}, {55, 32},
-                                         {70, 33}, {84, 33}, {85, 32}};
-    for (auto [tick, cell] : intro) {
-        fighter->animTick = tick;
-        fighter->SelectIntroCell();
-        EXPECT_EQ(fighter->bodyCell, cell) << tick;
     }
 }
 

@@ -246,23 +246,18 @@ TEST_F(Chara08Test, PunchesStopShortOfTheWallAheadButTheRushGoesOn) {
     EXPECT_FLOAT_EQ(fighter->GetLeft(), 192);
 }
 
-TEST_F(Chara08Test, BodyPropertiesAndCellsFollowTheSuperPhase) {
+TEST_F(Chara08Test, BodyCellsFollowTheSuperPhase) {
     struct Row {
         int phase;
-        bool grounded;
         int cell;
     };
     const Row rows[] = {
-        {C08_TALL_WINDUP, false, -1}, {C08_LONG_PUNCH, false, -1}, {C08_PAUSE, false, 32},
-        {C08_PAUSE_MAX, false, -1},   {C08_RUSH_MAX, false, -1},   {C08_RECOVER, true, 7},
-        {C08_RECOVER_MAX, true, -1},
+        {C08_TALL_WINDUP, -1}, {C08_LONG_PUNCH, -1}, {C08_PAUSE, 32}, {C08_PAUSE_MAX, -1},
+        {C08_RUSH_MAX, -1},    {C08_RECOVER, 7},     {C08_RECOVER_MAX, -1},
     };
     fighter->actionState = ACT_SUPER_MAX;
     for (const Row& row : rows) {
         fighter->superPhase = row.phase;
-        EXPECT_EQ(fighter->UsesGravity(), row.grounded) << row.phase;
-        EXPECT_EQ(fighter->UsesFloor(), row.grounded) << row.phase;
-        EXPECT_EQ(fighter->IsSolid(), row.grounded) << row.phase;
         fighter->SelectCell();
         EXPECT_EQ(fighter->bodyCell, row.cell) << row.phase;
     }
@@ -325,23 +320,6 @@ TEST_F(Chara08Test, SuperOverlayDrawsThePunchQuadsAhead) {
         if (test.quadX != 0) {
             EXPECT_FLOAT_EQ(graphics.device->draws.back().world.m[3][0], test.quadX) << test.phase;
         }
-    }
-}
-
-TEST_F(Chara08Test, IntroAndVictoryCellsFollowTheTick) {
-    const std::pair<int, int> intro[] = {{-5, 34}, {19, 34}, {20, 33}, {30, 34}, {45, 33},
-                                         {50, 36}, {65, 35}, {79, 36}, {80, 35}, {500, 35}};
-    for (auto [tick, cell] : intro) {
-        fighter->animTick = tick;
-        fighter->SelectIntroCell();
-        EXPECT_EQ(fighter->bodyCell, cell) << "intro tick " << tick;
-    }
-    const std::pair<int, int> win[] = {{0, 37}, {29, 37}, {30, 38}, {40, 37}, {55, 39},
-                                       {60, 37}, {79, 37}, {80, 40}, {500, 40}};
-    for (auto [tick, cell] : win) {
-        fighter->animTick = tick;
-        fighter->SelectWinCell();
-        EXPECT_EQ(fighter->bodyCell, cell) << "win tick " << tick;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/game_data.h"
 #include "characters/carry_grab.h"
+#include "characters/character_factory.h"
 #include "host/fake/fake_graphics.h"
 #include "host/fake/fake_window.h"
 #include "platform/direct3d.h"
@@ -14,6 +15,7 @@
 #include "tests/world/world_fixture.h"
 #include "world/attack_object.h"
 #include "world/chara.h"
+#include "world/world_frame.h"
 #include "world/world_registry.h"
 
 class CharacterTest : public WorldTest {
@@ -87,7 +89,13 @@ protected:
     // below its position), on its own team.
     template <class T>
     T* AddChara(int slot, float x, float y) {
-        auto* fighter = new T;
+        return static_cast<T*>(Enlist(new T, slot, x, y));
+    }
+    // The same for the character the factory makes for classId (0..7).
+    CChara* AddCharacter(int slot, int classId, float x, float y) {
+        return Enlist(CreateCharacter(classId), slot, x, y);
+    }
+    static CChara* Enlist(CChara* fighter, int slot, float x, float y) {
         fighter->charaId = slot == 0 ? 0 : 1;
         fighter->team = slot;
         fighter->SetPos(x, y, 0);
@@ -148,6 +156,24 @@ protected:
         for (CGameObject* effect : g_effects) n += effect && !effect->IsDead();
         return n;
     }
+    // The attacks of class T in the pool, those marked for removal too.
+    template <class T>
+    static std::vector<T*> Pooled() {
+        std::vector<T*> out;
+        for (CGameObject* object : g_attacks) {
+            if (auto* typed = dynamic_cast<T*>(object)) out.push_back(typed);
+        }
+        return out;
+    }
+    // The objects of class T in a pool (g_attacks, g_effects) not marked for removal.
+    template <class T, int N>
+    static std::vector<T*> LiveIn(CGameObject* const (&pool)[N]) {
+        std::vector<T*> out;
+        for (CGameObject* object : pool) {
+            if (auto* typed = dynamic_cast<T*>(object); typed && !typed->IsDead()) out.push_back(typed);
+        }
+        return out;
+    }
     // The hit pass catching victim with the reaching grab.
     static void Catch(CCarryGrab* grab, CActor* victim) {
         ASSERT_TRUE(grab->IsActive());
@@ -172,6 +198,17 @@ protected:
         ReleaseGraphics();
         host::SetGraphics(nullptr);
         CharacterTest::TearDown();
+    }
+
+    // World frames while the move lasts, up to limit; the frames it took,
+    // the release frame counted.
+    static int RunMove(CChara* fighter, int limit) {
+        int frames = 1;
+        while (fighter->actionState != ACT_NONE && frames < limit) {
+            WorldStep();
+            ++frames;
+        }
+        return frames;
     }
 
     static void Place(CChara* fighter, float x, float y, int facing) {
@@ -225,16 +262,6 @@ protected:
             if (v.v > e.vBottom) e.vBottom = v.v;
         }
         return e;
-    }
-
-    // The attacks of class T in the pool.
-    template <class T>
-    static std::vector<T*> Pooled() {
-        std::vector<T*> out;
-        for (CGameObject* object : g_attacks) {
-            if (auto* typed = dynamic_cast<T*>(object)) out.push_back(typed);
-        }
-        return out;
     }
 
     host::FakeGraphics graphics;

@@ -10,14 +10,12 @@
 
 #include "game/app_fixture.h"
 #include "app/bank_ids.h"
-#include "app/data_file.h"
-#include "app/game_data.h"
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
 #include "battle/winner_scene.h"
-#include "built_pack.h"
 #include "frontend/menu_chara.h"
 #include "frontend/menu_host.h"
+#include "tests/frontend/menu_pack.h"
 #include "tests/frontend/figure_players.h"
 #include "platform/texture.h"
 
@@ -91,19 +89,12 @@ class FigureLayoutTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        ASSERT_TRUE(LinkBuiltPack()) << "the build makes the pack";
-        OpenDataFile();
-        LoadGameData();
-        LoadMenuTextures();
+        ASSERT_NO_FATAL_FAILURE(OpenMenuPack());
     }
     void TearDown() override {
-        FreeTextures();
-        FreeGameData();
-        CloseDataFile();
-        g_lastPlayerSlot = 0;
+        CloseMenuPack();
         AppTest::TearDown();
     }
-
 
     const host::Texture* Bank(int id) { return GetTexture(id) ? GetTexture(id)->GetTexture() : nullptr; }
 

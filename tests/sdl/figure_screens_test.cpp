@@ -4,14 +4,12 @@
 // layout is checked from the draws in the headless figure layout test.
 #include <memory>
 
-#include "app/data_file.h"
-#include "app/game_data.h"
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
 #include "battle/winner_scene.h"
-#include "built_pack.h"
 #include "frontend/menu_chara.h"
 #include "frontend/menu_host.h"
+#include "tests/frontend/menu_pack.h"
 #include "graphics_fixture.h"
 #include "tests/frontend/figure_players.h"
 #include "platform/sprite.h"
@@ -20,20 +18,8 @@ namespace {
 
 class FigureScreensTest : public RealGraphicsTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(LinkBuiltPack()) << "the build makes the pack";
-        OpenDataFile();
-        ASSERT_NE(g_dataFile, nullptr);
-        LoadGameData();
-        LoadMenuTextures();
-    }
-    void TearDown() override {
-        FreeTextures();
-        FreeGameData();
-        CloseDataFile();
-        g_lastPlayerSlot = 0;
-    }
-
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenMenuPack()); }
+    void TearDown() override { CloseMenuPack(); }
 };
 
 TEST_F(FigureScreensTest, SelectAndWinnerScreensForOneTwoFourAndEightPlayers) {

@@ -5,13 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/data_file.h"
-#include "app/game_data.h"
 #include "app/match_settings.h"
-#include "app/resource_banks.h"
-#include "built_pack.h"
 #include "frontend/menu_handicap.h"
 #include "frontend/menu_host.h"
+#include "tests/frontend/menu_pack.h"
 #include "graphics_fixture.h"
 #include "platform/font.h"
 
@@ -41,22 +38,15 @@ bool IsValuePixel(std::uint32_t p) {
 class HandicapLabelsTest : public RealGraphicsTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(LinkBuiltPack()) << "the build makes the pack";
-        OpenDataFile();
-        ASSERT_NE(g_dataFile, nullptr);
-        LoadGameData();
-        LoadMenuTextures();
+        ASSERT_NO_FATAL_FAILURE(OpenMenuPack());
         ASSERT_NE(g_font, nullptr);
         keptFont = g_font->GetCurrent();
         g_font->Select(MENU_FONT);
     }
     void TearDown() override {
         g_font->Select(keptFont);
-        FreeTextures();
-        FreeGameData();
-        CloseDataFile();
+        CloseMenuPack();
         ResetHandicaps();
-        g_lastPlayerSlot = 0;
     }
     int keptFont = 0;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -130,55 +131,58 @@ TEST(ShippedMusic, EachLoopHasItsOwnFormAndHarmonicRhythm) {
     EXPECT_EQ(rhythms.size(), std::size(kLoops)) << "no two pieces share their chord rhythm";
 }
 
+// One battle loop read from the pack, with its lead.
+class ShippedLoop : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        song = Shipped(GetParam());
+        lead = song.Find("lead");
+        ASSERT_NE(lead, nullptr);
+    }
+
+    Song song;
+    const Track* lead = nullptr;
+};
+
 // The lead's four-bar stretches, as keys on the sixteenth grid: none is
 // heard more than twice in a pass, so a battle of a few minutes does not
 // keep coming back to the same lines.
-TEST(ShippedMusic, NoLoopStatesTheSameLinesOverAndOver) {
-    for (const char* name : kLoops) {
-        SCOPED_TRACE(name);
-        const Song song = Shipped(name);
-        const Track* lead = song.Find("lead");
-        ASSERT_NE(lead, nullptr);
-        const int sixteenth = song.ticksPerBeat / 4, bar = song.BarTicks();
-        std::map<int, std::vector<int>> bars;  // per bar: (position, key) pairs flattened
-        for (const Sounding& n : lead->notes) {
-            const int at = (n.on + sixteenth / 2) / sixteenth;
-            bars[at * sixteenth / bar].push_back(at % 16 * 128 + n.key);
-        }
-        const int lastBar = bars.empty() ? 0 : bars.rbegin()->first;
-        std::map<std::vector<int>, int> heard;
-        for (int first = 0; first + 3 <= lastBar; ++first) {
-            std::vector<int> stretch;
-            bool played = true;  // a note in every bar of the stretch
-            for (int b = first; b < first + 4 && played; ++b) {
-                const auto it = bars.find(b);
-                played = it != bars.end();
-                if (!played) break;
-                stretch.push_back(-1);
-                stretch.insert(stretch.end(), it->second.begin(), it->second.end());
-            }
-            if (played) ++heard[stretch];
-        }
-        for (const auto& [stretch, times] : heard) EXPECT_LE(times, 2);
+TEST_P(ShippedLoop, NoLoopStatesTheSameLinesOverAndOver) {
+    const int sixteenth = song.ticksPerBeat / 4, bar = song.BarTicks();
+    std::map<int, std::vector<int>> bars;  // per bar: (position, key) pairs flattened
+    for (const Sounding& n : lead->notes) {
+        const int at = (n.on + sixteenth / 2) / sixteenth;
+        bars[at * sixteenth / bar].push_back(at % 16 * 128 + n.key);
     }
+    const int lastBar = bars.empty() ? 0 : bars.rbegin()->first;
+    std::map<std::vector<int>, int> heard;
+    for (int first = 0; first + 3 <= lastBar; ++first) {
+        std::vector<int> stretch;
+        bool played = true;  // a note in every bar of the stretch
+        for (int b = first; b < first + 4 && played; ++b) {
+            const auto it = bars.find(b);
+            played = it != bars.end();
+            if (!played) break;
+            stretch.push_back(-1);
+            stretch.insert(stretch.end(), it->second.begin(), it->second.end());
+        }
+        if (played) ++heard[stretch];
+    }
+    for (const auto& [stretch, times] : heard) EXPECT_LE(times, 2);
 }
 
-TEST(ShippedMusic, PartsKeepToRegistersOfTheirOwn) {
-    for (const char* name : kLoops) {
-        SCOPED_TRACE(name);
-        const Song song = Shipped(name);
-        const Track *lead = song.Find("lead"), *arp = song.Find("arp");
-        ASSERT_TRUE(lead && arp);
-        EXPECT_GE(std::abs(MedianKey(*arp) - MedianKey(*lead)), 12.0) << "the arpeggio is out of the lead's octave";
-        // Pad, comping and counter-melody do not all sit between G3 and C5.
-        int inside = 0;
-        for (const char* part : {"pad", "comp", "counter"}) {
-            const Track* t = song.Find(part);
-            ASSERT_NE(t, nullptr) << part;
-            if (MedianKey(*t) >= 55 && MedianKey(*t) <= 72) ++inside;
-        }
-        EXPECT_LT(inside, 3);
+TEST_P(ShippedLoop, PartsKeepToRegistersOfTheirOwn) {
+    const Track* arp = song.Find("arp");
+    ASSERT_NE(arp, nullptr);
+    EXPECT_GE(std::abs(MedianKey(*arp) - MedianKey(*lead)), 12.0) << "the arpeggio is out of the lead's octave";
+    // Pad, comping and counter-melody do not all sit between G3 and C5.
+    int inside = 0;
+    for (const char* part : {"pad", "comp", "counter"}) {
+        const Track* t = song.Find(part);
+        ASSERT_NE(t, nullptr) << part;
+        if (MedianKey(*t) >= 55 && MedianKey(*t) <= 72) ++inside;
     }
+    EXPECT_LT(inside, 3);
 }
 
 TEST(ShippedMusic, TheTempleIsPlayedOnTaikoAndHandDrumsNotAKit) {
@@ -210,34 +214,28 @@ TEST(ShippedMusic, TheTitlesTimpaniStrikeOneNoteAtATime) {
 
 // Held lead notes swell (controller 11 moves while they sound), and neither
 // the lead's velocities nor its onsets are all on one value or on the grid.
-TEST(ShippedMusic, HeldLeadNotesAreShapedAndThePlayingVaries) {
-    for (const char* name : kLoops) {
-        SCOPED_TRACE(name);
-        const Song song = Shipped(name);
-        const Track* lead = song.Find("lead");
-        ASSERT_NE(lead, nullptr);
-        int held = 0, shaped = 0, offGrid = 0;
-        std::map<int, std::set<int>> velocitiesOnDownbeats;
-        for (const Sounding& n : lead->notes) {
-            if (n.off - n.on >= song.ticksPerBeat * 3 / 2) {
-                ++held;
-                std::set<int> values;
-                for (const auto& [tick, value] : lead->expression)
-                    if (tick > n.on && tick < n.off) values.insert(value);
-                if (values.size() >= 3) ++shaped;
-            }
-            if (n.on % (song.ticksPerBeat / 4) != 0) ++offGrid;
+TEST_P(ShippedLoop, HeldLeadNotesAreShapedAndThePlayingVaries) {
+    int held = 0, shaped = 0, offGrid = 0;
+    std::map<int, std::set<int>> velocitiesOnDownbeats;
+    for (const Sounding& n : lead->notes) {
+        if (n.off - n.on >= song.ticksPerBeat * 3 / 2) {
+            ++held;
+            std::set<int> values;
+            for (const auto& [tick, value] : lead->expression)
+                if (tick > n.on && tick < n.off) values.insert(value);
+            if (values.size() >= 3) ++shaped;
         }
-        ASSERT_GT(held, 0);
-        EXPECT_EQ(shaped, held);
-        EXPECT_GT(offGrid, int(lead->notes.size()) / 2);
-        for (const Track& t : song.tracks) {
-            std::set<int> downbeat;
-            for (const Sounding& n : t.notes)
-                if (n.on % song.BarTicks() < 16 || n.on % song.BarTicks() > song.BarTicks() - 16) downbeat.insert(n.velocity);
-            if (t.notes.size() > 50) {
-                EXPECT_GT(downbeat.size(), 3u) << t.name;
-            }
+        if (n.on % (song.ticksPerBeat / 4) != 0) ++offGrid;
+    }
+    ASSERT_GT(held, 0);
+    EXPECT_EQ(shaped, held);
+    EXPECT_GT(offGrid, int(lead->notes.size()) / 2);
+    for (const Track& t : song.tracks) {
+        std::set<int> downbeat;
+        for (const Sounding& n : t.notes)
+            if (n.on % song.BarTicks() < 16 || n.on % song.BarTicks() > song.BarTicks() - 16) downbeat.insert(n.velocity);
+        if (t.notes.size() > 50) {
+            EXPECT_GT(downbeat.size(), 3u) << t.name;
         }
     }
 }
@@ -262,5 +260,13 @@ TEST(ShippedMusic, TheFanfaresAccompanimentDoesNotClashOrCoverTheTrumpet) {
                     EXPECT_GE(t.key, n.key) << part->name << " at tick " << t.on;
                 }
 }
+
+INSTANTIATE_TEST_SUITE_P(BattleLoops, ShippedLoop, testing::ValuesIn(kLoops),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name;
+                             for (const char* c = info.param; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
 
 }  // namespace
