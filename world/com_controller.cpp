@@ -116,6 +116,11 @@ void CComController::ForgetObject(const CGameObject* object) {
         item = nullptr;
         itemDistance = -1;
     }
+    std::replace(std::begin(givenUpItems), std::end(givenUpItems), object, static_cast<const CGameObject*>(nullptr));
+    if (chasedItem == object) {
+        chasedItem = nullptr;
+        itemChaseFrames = 0;
+    }
     if (obstacle == object) {
         obstacle = nullptr;
         obstacleDistance = -1;

@@ -127,6 +127,8 @@ public:
     void FindNearestObstacle();
     void ChooseZone();
     void SetZone(const CGameObject* object, float nearX, float top, float farX, float bottom);
+    // The zone on the nearest bottle, until it has been chased too long.
+    void ChaseItem();
     void MoveToZone();
     // Back to idle when the charge it presses for cannot start: the MP no
     // longer pays for it, or the presses have not started it for too long.
@@ -143,6 +145,14 @@ public:
     float nearestDistance = -1;             // squared
     const CGameObject* item = nullptr;
     float itemDistance = -1;
+    // Bottles chased too long without reaching them (one above every jump)
+    // are left for the rest of their life, so the fighter gains MP and fights
+    // on; a stage holds no more than a few at once.
+    static constexpr int GIVEN_UP_ITEMS = 4;
+    const CGameObject* givenUpItems[GIVEN_UP_ITEMS] = {};
+    int nextGivenUp = 0;
+    const CGameObject* chasedItem = nullptr;
+    int itemChaseFrames = 0;
     const CGameObject* obstacle = nullptr;
     float obstacleDistance = -1;
     int level = 0;

@@ -3,6 +3,9 @@
 // attacks threaten, with its answer to them.
 #include "world/com_controller.h"
 
+#include <algorithm>
+#include <span>
+
 #include "world/chara.h"
 #include "world/world_registry.h"
 
@@ -29,11 +32,12 @@ static float DelayedDistanceSq(const CChara& self, const CGameObject& object, in
 
 // The nearest object of a pool by delayed position; first found wins ties.
 static const CGameObject* NearestInPool(const CChara& self, CGameObject* const* pool, int size,
-                                        int delay, float& distance) {
+                                        int delay, float& distance,
+                                        std::span<const CGameObject* const> skipped = {}) {
     const CGameObject* best = nullptr;
     distance = -1;
     for (int i = 0; i < size; ++i) {
-        if (!pool[i]) continue;
+        if (!pool[i] || std::find(skipped.begin(), skipped.end(), pool[i]) != skipped.end()) continue;
         const float d = DelayedDistanceSq(self, *pool[i], delay);
         if (!best || d < distance) {
             best = pool[i];
@@ -70,7 +74,7 @@ void CComController::ChooseTarget() {
 }
 
 void CComController::FindNearestItem() {
-    item = NearestInPool(*fighter, g_items, ITEM_POOL_SIZE, delay, itemDistance);
+    item = NearestInPool(*fighter, g_items, ITEM_POOL_SIZE, delay, itemDistance, givenUpItems);
 }
 
 void CComController::FindNearestObstacle() {

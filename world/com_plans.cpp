@@ -18,6 +18,8 @@ constexpr int CHARGE_WAIT_LIMIT = 600;  // frames a full charge waits for its zo
 // Frames of pressing after which a charge that has not started is given up:
 // far more than the slowest charge speed needs at the slowest mashing.
 constexpr int CHARGE_START_LIMIT = 600;
+// Frames a bottle is chased before the fighter gives up on it.
+constexpr int ITEM_CHASE_LIMIT = 900;
 
 // Where a move wants its target: near, top, far, bottom around the target.
 struct ZoneSpec {
@@ -113,13 +115,35 @@ void CComController::ChooseZone() {
         kind = ZK_MAX;
     } else {
         // The plan cannot be paid: go for a bottle.
-        if (item) SetZone(item, ITEM_ZONE.nearX, ITEM_ZONE.top, ITEM_ZONE.farX, ITEM_ZONE.bottom);
+        ChaseItem();
         return;
     }
+    itemChaseFrames = 0;
     const int id = fighter->GetCharaId();
     if (!target || id < 0 || id >= CHARA_COUNT) return;
     const ZoneSpec& z = MOVE_ZONES[id][kind];
     SetZone(target, z.nearX, z.top, z.farX, z.bottom);
+}
+
+void CComController::ChaseItem() {
+    if (!item) {
+        itemChaseFrames = 0;
+        return;
+    }
+    if (chasedItem != item) {
+        chasedItem = item;
+        itemChaseFrames = 0;
+    }
+    if (++itemChaseFrames > ITEM_CHASE_LIMIT) {
+        givenUpItems[nextGivenUp] = item;
+        nextGivenUp = (nextGivenUp + 1) % GIVEN_UP_ITEMS;
+        chasedItem = nullptr;
+        item = nullptr;
+        itemDistance = -1;
+        itemChaseFrames = 0;
+        return;
+    }
+    SetZone(item, ITEM_ZONE.nearX, ITEM_ZONE.top, ITEM_ZONE.farX, ITEM_ZONE.bottom);
 }
 
 void CComController::MoveToZone() {

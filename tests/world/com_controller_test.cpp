@@ -688,6 +688,34 @@ TEST_F(ComControllerTest, WithoutMpOrItemsItStaysButStillAttacksInReach) {
     EXPECT_EQ(com->moveCommand, COM_DASH_RIGHT);
 }
 
+TEST_F(ComControllerTest, ABottleChasedTooLongIsGivenUpForTheNextOne) {
+    // Without MP it goes for the nearest bottle; this one hangs above every
+    // jump, so it is left after a while and the farther one is chased.
+    CComController* com = AddComFighter(0, 1000, 1, 0, 0);
+    AddReadyFighter(1, 2500);
+    CGameObject* high = AddBottle(1050, GROUND_Y + 1200);
+    CGameObject* far = AddBottle(2600, GROUND_Y);
+    SettleObject(high);
+    SettleObject(far);
+    int chased = 0;
+    for (com->OnUpdate(); com->zoneObject == high && chased < 2000; com->OnUpdate()) ++chased;
+    EXPECT_GT(chased, 600);
+    EXPECT_LT(chased, 2000);
+    com->OnUpdate();
+    EXPECT_EQ(com->item, far);
+    EXPECT_EQ(com->zoneObject, far);
+    for (int i = 0; i < 2000; ++i) com->OnUpdate();
+    EXPECT_EQ(com->zoneObject, nullptr) << "both bottles given up, it stays to gain MP";
+
+    // A new bottle in the same place as a given-up one is chased afresh.
+    RemoveObject(high);
+    RemoveObject(far);
+    CGameObject* fresh = AddBottle(2600, GROUND_Y);
+    SettleObject(fresh);
+    com->OnUpdate();
+    EXPECT_EQ(com->zoneObject, fresh);
+}
+
 TEST_F(ComControllerTest, ObjectsLeavingTheWorldAreForgottenByTheController) {
     CComController* com = AddComFighter(0, 1000, 4, 0, 0);
     testsupport::TestFighter* foe = AddReadyFighter(1, 1300);
