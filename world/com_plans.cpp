@@ -3,6 +3,8 @@
 // the plain attacks it throws at whatever comes into reach.
 #include "world/com_controller.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "app/game_data.h"
@@ -128,12 +130,16 @@ void CComController::ChooseZone() {
 void CComController::ChaseItem() {
     if (!item) {
         itemChaseFrames = 0;
+        // Bottles it could not reach leave it nothing to pay a plan with:
+        // it walks up to its target and fights with what costs nothing.
+        const bool gaveUp = std::any_of(std::begin(givenUpItems), std::end(givenUpItems),
+                                        [](const CGameObject* o) { return o != nullptr; });
+        if (gaveUp && target) SetZone(target, ITEM_ZONE.nearX, ITEM_ZONE.top, ITEM_ZONE.farX, ITEM_ZONE.bottom);
         return;
     }
-    if (chasedItem != item) {
-        chasedItem = item;
-        itemChaseFrames = 0;
-    }
+    // Frames count on while the nearest bottle changes hands, so two out of
+    // reach cannot hold it between them.
+    chasedItem = item;
     if (++itemChaseFrames > ITEM_CHASE_LIMIT) {
         givenUpItems[nextGivenUp] = item;
         nextGivenUp = (nextGivenUp + 1) % GIVEN_UP_ITEMS;

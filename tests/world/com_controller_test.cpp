@@ -692,7 +692,7 @@ TEST_F(ComControllerTest, ABottleChasedTooLongIsGivenUpForTheNextOne) {
     // Without MP it goes for the nearest bottle; this one hangs above every
     // jump, so it is left after a while and the farther one is chased.
     CComController* com = AddComFighter(0, 1000, 1, 0, 0);
-    AddReadyFighter(1, 2500);
+    testsupport::TestFighter* foe = AddReadyFighter(1, 2500);
     CGameObject* high = AddBottle(1050, GROUND_Y + 1200);
     CGameObject* far = AddBottle(2600, GROUND_Y);
     SettleObject(high);
@@ -705,7 +705,7 @@ TEST_F(ComControllerTest, ABottleChasedTooLongIsGivenUpForTheNextOne) {
     EXPECT_EQ(com->item, far);
     EXPECT_EQ(com->zoneObject, far);
     for (int i = 0; i < 2000; ++i) com->OnUpdate();
-    EXPECT_EQ(com->zoneObject, nullptr) << "both bottles given up, it stays to gain MP";
+    EXPECT_EQ(com->zoneObject, foe) << "both bottles given up, it goes for its target";
 
     // A new bottle in the same place as a given-up one is chased afresh.
     RemoveObject(high);
