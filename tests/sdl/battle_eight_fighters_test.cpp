@@ -80,11 +80,14 @@ TEST_F(BattleEightFightersTest, EightCharactersFightInFrames) {
         // Where each fighter stands on the screen, from the world.
         std::vector<D3DXVECTOR3> places;
         std::vector<bool> bodyShown;
+        std::vector<bool> inSuper;
         for (int i = 0; i < 8; ++i) {
             D3DXVECTOR3 p;
             g_camera->Project(&p, g_fighters[i]->GetX(), g_fighters[i]->GetY(), g_fighters[i]->GetZ());
             places.push_back(p);
             bodyShown.push_back(g_fighters[i]->bodyCell >= 0);
+            const int action = g_fighters[i]->actionState;
+            inSuper.push_back(action == ACT_SUPER || action == ACT_SUPER_MAX);
         }
         // The same state drawn again without the bodies, then with them:
         // some blinks turn at every drawing, so only drawings two apart are
@@ -101,6 +104,9 @@ TEST_F(BattleEightFightersTest, EightCharactersFightInFrames) {
         // poses blended over it reach 240 units up and 192 ahead, all well
         // inside this reach, while a body drawn anywhere else is not.
         constexpr float REACH = 110;
+        // A super's own pictures go further: 08's punches are drawn several
+        // bodies tall or wide around the fighter.
+        constexpr float SUPER_REACH = 240;
         std::vector<int> near(places.size(), 0);
         std::vector<int> strayPixels;
         // The players' panels (64 rows at the top and the bottom) keep blink
@@ -111,7 +117,8 @@ TEST_F(BattleEightFightersTest, EightCharactersFightInFrames) {
                 if (!changed) continue;
                 bool placed = false;
                 for (size_t f = 0; f < places.size(); ++f) {
-                    if (std::fabs(x - places[f].x) <= REACH && std::fabs(y - places[f].y) <= REACH) {
+                    const float reach = inSuper[f] ? SUPER_REACH : REACH;
+                    if (std::fabs(x - places[f].x) <= reach && std::fabs(y - places[f].y) <= reach) {
                         ++near[f];
                         placed = true;
                     }
