@@ -11,6 +11,7 @@
 #include "app/match_settings.h"
 #include "app/resource_banks.h"
 #include "platform/direct_music.h"
+#include "platform/fading_sprite.h"
 #include "platform/player_controller.h"
 #include "platform/player_pads.h"
 #include "platform/sprite.h"
@@ -22,6 +23,8 @@ constexpr int WINNER_MUSIC_SLOT = 1;
 constexpr int FADE_STEP = 20;
 // Layouts exist for one to seven winners.
 constexpr int MOST_LAID_OUT = 7;
+// The figure picture's rows.
+constexpr float FIGURE_FULL_HEIGHT = 256;
 
 std::unique_ptr<CD3Dsprite2D> PictureQuad(float x1, float y1, float x2, float y2, const char* file) {
     auto quad = std::make_unique<CD3Dsprite2D>(x1, y1, x2, y2);
@@ -111,7 +114,14 @@ CSceneWinner::CSceneWinner() {
 
         char file[64];
         std::snprintf(file, sizeof file, "graphic\\chara\\%02d\\figure.png", c + 1);
-        figures[q] = PictureQuad(place.figureLeft, place.figureTop, place.figureRight, place.figureBottom, file);
+        if (place.texBottom < FIGURE_FULL_HEIGHT) {
+            // A figure shown to the waist fades out at the cut.
+            figures[q] = std::make_unique<CD3DfadingSprite2D>(place.figureLeft, place.figureTop, place.figureRight,
+                                                             place.figureBottom, FIGURE_WAIST_FADE);
+            figures[q]->LoadTexture(file, KEY_MAGENTA, FULL_CHAIN);
+        } else {
+            figures[q] = PictureQuad(place.figureLeft, place.figureTop, place.figureRight, place.figureBottom, file);
+        }
         figures[q]->SetSmooth(true);
         figures[q]->SetUV(place.texLeft, place.texTop, place.texRight, place.texBottom);
 

@@ -11,9 +11,9 @@
 #include "battle/battle_camera.h"
 #include "battle/battle_effects.h"
 #include "battle/stage.h"
+#include "host/fake/fake_graphics.h"
 #include "host/fake/fake_window.h"
 #include "platform/direct3d.h"
-#include "quiet_graphics.h"
 #include "tests/support/test_bodies.h"
 #include "tests/support/test_stage.h"
 #include "world/attack_object.h"
@@ -70,9 +70,12 @@ double TimeFrames(int frames) {
 }
 
 // The frame as a battle runs it: a drawing device for the effects the hits
-// make, and the battle camera that every motion step projects through.
+// make (the fake one, keeping no record, so the frame is timed without a
+// test's logging), and the battle camera that every motion step projects
+// through.
 void BM_WorldFrame(benchmark::State& state) {
-    bench::QuietGraphics graphics;
+    host::FakeGraphics graphics;
+    graphics.record = false;
     host::FakeWindow window;
     host::SetGraphics(&graphics);
     if (!CreateGraphics(&window, true)) {

@@ -8,6 +8,7 @@
 #include "frontend/menu_label_list.h"
 #include "frontend/menu_pads.h"
 #include "frontend/menu_slots.h"
+#include "platform/fading_sprite.h"
 #include "platform/player_controller.h"
 #include "platform/player_pads.h"
 #include "platform/sprite.h"
@@ -85,7 +86,9 @@ CMenuChara::CMenuChara() {
             figureSprites[c] = NewSprite(-80, -128, 80, 128, TEX_MENU_FIGURE_FIRST + c);
             figureSprites[c]->SetUV(f + 48, 0, f + 208, 256);
         } else {
-            figureSprites[c] = NewSprite(-80, -94, 80, 93, TEX_MENU_FIGURE_FIRST + c);
+            // Two rows of figures shown to the waist: the cut fades out.
+            figureSprites[c] = std::make_unique<CD3DfadingSprite2D>(-80, -94, 80, 93, FIGURE_WAIST_FADE);
+            figureSprites[c]->SetTexture(GetTexture(TEX_MENU_FIGURE_FIRST + c));
             figureSprites[c]->SetUV(f + 48, 0, f + 208, 188);
         }
         figureSprites[c]->SetSmooth(true);

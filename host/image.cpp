@@ -150,19 +150,30 @@ Image HalveImage(const Image& image) {
     half.pixels.resize(static_cast<std::size_t>(half.width) * half.height);
     for (int y = 0; y < half.height; ++y)
         for (int x = 0; x < half.width; ++x) {
-            unsigned sum[4] = {0, 0, 0, 0};
+            // Colours weighted by their alpha: a clear pixel (a colour key's
+            // transparent black) gives the block none of its colour, so the
+            // edges of a shape keep the shape's colours instead of darkening.
+            unsigned weighted[3] = {0, 0, 0}, plain[3] = {0, 0, 0}, alpha = 0;
             int count = 0;
             for (int dy = 0; dy < 2; ++dy)
                 for (int dx = 0; dx < 2; ++dx) {
                     int sx = x * 2 + dx, sy = y * 2 + dy;
                     if (sx >= image.width || sy >= image.height) continue;
                     std::uint32_t p = image.pixels[static_cast<std::size_t>(sy) * image.width + sx];
-                    for (int c = 0; c < 4; ++c) sum[c] += (p >> (c * 8)) & 0xFF;
+                    const unsigned a = p >> 24;
+                    for (int c = 0; c < 3; ++c) {
+                        weighted[c] += ((p >> (c * 8)) & 0xFF) * a;
+                        plain[c] += (p >> (c * 8)) & 0xFF;
+                    }
+                    alpha += a;
                     ++count;
                 }
-            std::uint32_t result = 0;
-            for (int c = 0; c < 4; ++c)
-                result |= static_cast<std::uint32_t>((sum[c] + count / 2) / count) << (c * 8);
+            std::uint32_t result = static_cast<std::uint32_t>((alpha + count / 2) / count) << 24;
+            for (int c = 0; c < 3; ++c) {
+                // A block with no alpha at all keeps the plain average.
+                const unsigned value = alpha ? (weighted[c] + alpha / 2) / alpha : (plain[c] + count / 2) / count;
+                result |= static_cast<std::uint32_t>(value) << (c * 8);
+            }
             half.pixels[static_cast<std::size_t>(y) * half.width + x] = result;
         }
     return half;

@@ -32,7 +32,8 @@ int NextPowerOfTwo(int value);
 Image PadToPowerOfTwo(const Image& image);
 // Levels of a full chain down to 1 x 1.
 int FullMipCount(int width, int height);
-// The next smaller level: each pixel the average of a 2 x 2 block.
+// The next smaller level: each pixel the average of a 2 x 2 block, its
+// colour weighted by alpha.
 Image HalveImage(const Image& image);
 
 }  // namespace host

@@ -16,16 +16,6 @@ std::uint32_t PackColor(int r, int g, int b, int a) {
 constexpr std::uint32_t RGB_BITS = 0x00FFFFFFu;
 constexpr std::uint32_t ALPHA_BITS = 0xFF000000u;
 
-// Runs edit on the quad's four vertices between a lock and an unlock;
-// nothing when the quad has no buffer.
-template <class Edit>
-void EditQuad(CD3Dobject* drawable, Edit edit) {
-    D3Dvertex* v;
-    if (!drawable || !drawable->vb_lock(&v)) return;
-    edit(v);
-    drawable->vb_unlock();
-}
-
 }  // namespace
 
 CD3Dsprite::~CD3Dsprite() {
@@ -37,7 +27,7 @@ CD3Dsprite::~CD3Dsprite() {
 void CD3Dsprite::InitQuad(float x1, float y1, float x2, float y2) {
     drawable->SetPrimitiveType(D3DPT_TRIANGLESTRIP);
     drawable->SetPrimitiveCount(2);
-    EditQuad(drawable, [&](D3Dvertex* v) {
+    EditVertices(drawable, [&](D3Dvertex* v) {
         const float corners[4][2] = {{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}};
         for (int i = 0; i < 4; ++i)
             v[i] = D3Dvertex{corners[i][0], corners[i][1], 0, 0, 1, 0, 0xFFFFFFFFu, 0,
@@ -50,7 +40,7 @@ bool CD3Dsprite::HasUsableTexture() const {
 }
 
 void CD3Dsprite::WriteCorners(float x1, float y1, float x2, float y2) {
-    EditQuad(drawable, [&](D3Dvertex* v) {
+    EditVertices(drawable, [&](D3Dvertex* v) {
         const float corners[4][2] = {{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}};
         for (int i = 0; i < 4; ++i) {
             v[i].x = corners[i][0];
@@ -61,7 +51,7 @@ void CD3Dsprite::WriteCorners(float x1, float y1, float x2, float y2) {
 }
 
 void CD3Dsprite::WriteUV(float u1, float v1, float u2, float v2) {
-    EditQuad(drawable, [&](D3Dvertex* v) {
+    EditVertices(drawable, [&](D3Dvertex* v) {
         const float uv[4][2] = {{u1, v1}, {u2, v1}, {u1, v2}, {u2, v2}};
         for (int i = 0; i < 4; ++i) {
             v[i].u = uv[i][0];
@@ -71,7 +61,7 @@ void CD3Dsprite::WriteUV(float u1, float v1, float u2, float v2) {
 }
 
 void CD3Dsprite::WriteNormal(float x, float y, float z) {
-    EditQuad(drawable, [&](D3Dvertex* v) {
+    EditVertices(drawable, [&](D3Dvertex* v) {
         for (int i = 0; i < 4; ++i) {
             v[i].nx = x;
             v[i].ny = y;
@@ -81,7 +71,7 @@ void CD3Dsprite::WriteNormal(float x, float y, float z) {
 }
 
 void CD3Dsprite::WriteColor(std::uint32_t mask, std::uint32_t color) {
-    EditQuad(drawable, [&](D3Dvertex* v) {
+    EditVertices(drawable, [&](D3Dvertex* v) {
         for (int i = 0; i < 4; ++i) v[i].diffuse = (v[i].diffuse & ~mask) | (color & mask);
     });
 }

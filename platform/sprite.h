@@ -55,6 +55,15 @@ protected:
     void WriteNormal(float x, float y, float z);
     // Replaces the bits of mask in every vertex's colour with those of color.
     void WriteColor(std::uint32_t mask, std::uint32_t color);
+    // Runs edit on the drawable's vertices between a lock and an unlock;
+    // nothing when it has no buffer.
+    template <class Edit>
+    static void EditVertices(CD3Dobject* drawable, Edit edit) {
+        D3Dvertex* v;
+        if (!drawable || !drawable->vb_lock(&v)) return;
+        edit(v);
+        drawable->vb_unlock();
+    }
     // Takes a texture it loaded itself when the load succeeded.
     bool Adopt(std::unique_ptr<CD3Dtexture> texture, bool loaded);
     // Filter and texture of stage 0 for this sprite.

@@ -15,7 +15,9 @@
 #include "battle/particles.h"
 #include "battle_fixture.h"
 #include "world/actor.h"
+#include "host/fake/fake_graphics.h"
 #include "platform/sprite.h"
+#include "platform/texture.h"
 #include "world/chara.h"
 #include "built_pack.h"
 
@@ -402,6 +404,39 @@ TEST_F(StageTest, TheShippedStagesLoadWithSolidGroundAndTheirPictures) {
         ASSERT_NE(shipped.bgQuad->GetTexture(), nullptr);
         EXPECT_EQ(shipped.bgQuad->GetTexture()->GetWidth(), 512) << number;
         EXPECT_NE(GetTexture(35), nullptr);
+    }
+    CloseDataFile();
+}
+
+// The chips are drawn at a third of their size in a wide view, from their
+// smaller mip levels: a texel there that shows at all keeps the colours of
+// the picture, never darkened by the clear key colour around a shape (the
+// sprigs of stage 1's vines came out in grey, blue and black that way).
+TEST_F(StageTest, TheShippedChipsKeepTheirColoursOnEveryMipLevel) {
+    ASSERT_TRUE(LinkBuiltPack()) << "the build makes the pack";
+    OpenDataFile();
+    auto brightness = [](std::uint32_t argb) {
+        return ((argb >> 16) & 0xFF) * 3 + ((argb >> 8) & 0xFF) * 6 + (argb & 0xFF);
+    };
+    for (int number = 1; number <= 3; ++number) {
+        CStage shipped;
+        shipped.stageNo = number;
+        shipped.Load();
+        for (int k = 0; k < STAGE_CHIP_PICTURES; ++k) {
+            if (!shipped.chipQuads[k] || !shipped.chipQuads[k]->GetTexture()) continue;
+            const auto* texture = dynamic_cast<const host::FakeTexture*>(shipped.chipQuads[k]->GetTexture()->GetTexture());
+            ASSERT_NE(texture, nullptr);
+            ASSERT_GT(texture->levels.size(), 2u);
+            unsigned darkest = ~0u;
+            for (std::uint32_t texel : texture->levels[0])
+                if (texel >> 24) darkest = std::min(darkest, brightness(texel));
+            for (size_t level = 1; level < texture->levels.size(); ++level) {
+                int darker = 0;
+                for (std::uint32_t texel : texture->levels[level])
+                    if ((texel >> 24) && brightness(texel) + 10 < darkest) ++darker;
+                EXPECT_EQ(darker, 0) << "stage " << number << " chip " << k << " level " << level;
+            }
+        }
     }
     CloseDataFile();
 }

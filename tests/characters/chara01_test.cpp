@@ -197,15 +197,7 @@ TEST_F(Chara01Test, SuperCatchesCarriesAndSlamsTheVictimIntoSolidGround) {
         EXPECT_TRUE(fighter->UsesFloor());
         EXPECT_TRUE(fighter->CanPickUp());
 
-        frames = 0;
-        while (InSuper(fighter) && frames < 200) {
-            SuperFrame();
-            ++frames;
-            if (fighter->actionTimer == 2) {
-                EXPECT_TRUE(impact->IsDead());
-            }
-        }
-        EXPECT_EQ(frames, c.c + 50);
+        EXPECT_EQ(FinishSuper(fighter, impact), c.c + 50);
         EXPECT_EQ(fighter->actionState, ACT_NONE);
     }
 }

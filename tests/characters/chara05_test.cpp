@@ -230,15 +230,7 @@ TEST_F(Chara05Test, SuperSlamsTheCatchOntoSolidGroundAndSoarsOverRisingColumns) 
         EXPECT_TRUE(fighter->UsesGravity());
         EXPECT_TRUE(fighter->CanPickUp());
 
-        frames = 0;
-        while (InSuper(fighter) && frames < 200) {
-            SuperFrame();
-            ++frames;
-            if (fighter->actionTimer == 2) {
-                EXPECT_TRUE(shock->IsDead());
-            }
-        }
-        EXPECT_EQ(frames, c.c + 50);
+        EXPECT_EQ(FinishSuper(fighter, shock), c.c + 50);
         EXPECT_EQ(fighter->actionState, ACT_NONE);
         fighter->EndAction();
     }

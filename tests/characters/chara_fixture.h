@@ -7,6 +7,7 @@
 
 #include "app/game_data.h"
 #include "characters/carry_grab.h"
+#include "characters/chara_pattern.h"
 #include "characters/character_factory.h"
 #include "host/fake/fake_graphics.h"
 #include "host/fake/fake_window.h"
@@ -149,6 +150,19 @@ protected:
         fighter->SuperUpdate();
         fighter->Integrate();
         fighter->PostUpdate();
+    }
+    // Super frames until the super ends, at most 200; the frames it took. The
+    // hit it landed with is gone by the recovery's second frame.
+    static int FinishSuper(CChara* fighter, const CAttackObject* landingHit) {
+        int frames = 0;
+        while (InSuper(fighter) && frames < 200) {
+            SuperFrame(fighter);
+            ++frames;
+            if (fighter->actionTimer == 2) {
+                EXPECT_TRUE(landingHit->IsDead());
+            }
+        }
+        return frames;
     }
     // Effects alive in the world's pool.
     static int LiveEffects() {

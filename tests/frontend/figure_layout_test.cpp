@@ -164,4 +164,62 @@ TEST_F(FigureLayoutTest, WinnerScreenKeepsTheNamesApartAndTheMessageClear) {
     }
 }
 
+// Figures shown only to the waist (two rows of them) fade out toward their
+// cut, whole figures do not; either way the figure keeps its place and the
+// part of its picture the screen shows.
+struct FigureCut {
+    float top, bottom, vTop, vBottom;
+    bool fades;
+};
+
+void ExpectFigureCut(const host::FakeDraw& draw, const FigureCut& cut) {
+    ASSERT_FALSE(draw.vertices.empty());
+    const auto* texture = dynamic_cast<const host::FakeTexture*>(draw.texture);
+    ASSERT_NE(texture, nullptr);
+    float top = 1e9f, bottom = -1e9f, vTop = 1e9f, vBottom = -1e9f;
+    for (const host::GameVertex& v : draw.vertices) {
+        top = std::min(top, v.y), bottom = std::max(bottom, v.y);
+        vTop = std::min(vTop, v.v * texture->height), vBottom = std::max(vBottom, v.v * texture->height);
+    }
+    const float dy = draw.world.m[3][1];
+    EXPECT_FLOAT_EQ(top, cut.top);
+    EXPECT_FLOAT_EQ(bottom, cut.bottom);
+    EXPECT_NEAR(vTop, cut.vTop + 0.5f, 0.01f);
+    EXPECT_NEAR(vBottom, cut.vBottom + 0.5f, 0.01f);
+    for (const host::GameVertex& v : draw.vertices) {
+        const unsigned alpha = v.diffuse >> 24;
+        const bool fadedOut = cut.fades && v.y == bottom;
+        EXPECT_EQ(alpha, fadedOut ? 0u : 255u) << "vertex at " << v.y + dy;
+    }
+}
+
+TEST_F(FigureLayoutTest, FiguresShownToTheWaistFadeOutAtTheCut) {
+    for (int players : {1, 4, 8}) {
+        SCOPED_TRACE(std::to_string(players) + " players");
+        SetFigurePlayers(players);
+        const FigureCut cut = players == 8 ? FigureCut{-94, 93, 0, 188, true} : FigureCut{-128, 128, 0, 256, false};
+        {
+            CMenuChara screen;
+            Device().draws.clear();
+            screen.Draw();
+            int figures = 0;
+            for (const host::FakeDraw& draw : Device().draws)
+                for (int c = 0; c < CHARA_COUNT; ++c)
+                    if (draw.texture == Bank(TEX_MENU_FIGURE_FIRST + c)) {
+                        ++figures;
+                        ExpectFigureCut(draw, cut);
+                    }
+            EXPECT_EQ(figures, players);
+        }
+        {
+            CSceneWinner scene;
+            Device().draws.clear();
+            scene.Draw();
+            const int winners = std::min(players, 7);
+            ASSERT_EQ(Device().draws.size(), 2u + 3u * winners);
+            for (int q = 0; q < winners; ++q) ExpectFigureCut(Device().draws[2 + 3 * q], cut);
+        }
+    }
+}
+
 }  // namespace

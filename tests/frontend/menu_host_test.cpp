@@ -14,36 +14,25 @@
 #include "host/fake/fake_graphics.h"
 #include "platform/texture.h"
 #include "png_file.h"
+#include "tests/support/scripted_scene.h"
 
 namespace {
 
-// What the host made, and the code the current screen returns next.
-struct ScreenLog {
-    std::vector<int> made;
-    int code = 0;
-    int updates = 0;
-};
-ScreenLog g_screens;
-
-class ReturningScreen : public CScene {
-public:
-    int Update() override {
-        ++g_screens.updates;
-        int code = g_screens.code;
-        g_screens.code = 0;
-        return code;
-    }
-};
+// The screens the host made, by state, in order.
+std::vector<int> g_madeScreens;
+// Every screen's script: a code the test sets is returned once, then 0.
+testsupport::SceneScript g_screens;
 
 CScene* MakeScreen(int state) {
-    g_screens.made.push_back(state);
-    return state == MENU_QUIT || state == MENU_BATTLE ? nullptr : new ReturningScreen();
+    g_madeScreens.push_back(state);
+    return state == MENU_QUIT || state == MENU_BATTLE ? nullptr : new testsupport::ScriptedScene(&g_screens);
 }
 
 class MenuHostTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
+        g_madeScreens.clear();
         g_screens = {};
         g_teamMode = 0;
         for (PlayerSetup& player : g_players) player.control = CONTROL_EMPTY;
@@ -70,7 +59,7 @@ protected:
     }
     // The current screen returns code; returns the frames until the host runs state.
     int Leave(int code, int state) {
-        g_screens.code = code;
+        g_screens.codes = {code};
         return FramesUntilState(state);
     }
     // Reaches a state by the forward road.
@@ -83,7 +72,7 @@ protected:
 
 TEST_F(MenuHostTest, StartsOnTheTitleWithoutAVisibleFade) {
     EXPECT_EQ(host->GetState(), MENU_TITLE);
-    EXPECT_EQ(g_screens.made, std::vector<int>{MENU_TITLE});
+    EXPECT_EQ(g_madeScreens, std::vector<int>{MENU_TITLE});
     EXPECT_EQ(g_fader->GetAlpha(), 0);
 }
 
@@ -172,11 +161,11 @@ TEST_P(MenuHostChanges, LeadToTheirScreenAfterTheirFade) {
     for (auto [code, state] : change.road) ASSERT_GT(Leave(code, state), 0) << "towards " << state;
     // The player setup's fade from black has run its course.
     while (!g_fader->IsDone()) Frame();
-    g_screens.made.clear();
+    g_madeScreens.clear();
     int frames = Leave(change.code, change.next);
     // A black fade of step 20, stepped twice a frame, takes 7 frames to cover.
     EXPECT_EQ(frames, change.fades ? 8 : 2) << change.name;
-    EXPECT_EQ(g_screens.made, std::vector<int>{change.next});
+    EXPECT_EQ(g_madeScreens, std::vector<int>{change.next});
 }
 
 const std::vector<std::pair<int, int>> TO_MAIN = {{10, MENU_MAIN}};
@@ -220,9 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MenuHostTest, CodesOutsideTheTableChangeNothing) {
     GoTo({{10, MENU_MAIN}});
     int before = g_screens.updates;
-    g_screens.code = 10;  // the main menu never goes forward
+    g_screens.codes = {10};  // the main menu never goes forward
     EXPECT_EQ(Frame(), 0);
-    g_screens.code = 20;
+    g_screens.codes = {20};
     EXPECT_EQ(Frame(), 0);
     EXPECT_EQ(host->GetNextState(), MENU_MAIN);
     EXPECT_EQ(g_screens.updates, before + 2);
@@ -238,7 +227,7 @@ TEST_F(MenuHostTest, OnlyTheMainMenuRevealsThePlayerSetupFromBlack) {
 TEST_F(MenuHostTest, WhileAChangeWaitsTheOldScreenIsNoLongerUpdated) {
     GoTo({{10, MENU_MAIN}});
     int before = g_screens.updates;
-    g_screens.code = 12;
+    g_screens.codes = {12};
     Frame();
     Frame();
     Frame();
@@ -249,7 +238,7 @@ TEST_F(MenuHostTest, WhileAChangeWaitsTheOldScreenIsNoLongerUpdated) {
 
 TEST_F(MenuHostTest, TheStageSelectStartsTheBattleOnceTheScreenIsBlack) {
     GoTo(TO_STAGE);
-    g_screens.code = 10;
+    g_screens.codes = {10};
     int frames = 0;
     int code = 0;
     while (code == 0 && frames < 100) {
@@ -296,11 +285,11 @@ TEST_F(MenuHostTest, EscapeOnTheTitleOrTheMainMenuEndsTheProgramAfterTheFade) {
 TEST_F(MenuHostTest, EscapeOnASetupScreenReturnsToANewTitleWithItsSoundAndSavesNothing) {
     GoTo({{10, MENU_MAIN}, {12, MENU_OPTION}});
     TakeSounds();
-    g_screens.made.clear();
+    g_madeScreens.clear();
     host->OnEscape();
     EXPECT_EQ(TakeSounds(), std::vector<int>{7});
     EXPECT_EQ(FramesUntilState(MENU_TITLE), 8);
-    EXPECT_EQ(g_screens.made, std::vector<int>{MENU_TITLE});
+    EXPECT_EQ(g_madeScreens, std::vector<int>{MENU_TITLE});
     EXPECT_FALSE(std::filesystem::exists("qx2config.dat"));
 }
 

@@ -7,22 +7,17 @@
 #include "frontend/menu_host.h"
 #include "frontend/menu_screens.h"
 #include "setup_screen_fixture.h"
+#include "tests/support/scripted_scene.h"
 
 namespace {
 
-// Stands in for the title and the main menu, which leave at once.
-class LeavingScreen : public CScene {
-public:
-    explicit LeavingScreen(int code) : code(code) {}
-    int Update() override { return code; }
-
-private:
-    int code;
-};
+// Stand in for the title and the main menu, which leave at once.
+testsupport::SceneScript g_leaveForward = testsupport::AlwaysReturning(MENU_EXIT_FORWARD);
+testsupport::SceneScript g_leaveToBattle = testsupport::AlwaysReturning(MENU_EXIT_BATTLE);
 
 CScene* MakeScreen(int state) {
-    if (state == MENU_TITLE) return new LeavingScreen(MENU_EXIT_FORWARD);
-    if (state == MENU_MAIN) return new LeavingScreen(MENU_EXIT_BATTLE);
+    if (state == MENU_TITLE) return new testsupport::ScriptedScene(&g_leaveForward);
+    if (state == MENU_MAIN) return new testsupport::ScriptedScene(&g_leaveToBattle);
     return NewMenuScreen(state);
 }
 

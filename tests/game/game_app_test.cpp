@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "app/resource_banks.h"
 #include "platform/camera.h"
 #include "platform/player_controller.h"
+#include "tests/support/scripted_scene.h"
 #include "world/game_object.h"
 #include "world/world_registry.h"
 
@@ -24,35 +24,18 @@ namespace {
 
 // What the test scenes did, in order: "create 1", "update 1", "draw 1", ...
 std::vector<std::string> g_sceneLog;
-// Codes each scene id's Update returns, front first; 0 once empty.
-std::map<int, std::deque<int>> g_sceneCodes;
+// Each scene id's script: its codes front first, then 0; Escape goes to the root.
+std::map<int, testsupport::SceneScript> g_scenes;
 
-class TestScene : public CScene {
-public:
-    explicit TestScene(int id) : id(id) {
-        acceptsEscape = false;
-        g_sceneLog.push_back("create " + std::to_string(id));
-    }
-    ~TestScene() override { g_sceneLog.push_back("delete " + std::to_string(id)); }
-    int Update() override {
-        g_sceneLog.push_back("update " + std::to_string(id));
-        std::deque<int>& codes = g_sceneCodes[id];
-        if (codes.empty()) {
-            return EXIT_STAY;
-        }
-        int code = codes.front();
-        codes.pop_front();
-        return code;
-    }
-    void Draw() override { g_sceneLog.push_back("draw " + std::to_string(id)); }
-    void OnEscape() override { g_sceneLog.push_back("escape " + std::to_string(id)); }
-    void OnF1() override { g_sceneLog.push_back("f1 " + std::to_string(id)); }
-
-    int id;
-};
+testsupport::SceneScript* ScriptOf(int sceneId) {
+    testsupport::SceneScript& script = g_scenes[sceneId];
+    script.log = &g_sceneLog;
+    script.acceptsEscape = false;
+    return &script;
+}
 
 std::unique_ptr<CScene> CreateTestScene(int sceneId) {
-    return std::make_unique<TestScene>(sceneId);
+    return std::make_unique<testsupport::ScriptedScene>(ScriptOf(sceneId), sceneId);
 }
 
 int CountLog(const std::string& entry) {
@@ -68,7 +51,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         g_sceneLog.clear();
-        g_sceneCodes.clear();
+        g_scenes.clear();
     }
     void MakeRoot() { g_app = std::make_unique<CGameApp>(CreateTestScene); }
 
@@ -249,7 +232,7 @@ TEST_F(GameAppTest, AFrameWithTimeToSpareReachesTheWindowBeforeTheSleepAndATight
 
 TEST_F(GameAppTest, TheNextSceneIsMadeAndDrawnInTheFrameTheLoadingSceneEnds) {
     MakeRoot();
-    g_sceneCodes[SCENE_LOADING] = {EXIT_STAY, EXIT_FINISHED};
+    g_scenes[SCENE_LOADING].codes = {EXIT_STAY, EXIT_FINISHED};
     LoadTexture(7, "graphic\\menu.png", 0xFF000000u, D3DX_DEFAULT, false);
     RunUntil(67);
     EXPECT_EQ(g_sceneLog, (std::vector<std::string>{"create 0", "update 0", "draw 0", "update 0", "delete 0",
@@ -300,9 +283,9 @@ TEST_F(GameAppTest, SceneIdsFollowTheSwitchTable) {
 TEST_F(GameAppTest, SwitchesSetThePaceAndTheMenuEndsTheProgram) {
     g_optBattleSpeed = 5;
     MakeRoot();
-    g_sceneCodes[SCENE_LOADING] = {EXIT_FINISHED};
-    g_sceneCodes[SCENE_MENU] = {EXIT_NEXT, 21, EXIT_BACK};
-    g_sceneCodes[SCENE_BATTLE] = {EXIT_STAY, EXIT_BACK};
+    g_scenes[SCENE_LOADING].codes = {EXIT_FINISHED};
+    g_scenes[SCENE_MENU].codes = {EXIT_NEXT, 21, EXIT_BACK};
+    g_scenes[SCENE_BATTLE].codes = {EXIT_STAY, EXIT_BACK};
 
     auto frame = [&] {
         clock.Advance(40);
@@ -386,9 +369,9 @@ struct Snapshot {
     bool cameraAlive = false;
 } g_atSceneDelete;
 
-class WatchingScene : public TestScene {
+class WatchingScene : public testsupport::ScriptedScene {
 public:
-    WatchingScene() : TestScene(0) {}
+    WatchingScene() : ScriptedScene(ScriptOf(0), 0) {}
     ~WatchingScene() override {
         g_atSceneDelete = {g_pads[0] != nullptr, g_fader != nullptr, g_soundCount[1] == 1, g_worldObjectAlive,
                            g_camera != nullptr};

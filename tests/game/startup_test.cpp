@@ -12,6 +12,7 @@
 #include "platform/direct_input.h"
 #include "platform/direct_music.h"
 #include "platform/error_log.h"
+#include "tests/support/scripted_window.h"
 
 namespace {
 
@@ -24,44 +25,6 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// A window whose events come from the test's script, looked at as the game
-// runs; time passes by a millisecond with every look at the queue.
-class ScriptedWindow : public host::Window {
-public:
-    ScriptedWindow(host::FakeClock* clock, bool* destroyed) : clock(clock), destroyed(destroyed) {}
-    ~ScriptedWindow() override { *destroyed = true; }
-    bool PollEvent(host::WindowEvent* event) override {
-        clock->Advance(1);
-        return script != nullptr && script(event);
-    }
-    void ShowCursor(bool) override {}
-
-    host::FakeClock* clock;
-    bool* destroyed;
-    bool (*script)(host::WindowEvent*) = nullptr;
-};
-
-class ScriptedWindowSystem : public host::WindowSystem {
-public:
-    host::Window* CreateWindow(const host::WindowDesc& desc) override {
-        made = desc;
-        madeIcon = desc.iconPixels != nullptr && desc.iconWidth > 0 && desc.iconHeight > 0;
-        if (refuse) {
-            return nullptr;
-        }
-        auto* window = new ScriptedWindow(clock, &destroyed);
-        window->script = script;
-        return window;
-    }
-
-    host::FakeClock* clock = nullptr;
-    bool (*script)(host::WindowEvent*) = nullptr;
-    bool refuse = false;
-    host::WindowDesc made{};
-    bool madeIcon = false;
-    bool destroyed = false;
-};
-
 class StartupTest : public AppTest {
 protected:
     StartupTest() { startPlatform = false; }
@@ -72,7 +35,7 @@ protected:
         host::SetWindowSystem(&scripted);
     }
 
-    ScriptedWindowSystem scripted;
+    testsupport::ScriptedWindowSystem scripted;
 };
 
 TEST_F(StartupTest, TheFlagFileChoosesFullScreenOnlyForANonZeroNumber) {
@@ -131,10 +94,10 @@ TEST_F(StartupTest, ClosingTheWindowTearsEverythingDownAndEndsWithZero) {
     // in sleeps, and a look at the queue comes only once or twice a frame.
     EXPECT_GT(clock.sleptMs, 0);
     EXPECT_GT(clock.sleptMs * 10, static_cast<int>(clock.now) * 8) << clock.sleptMs << " of " << clock.now;
-    EXPECT_STREQ(scripted.made.title, "クオルベニクス");
-    EXPECT_EQ(scripted.made.clientWidth, 640);
-    EXPECT_EQ(scripted.made.clientHeight, 480);
-    EXPECT_FALSE(scripted.made.fullScreen);
+    EXPECT_STREQ(scripted.lastDesc.title, "クオルベニクス");
+    EXPECT_EQ(scripted.lastDesc.clientWidth, 640);
+    EXPECT_EQ(scripted.lastDesc.clientHeight, 480);
+    EXPECT_FALSE(scripted.lastDesc.fullScreen);
     EXPECT_TRUE(scripted.madeIcon);
     EXPECT_TRUE(scripted.destroyed);
     EXPECT_EQ(g_app, nullptr);
@@ -159,14 +122,14 @@ TEST_F(StartupTest, EscapeOnTheFirstSceneAfterLoadingEndsTheProgramByTheRootsRoa
         return true;
     };
     EXPECT_EQ(GameMain(), 0);
-    EXPECT_TRUE(scripted.made.fullScreen);
+    EXPECT_TRUE(scripted.lastDesc.fullScreen);
     EXPECT_TRUE(scripted.destroyed);
     EXPECT_EQ(g_app, nullptr);
     EXPECT_EQ(g_direct3d, nullptr);
 }
 
 TEST_F(StartupTest, AWindowThatCannotBeMadeEndsAtOnceWithOneLineAndExitOne) {
-    scripted.refuse = true;
+    scripted.failCreate = true;
     testing::internal::CaptureStderr();
     EXPECT_EQ(GameMain(), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "quorvenix2: no display: the game window cannot be opened\n");

@@ -152,12 +152,25 @@ TEST(ImageTest, BmpHeadersOutOfRangeAreRefused) {
     }
 }
 
-TEST(ImageTest, MipStepsAverageBlocksAndCountTheChain) {
-    host::Image image{2, 1, {0xFF000000, 0x00FFFFFF}};
-    host::Image half = host::HalveImage(image);
-    EXPECT_EQ(half.width, 1);
-    EXPECT_EQ(half.height, 1);
-    EXPECT_EQ(half.pixels[0], 0x80808080u);
+TEST(ImageTest, MipStepsAverageBlocksWithColoursWeightedByAlphaAndCountTheChain) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint32_t> block;  // 2 x 2
+        std::uint32_t half;
+    };
+    const Case cases[] = {
+        {"opaque colours average", {0xFF000000, 0xFFFFFFFF, 0xFF204060, 0xFF204060}, 0xFF506070},
+        {"a clear pixel lends no colour", {0xFF208040, 0x00000000, 0x00000000, 0x00FFFFFF}, 0x40208040},
+        {"half alpha counts half", {0xFF000000, 0x80FFFFFF, 0x00000000, 0x00000000}, 0x60555555},
+        {"all clear keeps the plain average", {0x00FF0000, 0x00000000, 0x00FF0000, 0x00000000}, 0x00800000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::Image half = host::HalveImage(host::Image{2, 2, c.block});
+        EXPECT_EQ(half.width, 1);
+        EXPECT_EQ(half.height, 1);
+        EXPECT_EQ(half.pixels[0], c.half);
+    }
     EXPECT_EQ(host::FullMipCount(128, 64), 8);
     EXPECT_EQ(host::FullMipCount(1, 1), 1);
     EXPECT_EQ(host::NextPowerOfTwo(100), 128);

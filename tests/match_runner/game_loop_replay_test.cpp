@@ -17,6 +17,7 @@
 #include "built_pack.h"
 #include "platform/direct3d.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/scripted_scene.h"
 
 namespace {
 
@@ -38,14 +39,11 @@ private:
 };
 
 // The menus, left at once with the match set up.
-class ReadyMenu : public CScene {
-public:
-    int Update() override { return EXIT_NEXT; }
-};
+testsupport::SceneScript g_readyMenu = testsupport::AlwaysReturning(EXIT_NEXT);
 
 std::unique_ptr<CScene> CreateScene(int sceneId) {
     switch (sceneId) {
-    case SCENE_MENU: return std::make_unique<ReadyMenu>();
+    case SCENE_MENU: return std::make_unique<testsupport::ScriptedScene>(&g_readyMenu);
     case SCENE_BATTLE:
         SetUpMatch(*g_match);
         SeedRandom(g_match->seed);

@@ -216,7 +216,6 @@ TEST(ShippedMusic, TheTitlesTimpaniStrikeOneNoteAtATime) {
 // the lead's velocities nor its onsets are all on one value or on the grid.
 TEST_P(ShippedLoop, HeldLeadNotesAreShapedAndThePlayingVaries) {
     int held = 0, shaped = 0, offGrid = 0;
-    std::map<int, std::set<int>> velocitiesOnDownbeats;
     for (const Sounding& n : lead->notes) {
         if (n.off - n.on >= song.ticksPerBeat * 3 / 2) {
             ++held;

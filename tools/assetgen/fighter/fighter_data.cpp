@@ -71,6 +71,7 @@ void SetPose(Pose& p, const std::string& key, const std::string& value, const Li
     else if (key == "breathe") number(p.breathe);
     else if (key == "wind") number(p.wind);
     else if (key == "scale") number(p.scale);
+    else if (key == "outline") number(p.outline);
     else if (key == "glow") number(p.glow);
     else if (key == "face") p.expression = value;
     else if (key == "hands") p.hands = value;

@@ -45,6 +45,7 @@ struct Pose {
     double breathe = 0;           // chest lift, texels
     double wind = 0;              // cloth trailing back, 0..1 (negative: blown up)
     double scale = 1;             // whole figure larger or smaller
+    double outline = 1;           // outline weight; a cell the game enlarges draws it thinner
     std::string expression = "calm";  // calm, fierce, shout, hurt, closed, grin
     std::string hands = "fist";       // fist or open
     int prop = 1;                 // 0 hidden, 1 held, 2 held and shining, 3 raised high

@@ -65,7 +65,7 @@ cairo_surface_t* Draw(const Character& c, const Pose& pose, Layer layer, int w, 
     cairo_scale(cr, k, k);
     const Box rigRoom{(room.left - originX) / k, (room.top - originY) / k, (room.right - originX) / k,
                       (room.bottom - originY) / k};
-    DrawFigure(cr, d, p, sk, pose, layer, 0.8 + 0.05 * std::min(scale, 4.0), rigRoom);
+    DrawFigure(cr, d, p, sk, pose, layer, (0.8 + 0.05 * std::min(scale, 4.0)) * pose.outline, rigRoom);
     cairo_destroy(cr);
     return s;
 }

@@ -338,7 +338,7 @@ void DrawBackShell(const Painter& pt) {
     const Skeleton& s = pt.s;
     const Proportions& p = pt.p;
     const Vec c = (s.pelvis + s.neck) * 0.5 - s.forward * (p.chestW * 0.75) - s.up * (p.torso * 0.02);
-    const double r = p.torso * 0.72;
+    const double r = p.torso * 0.66;
     const std::vector<Vec> pts = {c + s.up * r * 1.05, c - s.forward * r * 0.95 + s.up * r * 0.3,
                                   c - s.forward * r * 0.85 - s.up * r * 0.65, c - s.up * r * 1.0 + s.forward * r * 0.2,
                                   c + s.forward * r * 0.6, c + s.forward * r * 0.55 + s.up * r * 0.75};

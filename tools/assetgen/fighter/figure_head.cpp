@@ -145,7 +145,7 @@ void DrawHat(const Painter& pt, bool behind) {
         shape({{-1.12, 0.3}, {-1.08, -0.75}, {-0.3, -1.22}, {0.6, -1.06}, {1.1, -0.5}, {1.08, -0.36}, {0.3, -0.42},
                {-0.2, -0.2}, {-0.5, 0.5}},
               d.metal);
-        shape({{-0.4, -1.1}, {0.1, -1.45}, {0.5, -1.1}, {0.1, -1.0}}, d.accent);
+        shape({{-0.4, -1.08}, {0.1, -1.3}, {0.5, -1.08}, {0.1, -1.0}}, d.accent);
     } else if (Is(h, "band")) {
         shape({{-1.02, -0.4}, {1.0, -0.55}, {1.0, -0.3}, {-1.02, -0.15}}, d.accent);
         const std::vector<Vec> tie = OnHead(s, r, {{-0.95, -0.3}, {-1.7 - wind, 0.1 - wind * 0.5},
@@ -210,6 +210,23 @@ void DrawHead(const Painter& pt) {
     if (!covered) {
         const Vec ear = OnHead(s, r, {{-0.22, 0.12}})[0];
         pt.Part([&](cairo_t* x) { CapsulePath(x, ear, r * 0.2, ear, r * 0.2); }, pt.d.skin);
+    }
+    if (Is(pt.d.hat, "hood")) {
+        // The hood's shadow over the brow: the eyes shine out of it above a
+        // pale chin.
+        cairo_t* cr = pt.cr;
+        cairo_save(cr);
+        SmoothClosedPath(cr, head);
+        cairo_clip(cr);
+        cairo_new_path(cr);
+        const std::vector<Vec> band = OnHead(s, r, {{-1.2, -1.3}, {1.3, -1.3}, {1.3, 0.12}, {0.4, 0.2}, {-1.2, 0.3}});
+        cairo_move_to(cr, band[0].x, band[0].y);
+        for (std::size_t i = 1; i < band.size(); ++i) cairo_line_to(cr, band[i].x, band[i].y);
+        cairo_close_path(cr);
+        const art::Rgba shade = art::TonesOf(pt.d.second).shade;
+        cairo_set_source_rgba(cr, shade.r, shade.g, shade.b, 0.82);
+        cairo_fill(cr);
+        cairo_restore(cr);
     }
     DrawHair(pt);
     DrawFace(pt);
