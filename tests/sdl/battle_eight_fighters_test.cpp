@@ -93,10 +93,17 @@ TEST_F(BattleEightFightersTest, EightCharactersFightInFrames) {
         // some blinks turn at every drawing, so only drawings two apart are
         // compared, and what differs between the drawings with bodies
         // (effects and numbers that move on each drawing) is left out.
+        // What moves on at each drawing may also cross a pixel on the bare
+        // drawing alone (a hit spark's streaks turn a degree each time),
+        // leaving the drawings with bodies either side alike there: the
+        // bodies are made clear a second time, four drawings on, and what
+        // differs between the two bare drawings is left out too.
         Redraw(true);
         const std::vector<std::uint32_t> bare = Redraw(false);
         Redraw(true);
         const std::vector<std::uint32_t> again = Redraw(true);
+        Redraw(true);
+        const std::vector<std::uint32_t> bareAgain = Redraw(false);
         // Every steady pixel the bodies change lies near a fighter, and every
         // shown body changes pixels near itself. The view shows the whole
         // stage at about a third of its size: a body is drawn within 128 x
@@ -123,7 +130,7 @@ TEST_F(BattleEightFightersTest, EightCharactersFightInFrames) {
                         placed = true;
                     }
                 }
-                const bool steady = At(frame, x, y) == At(again, x, y);
+                const bool steady = At(frame, x, y) == At(again, x, y) && At(bare, x, y) == At(bareAgain, x, y);
                 if (steady && !placed) strayPixels.push_back(y * 640 + x);
             }
         }
