@@ -1,6 +1,10 @@
 // The rectangles of the fighters' sheets the game reads.
 #include "tests/tools/shipped_fighter_sheets.h"
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 namespace testing_tools {
 namespace {
 
@@ -51,6 +55,21 @@ std::vector<FighterRect> OverlayRegionsOf(int chara) {
     }
     regions.insert(regions.end(), own.begin(), own.end());
     return regions;
+}
+
+std::vector<int> BodyHeights() {
+    std::ifstream in(std::string(QX_SOURCE_DIR) + "/tools/data/characters.txt");
+    std::vector<int> heights;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] != '"') continue;
+        std::istringstream words(line);
+        std::string name, tag;
+        int overlayW = 0, overlayH = 0, hp = 0, bodyX = 0, bodyY = 0;
+        words >> name >> tag >> overlayW >> overlayH >> hp >> bodyX >> bodyY;
+        heights.push_back(bodyY);
+    }
+    return heights;
 }
 
 }  // namespace testing_tools

@@ -17,4 +17,8 @@ FighterRect BodyCell(int cell);
 // (less those it reads a rectangle of its own in place of) and its own.
 std::vector<FighterRect> OverlayRegionsOf(int chara);
 
+// The half height of each character's body box (bodyY), in character order,
+// from the table's source.
+std::vector<int> BodyHeights();
+
 }  // namespace testing_tools

@@ -79,22 +79,6 @@ host::Image Picture(const std::string& name) {
     return image;
 }
 
-// bodyY of each character, from the table's source.
-std::vector<int> BodyHeights() {
-    std::ifstream in(std::string(QX_SOURCE_DIR) + "/tools/data/characters.txt");
-    std::vector<int> heights;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] != '"') continue;
-        std::istringstream words(line);
-        std::string name, tag;
-        int overlayW = 0, overlayH = 0, hp = 0, bodyX = 0, bodyY = 0;
-        words >> name >> tag >> overlayW >> overlayH >> hp >> bodyX >> bodyY;
-        heights.push_back(bodyY);
-    }
-    return heights;
-}
-
 std::uint32_t At(const host::Image& im, int x, int y) {
     return im.pixels[static_cast<std::size_t>(y) * im.width + x];
 }
@@ -146,7 +130,7 @@ class ShippedFighterTest : public ::testing::TestWithParam<int> {
 protected:
     int chara() const { return GetParam(); }
     int bodyY() const {
-        static const std::vector<int> heights = BodyHeights();
+        static const std::vector<int> heights = testing_tools::BodyHeights();
         return chara() <= static_cast<int>(heights.size()) ? heights[chara() - 1] : 0;
     }
 };

@@ -15,8 +15,10 @@ const Rgba kParty[8] = {{1, 0.28, 0.3, 1},  {1, 0.85, 0.2, 1},  {0.3, 0.55, 1, 1
 
 double Hash01(int a, int b, unsigned seed) { return Noise2(a * 1.37 + 0.5, b * 2.11 + 0.5, seed); }
 
-// One piece of confetti of the given shape, `size` across, turned by `turn`.
-void ConfettiPiece(cairo_t* cr, int shape, double x, double y, double size, double turn, const Rgba& colour) {
+// One piece of confetti of the given shape, `size` across, turned by `turn`,
+// outlined `line` wide.
+void ConfettiPiece(cairo_t* cr, int shape, double x, double y, double size, double turn, const Rgba& colour,
+                   double line) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, turn);
@@ -24,8 +26,8 @@ void ConfettiPiece(cairo_t* cr, int shape, double x, double y, double size, doub
     switch (shape % 4) {
         case 0:  // a paper square, lit on one half
             cairo_rectangle(cr, -size / 2, -size * 0.35, size, size * 0.7);
-            FillThenStroke(cr, colour, edge, 1);
-            cairo_rectangle(cr, -size / 2 + 1, -size * 0.35 + 1, size / 2 - 1, size * 0.7 - 2);
+            FillThenStroke(cr, colour, edge, line);
+            cairo_rectangle(cr, -size / 2 + line, -size * 0.35 + line, size / 2 - line, size * 0.7 - 2 * line);
             SetSource(cr, {1, 1, 1, 0.3});
             cairo_fill(cr);
             break;
@@ -33,7 +35,7 @@ void ConfettiPiece(cairo_t* cr, int shape, double x, double y, double size, doub
             cairo_move_to(cr, -size * 0.8, 0);
             cairo_curve_to(cr, -size * 0.3, -size * 0.7, size * 0.3, size * 0.7, size * 0.8, 0);
             SetSource(cr, edge);
-            cairo_set_line_width(cr, size * 0.42);
+            cairo_set_line_width(cr, size * 0.28 + 2 * line);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_stroke_preserve(cr);
             SetSource(cr, colour);
@@ -42,11 +44,11 @@ void ConfettiPiece(cairo_t* cr, int shape, double x, double y, double size, doub
             break;
         case 2:  // a star
             StarPath(cr, 0, 0, size * 0.62, size * 0.27, 5, -M_PI / 2);
-            FillThenStroke(cr, colour, edge, 1);
+            FillThenStroke(cr, colour, edge, line);
             break;
         default:  // a round spangle with a shine
             cairo_arc(cr, 0, 0, size * 0.42, 0, 2 * M_PI);
-            FillThenStroke(cr, colour, edge, 1);
+            FillThenStroke(cr, colour, edge, line);
             cairo_arc(cr, -size * 0.13, -size * 0.13, size * 0.13, 0, 2 * M_PI);
             SetSource(cr, {1, 1, 1, 0.75});
             cairo_fill(cr);
@@ -55,34 +57,58 @@ void ConfettiPiece(cairo_t* cr, int shape, double x, double y, double size, doub
     cairo_restore(cr);
 }
 
-}  // namespace
-
-// A little cloud of confetti per cell, each cell its own mix of shapes and
-// colours; cell 31, every burst's last shot, is a big gold star in ribbons.
-void PaintConfetti(const CellCanvas& c) {
-    cairo_t* cr = c.cr;
-    const double x = c.w / 2.0, y = c.h / 2.0;
-    if (c.cell == 31) {
+// A little cloud of confetti per cell (64 x 64 texels, shown over 64 x 64
+// world units), each cell its own mix of shapes and colours; cell 31, every
+// burst's last shot, is a big gold star in ribbons.
+void PaintConfettiCloud(cairo_t* cr, int cell, double line) {
+    const double x = 32, y = 32;
+    if (cell == 31) {
         SoftGlow(cr, x, y, 30, {1, 0.9, 0.4, 0.55});
         for (int i = 0; i < 4; ++i)
             ConfettiPiece(cr, 1, x + 14 * std::cos(i * M_PI / 2 + 0.4), y + 14 * std::sin(i * M_PI / 2 + 0.4), 14,
-                          i * M_PI / 2 + 0.4, kParty[(i * 2) % 8]);
+                          i * M_PI / 2 + 0.4, kParty[(i * 2) % 8], line);
         StarPath(cr, x, y, 20, 8.5, 5, -M_PI / 2);
-        FillThenStroke(cr, {1, 0.86, 0.25, 1}, {0.55, 0.3, 0.05, 1}, 1.6);
+        FillThenStroke(cr, {1, 0.86, 0.25, 1}, {0.55, 0.3, 0.05, 1}, line);
         StarPath(cr, x - 2, y - 2, 10, 4.2, 5, -M_PI / 2);
         SetSource(cr, {1, 1, 0.8, 0.7});
         cairo_fill(cr);
         return;
     }
-    const int pieces = 4 + c.cell % 4;
+    const int pieces = 4 + cell % 4;
     for (int i = 0; i < pieces; ++i) {
-        const double a = 2 * M_PI * (i + Hash01(c.cell, i, 71) * 0.6) / pieces;
-        const double r = i == 0 ? 0 : 8 + Hash01(c.cell, i + 10, 72) * 13;
-        const int shape = (c.cell + (i == 0 ? 0 : i * (1 + c.cell % 3))) % 4;
-        const double size = (i == 0 ? 15 : 9) + Hash01(c.cell, i + 20, 73) * 5;
-        ConfettiPiece(cr, shape, x + r * std::cos(a), y + r * std::sin(a), size, Hash01(c.cell, i + 30, 74) * M_PI,
-                      kParty[(c.cell * 3 + i * 5) % 8]);
+        const double a = 2 * M_PI * (i + Hash01(cell, i, 71) * 0.6) / pieces;
+        const double r = i == 0 ? 0 : 8 + Hash01(cell, i + 10, 72) * 13;
+        const int shape = (cell + (i == 0 ? 0 : i * (1 + cell % 3))) % 4;
+        const double size = (i == 0 ? 16 : 11) + Hash01(cell, i + 20, 73) * 5;
+        ConfettiPiece(cr, shape, x + r * std::cos(a), y + r * std::sin(a), size, Hash01(cell, i + 30, 74) * M_PI,
+                      kParty[(cell * 3 + i * 5) % 8], line);
     }
+}
+
+}  // namespace
+
+// The shots are drawn at one world unit a texel, the fighters at two: the
+// confetti is painted at the fighters' texel size, outline weight and all,
+// and each of its texels then covers two by two of the cell.
+void PaintConfetti(const CellCanvas& c) {
+    const int w = c.w / 2, h = c.h / 2;
+    cairo_surface_t* coarse = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(coarse);
+    // A little inside the cell, so that the thicker outlines keep off its border.
+    constexpr double kInside = 0.9;
+    cairo_translate(cr, w / 2.0, h / 2.0);
+    cairo_scale(cr, w / 64.0 * kInside, h / 64.0 * kInside);
+    cairo_translate(cr, -32, -32);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    PaintConfettiCloud(cr, c.cell, 0.9 * 64.0 / w / kInside);
+    cairo_destroy(cr);
+    cairo_save(c.cr);
+    cairo_scale(c.cr, 2, 2);
+    cairo_set_source_surface(c.cr, coarse, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(c.cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(c.cr);
+    cairo_restore(c.cr);
+    cairo_surface_destroy(coarse);
 }
 
 // The firework: a white flash (step 0), stars flying out on streaks

@@ -29,17 +29,34 @@ void NotePath(cairo_t* cr, double x, double y, double r) {
 
 void PaintOverlaySpark(cairo_t* cr, double x, double y, double radius, const Rgba& colour, SparkShape shape) {
     cairo_save(cr);
-    PaintGlow(cr, x, y, radius, radius, colour, 0.8);
-    const Rgba rim = Mix(colour, {0.25, 0.1, 0.3, 1}, 0.45);
+    PaintGlow(cr, x, y, radius, radius, colour, 0.45);
+    // Flat colour as vivid as the light allows, outlined dark, hot at heart.
+    const double grey = (colour.r + colour.g + colour.b) / 3;
+    auto vivid = [&](double v) { return Clamp01(grey + (v - grey) * 2.4); };
+    const Rgba body{vivid(colour.r) * 0.92, vivid(colour.g) * 0.86, vivid(colour.b) * 0.92, 1};
+    const Rgba rim = Mix(body, {0.16, 0.05, 0.18, 1}, 0.68);
+    // The sprites' outline weight in texels, whatever scale the shape is drawn at.
+    double ux = 1, uy = 0;
+    cairo_user_to_device_distance(cr, &ux, &uy);
+    const double line = 0.9 / std::max(1e-6, std::hypot(ux, uy));
     if (shape == SparkShape::Note) {
-        NotePath(cr, x, y, radius * 1.25);
+        // The note fills the glow; its flag reaches further right than its
+        // head reaches left, so it sits a little left of the centre.
+        const double size = radius * 1.6, nx = x - size * 0.08;
+        NotePath(cr, nx, y + size * 0.08, size);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        FillThenStroke(cr, Whiten(colour, 0.65), rim, std::max(0.5, radius * 0.08));
-    } else {
-        StarPath(cr, x, y, radius * 0.85, radius * 0.24, 4, -M_PI / 2);
-        SetSource(cr, Whiten(colour, 0.55));
+        FillThenStroke(cr, body, rim, line);
+        // A glint on the head.
+        cairo_arc(cr, nx - size * 0.26, y + size * 0.44, size * 0.11, 0, 2 * M_PI);
+        SetSource(cr, {1, 1, 1, 1});
         cairo_fill(cr);
-        cairo_arc(cr, x, y, radius * 0.3, 0, 2 * M_PI);
+    } else {
+        StarPath(cr, x, y, radius * 1.15, radius * 0.4, 4, -M_PI / 2);
+        FillThenStroke(cr, body, rim, line);
+        StarPath(cr, x, y, radius * 0.75, radius * 0.26, 4, -M_PI / 2);
+        SetSource(cr, Whiten(body, 0.6));
+        cairo_fill(cr);
+        cairo_arc(cr, x, y, radius * 0.26, 0, 2 * M_PI);
         SetSource(cr, {1, 1, 1, 1});
         cairo_fill(cr);
     }

@@ -82,7 +82,7 @@ cairo_surface_t* Crop(cairo_surface_t* drawn, int w, int h, double dx, double dy
 }
 
 cairo_surface_t* Place(const Character& c, const Pose& pose, Layer layer, int w, int h, double anchorX,
-                       double anchorY);
+                       double anchorY, double* drawnAt);
 
 }  // namespace
 
@@ -95,8 +95,8 @@ const Pose& PoseOf(const Character& c, const std::string& name) {
 }
 
 cairo_surface_t* RenderPlaced(const Character& c, const Pose& pose, Layer layer, int w, int h, double anchorX,
-                              double anchorY) {
-    return Place(c, pose, layer, w, h, anchorX, anchorY);
+                              double anchorY, double* drawnAt) {
+    return Place(c, pose, layer, w, h, anchorX, anchorY, drawnAt);
 }
 
 namespace {
@@ -175,11 +175,12 @@ std::vector<Pose> Refits(const Pose& pose, bool holdsProp) {
 }
 
 cairo_surface_t* Place(const Character& c, const Pose& pose, Layer layer, int w, int h, double anchorX,
-                       double anchorY) {
+                       double anchorY, double* drawnAt) {
     Placed placed;
     for (const Pose& p : Refits(pose, c.fighter.design.propKind != "none")) {
         if (placed.whole) cairo_surface_destroy(placed.whole);
         placed = Lay(c, p, layer, w, h, anchorX, anchorY);
+        if (drawnAt) *drawnAt = p.scale / pose.scale;
         if (placed.fits) break;
     }
     cairo_surface_t* out = Crop(placed.whole, w, h, placed.dx - kMargin, placed.dy - kMargin);

@@ -22,9 +22,11 @@ const Pose& PoseOf(const Character& c, const std::string& name);
 // A w x h drawing of the pose with the fighter's position at (anchorX,
 // anchorY), one texel of transparent border all round: standing poses put
 // their lowest solid row on the body box's bottom row, centred ones put the
-// middle of the drawing on the position. The caller destroys the surface.
+// middle of the drawing on the position. A drawing that would not fit is
+// drawn smaller; `drawnAt`, when given, gets the size it was drawn at
+// against the pose's own (1 when it fitted). The caller destroys the surface.
 cairo_surface_t* RenderPlaced(const Character& c, const Pose& pose, Layer layer, int w, int h, double anchorX,
-                              double anchorY);
+                              double anchorY, double* drawnAt = nullptr);
 
 // A w x h drawing of the pose scaled so that the figure's drawn extent fits
 // the box (x, y, bw, bh), standing on the box's bottom and centred across it.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tools/assetgen/art_paint.h"
+#include "tools/assetgen/effects/region_effects.h"
 #include "tools/assetgen/fighter/fighter_render.h"
 #include "tools/assetgen/pictures/picture_plan.h"
 
@@ -86,7 +87,16 @@ cairo_surface_t* BodyCell(const Character& c, int cell) {
 
 cairo_surface_t* RegionPicture(const Character& c, const fighter::Region& r) {
     return Remembered(c, "region " + r.name, [&] {
-        return fighter::RenderPlaced(c, fighter::PoseOf(c, r.pose), r.layer, r.w, r.h, r.anchorX, r.anchorY);
+        const fighter::Pose& pose = fighter::PoseOf(c, r.pose);
+        const art::RegionEffect own = art::RegionEffectOf(r.pose);
+        if (own == art::RegionEffect::None || pose.arcs.empty())
+            return fighter::RenderPlaced(c, pose, r.layer, r.w, r.h, r.anchorX, r.anchorY);
+        // The region's own effect where the pose's swooshes would be.
+        fighter::Pose bare = pose;
+        bare.arcs.clear();
+        cairo_surface_t* picture = fighter::RenderPlaced(c, bare, r.layer, r.w, r.h, r.anchorX, r.anchorY);
+        art::PaintRegionEffect(picture, own, c.fighter.design, pose.arcs, r.anchorX, r.anchorY + c.bodyY);
+        return picture;
     });
 }
 
