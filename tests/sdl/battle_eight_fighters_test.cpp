@@ -80,20 +80,30 @@ TEST_F(BattleEightFightersTest, EightCharactersFightInFrames) {
         // Where each fighter stands on the screen, from the world.
         std::vector<D3DXVECTOR3> places;
         std::vector<bool> bodyShown;
+        std::vector<bool> inSuper;
         for (int i = 0; i < 8; ++i) {
             D3DXVECTOR3 p;
             g_camera->Project(&p, g_fighters[i]->GetX(), g_fighters[i]->GetY(), g_fighters[i]->GetZ());
             places.push_back(p);
             bodyShown.push_back(g_fighters[i]->bodyCell >= 0);
+            const int action = g_fighters[i]->actionState;
+            inSuper.push_back(action == ACT_SUPER || action == ACT_SUPER_MAX);
         }
         // The same state drawn again without the bodies, then with them:
         // some blinks turn at every drawing, so only drawings two apart are
         // compared, and what differs between the drawings with bodies
         // (effects and numbers that move on each drawing) is left out.
+        // What moves on at each drawing may also cross a pixel on the bare
+        // drawing alone (a hit spark's streaks turn a degree each time),
+        // leaving the drawings with bodies either side alike there: the
+        // bodies are made clear a second time, four drawings on, and what
+        // differs between the two bare drawings is left out too.
         Redraw(true);
         const std::vector<std::uint32_t> bare = Redraw(false);
         Redraw(true);
         const std::vector<std::uint32_t> again = Redraw(true);
+        Redraw(true);
+        const std::vector<std::uint32_t> bareAgain = Redraw(false);
         // Every steady pixel the bodies change lies near a fighter, and every
         // shown body changes pixels near itself. The view shows the whole
         // stage at about a third of its size: a body is drawn within 128 x
@@ -101,6 +111,9 @@ TEST_F(BattleEightFightersTest, EightCharactersFightInFrames) {
         // poses blended over it reach 240 units up and 192 ahead, all well
         // inside this reach, while a body drawn anywhere else is not.
         constexpr float REACH = 110;
+        // A super's own pictures go further: 08's punches are drawn several
+        // bodies tall or wide around the fighter.
+        constexpr float SUPER_REACH = 240;
         std::vector<int> near(places.size(), 0);
         std::vector<int> strayPixels;
         // The players' panels (64 rows at the top and the bottom) keep blink
@@ -111,12 +124,13 @@ TEST_F(BattleEightFightersTest, EightCharactersFightInFrames) {
                 if (!changed) continue;
                 bool placed = false;
                 for (size_t f = 0; f < places.size(); ++f) {
-                    if (std::fabs(x - places[f].x) <= REACH && std::fabs(y - places[f].y) <= REACH) {
+                    const float reach = inSuper[f] ? SUPER_REACH : REACH;
+                    if (std::fabs(x - places[f].x) <= reach && std::fabs(y - places[f].y) <= reach) {
                         ++near[f];
                         placed = true;
                     }
                 }
-                const bool steady = At(frame, x, y) == At(again, x, y);
+                const bool steady = At(frame, x, y) == At(again, x, y) && At(bare, x, y) == At(bareAgain, x, y);
                 if (steady && !placed) strayPixels.push_back(y * 640 + x);
             }
         }
