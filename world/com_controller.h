@@ -146,8 +146,8 @@ public:
     const CGameObject* item = nullptr;
     float itemDistance = -1;
     // Bottles chased too long without reaching them (one above every jump)
-    // are left for the rest of their life, so the fighter gains MP and fights
-    // on; a stage holds no more than a few at once.
+    // are left for the rest of their life, so the fighter goes for another or
+    // for its target; a stage holds no more than a few at once.
     static constexpr int GIVEN_UP_ITEMS = 4;
     const CGameObject* givenUpItems[GIVEN_UP_ITEMS] = {};
     int nextGivenUp = 0;

@@ -53,6 +53,9 @@ constexpr ZoneSpec MOVE_ZONES[CHARA_COUNT][6] = {
 
 // A bottle is picked up by standing on it.
 constexpr ZoneSpec ITEM_ZONE = {-8, 8, 8, -8};
+// With nothing to pay a plan with it closes in on its target the same way,
+// throwing plain attacks at it once in reach.
+constexpr ZoneSpec CLOSE_IN_ZONE = ITEM_ZONE;
 
 // Whether something dx ahead of a fighter with that facing lies in
 // [nearX, farX): the near edge counts facing right, the far edge facing left.
@@ -134,7 +137,7 @@ void CComController::ChaseItem() {
         // it walks up to its target and fights with what costs nothing.
         const bool gaveUp = std::any_of(std::begin(givenUpItems), std::end(givenUpItems),
                                         [](const CGameObject* o) { return o != nullptr; });
-        if (gaveUp && target) SetZone(target, ITEM_ZONE.nearX, ITEM_ZONE.top, ITEM_ZONE.farX, ITEM_ZONE.bottom);
+        if (gaveUp && target) SetZone(target, CLOSE_IN_ZONE.nearX, CLOSE_IN_ZONE.top, CLOSE_IN_ZONE.farX, CLOSE_IN_ZONE.bottom);
         return;
     }
     // Frames count on while the nearest bottle changes hands, so two out of

@@ -126,6 +126,23 @@ TEST_F(GameLoopReplayTest, TheRunnerEndsAMatchOnTheGameLoopsFrameWithItsWinner) 
     }
 }
 
+// A level-1 computer player without MP used to chase a bottle above its
+// highest jump for the rest of the match, and its idle opponent never moved.
+TEST_F(GameLoopReplayTest, AComputerPlayerUnderBottlesOutOfReachStillBeatsAnIdlePlayer) {
+    ASSERT_TRUE(LinkBuiltPack());
+    RunnerOptions options;
+    ASSERT_TRUE(ParseFighters("?:1,?:0", options.fighters));
+    options.seed = 700000;
+    options.frameCap = 20000;
+    const MatchSpec spec = BuildMatch(options, 394);
+    ASSERT_TRUE(StartHeadlessGame(QX_DATA_DIR "/quorvenix2.dat"));
+    const MatchResult run = RunMatch(spec);
+    StopHeadlessGame();
+    EXPECT_EQ(run.end, END_WON) << run.frames << " frames, " << run.quietAtEnd << " without damage at the end";
+    EXPECT_EQ(run.winnerSlot, 0);
+    EXPECT_LT(run.longestQuiet, 3600);
+}
+
 TEST(MatchOptionsTest, LevelZeroIsAnIdlePlayerAndDrawnLevelsAreComputerPlayers) {
     std::vector<FighterChoice> fighters;
     ASSERT_TRUE(ParseFighters("3:0,?:?", fighters));
