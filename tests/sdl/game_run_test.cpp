@@ -386,13 +386,17 @@ TEST_F(GameRunTest, KeyboardPlayerWalksTheMenusIntoABattleAgainstTheComputer) {
     EXPECT_EQ(setup.control, 0) << "the first player is not human";
     // The second row, made a computer player. A held direction repeats every
     // 100 ms, so a step too many is taken back.
-    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    const auto deadline = Clock::now() + std::chrono::seconds(120);
     while (setup.row != 1 || setup.control < 1 || setup.control > 5) {
         ASSERT_LT(Clock::now(), deadline) << "row " << setup.row << ", control " << setup.control;
-        // Rows wrap around, and left from human gives a computer too, so
-        // either direction gets there when the last key was the same.
-        unsigned long key = setup.row == 1 ? XK_Right : setup.row < 1 ? XK_Down : XK_Up;
-        if (key == lastKey_) key = key == XK_Right ? XK_Left : key == XK_Down ? XK_Up : XK_Down;
+        const unsigned long key = setup.row == 1 ? XK_Right : setup.row < 1 ? XK_Down : XK_Up;
+        // The same key once more only after the game has surely seen it let
+        // go: turning to the other direction instead walked away from the
+        // row on a busy machine, where every hold overshoots.
+        if (key == lastKey_) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            lastKey_ = 0;
+        }
         const PlayerSetupView before = setup;
         ASSERT_TRUE(HoldUntil(probe, key, [&](const Picture& p) {
             setup = ReadPlayerSetup(p);
